@@ -1,0 +1,70 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace merrodale {
+
+/// A date and time as a wall clock shows it, in whole seconds and without a zone: the difference of two is what the
+/// calendar says, whatever daylight saving did in between. The default is the first second of the year 1.
+class LocalTime {
+public:
+    static constexpr std::int64_t kSecondsPerDay = 86400;
+
+    LocalTime() : LocalTime(1, 1, 1) {}
+    LocalTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
+
+    /// Reads what `ToString` writes.
+    static std::optional<LocalTime> Parse(std::string_view text);
+    /// "2026-03-01T09:30:00"
+    std::string ToString() const;
+
+    int Year() const;
+    int Month() const;
+    int Day() const;
+    /// The midnight that began this day.
+    LocalTime Date() const;
+
+    LocalTime AddSeconds(std::int64_t count) const;
+    LocalTime AddDays(std::int64_t count) const { return AddSeconds(count * kSecondsPerDay); }
+    /// In seconds.
+    std::int64_t operator-(const LocalTime& other) const { return seconds - other.seconds; }
+    auto operator<=>(const LocalTime&) const = default;
+
+private:
+    std::int64_t seconds;
+};
+
+/// The device's calendar clock. The player can set it, so it may jump either way; game time is the scheduler's.
+class Clock {
+public:
+    virtual ~Clock() = default;
+
+    /// Whole Unix seconds.
+    virtual std::int64_t Now() const = 0;
+    /// `Now` in the device's time zone.
+    LocalTime LocalNow() const;
+};
+
+class SystemClock final : public Clock {
+public:
+    std::int64_t Now() const override;
+};
+
+/// A clock that moves only when told to.
+class ManualClock final : public Clock {
+public:
+    explicit ManualClock(std::int64_t start) : start(start) {}
+
+    std::int64_t Now() const override;
+    void Advance(double seconds) { elapsed += seconds; }
+
+private:
+    std::int64_t start;
+    double elapsed = 0;
+};
+
+}  // namespace merrodale

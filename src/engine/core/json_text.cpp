@@ -1,0 +1,87 @@
+#include "engine/core/json_text.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+namespace merrodale {
+namespace {
+
+constexpr std::size_t kMaxDepth = 64;
+
+/// Builds a `Json` from the parser's events, with no tree in between.
+class Builder final : public nlohmann::json_sax<nlohmann::json> {
+public:
+    Json root;
+
+    bool null() override { return Add({}); }
+    bool boolean(bool value) override { return Add(value); }
+    bool number_integer(number_integer_t value) override { return Add(value); }
+    bool number_unsigned(number_unsigned_t value) override {
+        return std::in_range<std::int64_t>(value) ? Add(value) : Add(static_cast<double>(value));
+    }
+    bool number_float(number_float_t value, const string_t&) override { return Add(value); }
+    bool string(string_t& value) override { return Add(std::move(value)); }
+    bool binary(binary_t&) override { return false; }
+    bool start_object(std::size_t) override { return Open(Json::Object()); }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(Json::Array()); }
+    bool end_array() override { return Close(); }
+
+    bool key(string_t& name) override {
+        pendingKey = std::move(name);
+        return true;
+    }
+
+    bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& error) override {
+        const std::string_view message = error.what();
+        throw JsonError(std::string(message.substr(message.find(']') + 2)));
+    }
+
+private:
+    Json& Place(Json value) {
+        if (open.empty()) return root = std::move(value);
+        Json& parent = *open.back();
+        if (parent.IsArray()) return parent.AsArray().emplace_back(std::move(value));
+        return parent.Set(pendingKey, std::move(value));
+    }
+
+    bool Add(Json value) {
+        Place(std::move(value));
+        return true;
+    }
+
+    bool Open(Json container) {
+        if (open.size() == kMaxDepth) throw JsonError("nested too deeply");
+        open.push_back(&Place(std::move(container)));
+        return true;
+    }
+
+    bool Close() {
+        open.pop_back();
+        return true;
+    }
+
+    std::vector<Json*> open;
+    std::string pendingKey;
+};
+
+}  // namespace
+
+Json ParseJsonText(std::string_view text) {
+    Builder builder;
+    constexpr bool kStrict = true;
+    constexpr bool kAllowComments = true;
+    nlohmann::json::sax_parse(text, &builder, nlohmann::json::input_format_t::json, kStrict, kAllowComments);
+    return std::move(builder.root);
+}
+
+void AppendJsonString(std::string& out, const std::string& text) {
+    const auto isPlain = [](unsigned char byte) { return byte >= ' ' && byte <= '~' && byte != '"' && byte != '\\'; };
+    if (std::ranges::all_of(text, isPlain)) {
+        out.append(1, '"').append(text).append(1, '"');
+    } else {
+        out += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    }
+}
+
+}  // namespace merrodale
