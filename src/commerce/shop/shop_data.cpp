@@ -1,0 +1,39 @@
+#include "commerce/shop/shop_data.h"
+
+#include "engine/core/archive.h"
+
+namespace merrodale {
+
+void ShopStateObject::ResetCanPurchaseCountDown(std::int64_t now, std::int64_t duration) {
+    if (now < LatestPurchasedTimestamp) LatestPurchasedTimestamp = now - duration;
+    CanPurchaseCountDown = duration + LatestPurchasedTimestamp - now;
+}
+
+void ShopStateObject::BuyProductSuccess(std::int64_t now, std::int64_t duration) {
+    LatestPurchasedTimestamp = now;
+    CanPurchaseCountDown = duration;
+}
+
+void ShopStateObject::Serialize(Archive& archive) {
+    ARCHIVE(archive, LatestPurchasedTimestamp, CanPurchaseCountDown);
+}
+
+std::shared_ptr<ShopStateObject> ShopData::GetShopStateObjectByProductId(const std::string& productId) {
+    if (!ShopStates.Contains(productId)) ShopStates.Set(productId, std::make_shared<ShopStateObject>());
+    return ShopStates.At(productId);
+}
+
+int ShopData::GetWatchBoxAdCount(const std::string& today) {
+    if (WatchBoxAdDataId != today) {
+        WatchBoxAdDataId = today;
+        WatchBoxAdCount = 0;
+    }
+    return WatchBoxAdCount;
+}
+
+void ShopData::Serialize(Archive& archive) {
+    ARCHIVE(archive, ShopStates, WatchBoxAdDataId, WatchBoxAdCount, WatchBoxAdCountDownEndTimestamp, BoxAdCountDown,
+            LastRefreshManagerTimestamps, BuyManagerTypes, RandomManagerTypes, isBuySmallTownPackage);
+}
+
+}  // namespace merrodale

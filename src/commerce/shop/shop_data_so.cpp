@@ -1,0 +1,35 @@
+#include "commerce/shop/shop_data_so.h"
+
+#include <algorithm>
+
+#include "infrastructure/config/load_table.h"
+
+namespace merrodale {
+
+std::int64_t ShopObject::GetPurchaseDuration(bool isDebugBuild) const {
+    constexpr std::int64_t kLongestDebugDuration = 600;
+    return isDebugBuild ? std::min(PurchaseDuration, kLongestDebugDuration) : PurchaseDuration;
+}
+
+void ShopObject::Serialize(Archive& archive) {
+    ARCHIVE(archive, ProductId, ProductType, ProductCostType, ProductCostAmount, PurchaseDuration,
+            ProductConsumableType);
+}
+
+ShopDataSo::ShopDataSo(const AssetLibrary& assets)
+    : ShopObjects(LoadTable<std::vector<ShopObject>>(assets, "ShopConfig")) {}
+
+const ShopObject* ShopDataSo::Find(std::string_view productId) const {
+    const auto row = std::ranges::find(ShopObjects, productId, &ShopObject::ProductId);
+    return row == ShopObjects.end() ? nullptr : &*row;
+}
+
+std::vector<const ShopObject*> ShopDataSo::OfType(SHOP_PRODUCT_TYPE type) const {
+    std::vector<const ShopObject*> rows;
+    for (const ShopObject& row : ShopObjects) {
+        if (row.ProductType == type) rows.push_back(&row);
+    }
+    return rows;
+}
+
+}  // namespace merrodale

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "infrastructure/enums/manager_types.h"
+
+namespace merrodale {
+
+/// The numbers by which rich text names its inline icons.
+inline constexpr int kCoinIcon = 2;
+inline constexpr int kDiamondIcon = 3;
+inline constexpr int kHireCardIcon = 4;
+inline constexpr int kExperienceIcon = 25;
+inline constexpr int kWestWorldHireCardIcon = 28;
+inline constexpr int kWestWorldCoinIcon = 29;
+
+/// The icon of a reward kind ("coin", "hire_card", "diamond", "experience") or a rarity ("RARE", "EPIC"); otherwise 0.
+int GetTextIconId(std::string_view iconName, bool isInWestWorld);
+
+/// The card icon of a rarity: its face when `pos` is set, else its back.
+int GetManagerTagIconId(MANAGER_TAG_TYPE tagType, bool pos);
+
+/// "<sprite=icon>".
+std::string SpriteTag(int icon);
+
+}  // namespace merrodale

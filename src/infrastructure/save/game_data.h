@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace merrodale {
+
+class Archive;
+
+/// What belongs to the player rather than to a factory: the number of rebuilds, and the things bought for good.
+struct GameData {
+    /// What each rebuild multiplies the income by. The last index is the highest level.
+    static constexpr std::array incomeCoefficientsByRebuildLevel = {1, 3, 3, 3, 4, 5, 6, 8, 12, 15, 20, 25, 30, 35};
+
+    std::int64_t RebuildLevel = 0;
+    bool IsVip = false;
+    bool IsFactoryManagerPurchased = false;
+    bool IsMarketExpertPurchased = false;
+    std::string VipOpenChestDateString;  // the day on which the VIP's chest was last opened
+    std::int64_t NoAdCountDown = 0;
+    std::int64_t NoAdEndTimestamp = 0;
+
+    /// The product of all rebuilds so far, doubled by the market expert. None of it counts in Daru Direv.
+    double GetIncomeCoefficient(bool isInWestWorld) const;
+
+    /// Whether rewards that usually cost an advert are free.
+    bool IsNoAd() const { return IsVip || NoAdCountDown > 0; }
+    void SetAsNoAd(std::int64_t endTimestamp, std::int64_t now);
+    void ResetNoAdCountDown(std::int64_t now) { NoAdCountDown = NoAdEndTimestamp - now; }
+
+    void Serialize(Archive& archive);
+};
+
+}  // namespace merrodale

@@ -1,0 +1,161 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "commerce/adverts/ad_state.h"
+#include "engine/core/channel.h"
+#include "engine/core/ordered_map.h"
+#include "infrastructure/enums/setting_type.h"
+#include "infrastructure/save/base_amount.h"
+
+namespace merrodale {
+
+class Clock;
+class GlobalConfigDataManager;
+class Json;
+class SaveStore;
+struct SceneState;
+
+struct FestivalData;
+struct GameData;
+struct GameTime;
+struct GuideData;
+struct LogData;
+struct MachineData;
+struct ManagerData;
+struct MaterialOfferData;
+struct MoneyUpData;
+struct NoSleepData;
+struct OrderData;
+struct PassData;
+struct RebuildFactoryData;
+struct ShopData;
+struct ShoppingBusData;
+struct SmallTownData;
+struct SpecialOfferData;
+struct SpecialPackageData;
+struct SpeedUpData;
+struct TaskSystemData;
+struct Training;
+struct VehicleData;
+struct VipInvestorData;
+struct WeedResearchData;
+struct WestWorldData;
+struct ZoneStoreData;
+struct ZoneWeedData;
+
+/// The save hub: it owns every saved record, and nothing else reads or writes the save file. No record is ever null.
+/// The records of a map are replaced when the player enters or leaves Daru Direv, so fetch them from here each time;
+/// an actor that holds on to the old pointer stays safe, but what it changes is no longer saved.
+class StorageDataSo {
+public:
+    template <class T>
+    using Record = std::shared_ptr<T>;
+    using ReportError = std::function<void(const std::string& message)>;
+
+    /// Starts with the records of a new game.
+    StorageDataSo(SaveStore& storage, const SceneState& sceneState, const Clock& clock,
+                  const GlobalConfigDataManager& config, ReportError reportError);
+
+    /// Loads the file. A damaged one is reported and set aside, and the previous good file, or else a new game, takes
+    /// its place.
+    void Initialize();
+
+    /// Swaps in a map's records. Save first: the ones being replaced are dropped. Damaged Daru Direv records are
+    /// reported, and that map starts afresh.
+    void ChangeStoreData(bool isInWestWorld);
+
+    /// Writes everything, except before the first load and during a scene move. A failure is reported, not thrown.
+    void Save();
+
+    /// Forgets Daru Direv's factory and milestones. Call it from the main map.
+    void ClearWestWorldData();
+
+    /// Starts the factory over after a rebuild, whose level is already in GameData, and saves.
+    void ResetUserData();
+
+    /// What the file would hold after a save now.
+    Json Snapshot() const;
+
+    /// The records of the current map.
+    Record<BaseAmount> CoinBalance;
+    Record<BaseAmount> HireCardBalance;
+    Record<merrodale::ShopData> ShopData;
+    Record<merrodale::Training> Training;
+    Record<merrodale::ZoneWeedData> ZoneWeedData;
+    Record<merrodale::ZoneStoreData> ZoneStoreData;
+    Record<merrodale::MachineData> MachineData;
+    Record<merrodale::VehicleData> VehicleData;
+    Record<merrodale::ManagerData> ManagerData;
+    Record<merrodale::TaskSystemData> TaskSystemData;
+    Record<merrodale::OrderData> OrderData;
+    Record<merrodale::MoneyUpData> MoneyUpData;
+    Record<merrodale::SpeedUpData> SpeedUpData;
+    Record<merrodale::NoSleepData> NoSleepData;
+    Record<merrodale::VipInvestorData> VipInvestorData;
+    Record<merrodale::ShoppingBusData> ShoppingBusData;
+    Record<merrodale::FestivalData> FestivalData;
+
+    /// The main map's, even in Daru Direv, where changes to it are not kept.
+    Record<merrodale::PassData> PassData;
+
+    /// The records that both maps share.
+    Record<BaseAmount> DiamondBalance;
+    Record<BaseAmount> ADTicketBalance;
+    Record<BaseAmount> BuildingCardBalance;
+    Record<BaseAmount> WeedCakeBalance;
+    Record<BaseAmount> WeedWineBalance;
+    Record<BaseAmount> SmallTownBalance;
+    Record<BaseAmount> SmallTownBuildEmpiricalBalance;
+    Record<merrodale::GameTime> GameTime;
+    Record<merrodale::GuideData> GuideData;
+    Record<merrodale::GameData> GameData;
+    Record<merrodale::MoneyUpData> SmallTownExperienceUpData;
+    Record<merrodale::SpecialPackageData> SpecialPackageData;
+    Record<merrodale::SpecialOfferData> SpecialOfferData;
+    Record<merrodale::MaterialOfferData> MaterialOfferData;
+    Record<merrodale::WeedResearchData> WeedResearchData;
+    Record<merrodale::RebuildFactoryData> RebuildFactoryData;
+    Record<merrodale::SmallTownData> SmallTownData;
+    Record<merrodale::WestWorldData> WestWorldData;
+    Record<merrodale::LogData> LogData;
+    OrderedMap<SETTING_TYPE, bool> SettingData;  // always holds every switch
+    merrodale::AdState AdState;
+    std::string GameDate;  // the day that rvCount belongs to
+    int rvCount = 0;       // rewarded adverts watched on that day
+
+    bool isInit = false;
+
+    /// Raised each time everything has safely reached the disk.
+    Channel<> saved;
+
+private:
+    template <class Self, class Visit>
+    static void VisitGlobalRecords(Self& hub, Visit visit);
+    template <class Self, class Visit>
+    static void VisitMapRecords(Self& hub, Visit visit);
+
+    bool TryInitializeData(void (SaveStore::*open)());
+    void InitializeData();
+    void InitGameData();
+    void InitializeWestWorldData();
+    void UseGlobalDefaults();
+    void UseMapDefaults(bool isInWestWorld);
+    void FixMapRecords();
+    void RestartStalledTutorial();
+    void CheckData();
+    void ReportLoadError(const std::exception& error) const;
+
+    SaveStore& Storage;
+    const SceneState& sceneState;
+    const Clock& clock;
+    const GlobalConfigDataManager& config;
+    ReportError reportError;
+
+    /// Which map's records are held. Saving goes by this and not by where the player is, so the sets can never mix.
+    bool holdsWestWorld = false;
+};
+
+}  // namespace merrodale

@@ -1,0 +1,37 @@
+#include "modes/west_world/west_world_data.h"
+
+#include <algorithm>
+
+#include "engine/core/archive.h"
+
+namespace merrodale {
+
+void WestWorldMilestoneData::Serialize(Archive& archive) {
+    ARCHIVE(archive, WestWorldRewardRound, MaxDollar);
+}
+
+void WestWorldData::SetCurrentRound(int currentRound) {
+    if (WestWorldMilestoneData.WestWorldRewardRound < 0) WestWorldMilestoneData.WestWorldRewardRound = currentRound;
+}
+
+void WestWorldData::SetMilestoneMaxDollar(double value) {
+    WestWorldMilestoneData.MaxDollar = std::max(WestWorldMilestoneData.MaxDollar, value);
+}
+
+bool WestWorldData::GetHaveGottenMilestoneRewardCurrent(int currentRound) const {
+    return !HasProgress() || WestWorldMilestoneData.WestWorldRewardRound < currentRound;
+}
+
+bool WestWorldData::GetHaveGottenMilestoneRewardPre(int currentRound) const {
+    return !HasProgress() || WestWorldMilestoneData.WestWorldRewardRound >= currentRound;
+}
+
+bool WestWorldData::HasProgress() const {
+    return WestWorldMilestoneData.WestWorldRewardRound > 0 && WestWorldMilestoneData.MaxDollar > 0;
+}
+
+void WestWorldData::Serialize(Archive& archive) {
+    ARCHIVE(archive, IsOpen, WestWorldMilestoneData);
+}
+
+}  // namespace merrodale
