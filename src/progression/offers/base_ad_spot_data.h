@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+
+namespace merrodale {
+
+class Archive;
+
+// The timer of an advert spot, which pauses and shows by turns. The end of the phase that is not running is kNever.
+struct BaseAdSpotData {
+    static constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
+
+    std::int64_t IntervalEndTimeStamp = 0;  // the end of the pause
+    std::int64_t KeepEndTimeStamp = 0;      // the end of the showing
+    std::int64_t IntervalEndCountDown = 0;
+    std::int64_t KeepEndCountDown = 0;
+    bool IsClicked = false;  // the player tapped the spot; the next tick starts a pause
+
+    bool CanShow() const { return IntervalEndCountDown <= 0; }
+    bool CanHide() const { return KeepEndCountDown <= 0; }
+    void ResetCountDown(std::int64_t now);
+
+    void Serialize(Archive& archive);
+};
+
+}  // namespace merrodale
