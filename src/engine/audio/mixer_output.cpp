@@ -1,0 +1,91 @@
+#include "engine/audio/mixer_output.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+#include "engine/audio/synthesizer.h"
+#include "engine/core/log.h"
+
+namespace merrodale {
+namespace {
+
+constexpr int kBufferFrames = 1024;
+// A sound cut off dead would click.
+constexpr int kFadeOutMilliseconds = 60;
+
+void Pan(int channel, AudioOutput::Gain gain) {
+    const auto level = [](float strength) { return static_cast<Uint8>(std::clamp(strength, 0.0f, 1.0f) * 255); };
+    Mix_SetPanning(channel, level(gain.left), level(gain.right));
+}
+
+}  // namespace
+
+struct MixerOutput::Clip {
+    explicit Clip(const SoundScore& score)
+        : samples(Synthesize(score)),
+          chunk{.allocated = 0,
+                .abuf = reinterpret_cast<Uint8*>(samples.data()),
+                .alen = static_cast<Uint32>(samples.size() * sizeof(int16_t)),
+                .volume = MIX_MAX_VOLUME} {}
+
+    std::vector<int16_t> samples;
+    Mix_Chunk chunk;
+};
+
+std::unique_ptr<MixerOutput> MixerOutput::Open() {
+    const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    // No format changes are allowed, so SDL converts for the device and the clips play as they were made.
+    if (started && Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0) {
+        return std::unique_ptr<MixerOutput>(new MixerOutput());
+    }
+    LogInfo("Playing without sound: {}", SDL_GetError());
+    if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+}
+
+MixerOutput::MixerOutput() {
+    Mix_AllocateChannels(kChannels);
+}
+
+MixerOutput::~MixerOutput() {
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::optional<AudioOutput::Voice> MixerOutput::Play(const SoundScore& score, bool loop, Gain gain) {
+    std::unique_ptr<Clip>& clip = clips[&score];
+    if (!clip) clip = std::make_unique<Clip>(score);
+    // The channel is chosen first so that its gain is set before a sample of it is heard.
+    const int channel = Mix_GroupAvailable(-1);
+    if (channel < 0) return std::nullopt;
+    Pan(channel, gain);
+    if (Mix_PlayChannel(channel, &clip->chunk, loop ? -1 : 0) < 0) return std::nullopt;
+    return voiceOnChannel[static_cast<size_t>(channel)] = ++lastVoice;
+}
+
+bool MixerOutput::IsPlaying(Voice voice) const {
+    return ChannelOf(voice).has_value();
+}
+
+void MixerOutput::SetGain(Voice voice, Gain gain) {
+    if (const auto channel = ChannelOf(voice)) Pan(*channel, gain);
+}
+
+void MixerOutput::Stop(Voice voice) {
+    if (const auto channel = ChannelOf(voice)) Mix_FadeOutChannel(*channel, kFadeOutMilliseconds);
+}
+
+void MixerOutput::StopAll() {
+    Mix_HaltChannel(-1);
+    clips.clear();
+}
+
+std::optional<int> MixerOutput::ChannelOf(Voice voice) const {
+    const auto channel = static_cast<int>(std::ranges::find(voiceOnChannel, voice) - voiceOnChannel.begin());
+    if (channel == kChannels || !Mix_Playing(channel)) return std::nullopt;
+    return channel;
+}
+
+}  // namespace merrodale

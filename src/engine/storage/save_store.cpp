@@ -1,0 +1,115 @@
+#include "engine/storage/save_store.h"
+
+#include <fmt/format.h>
+
+namespace merrodale {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool Exists(const fs::path& path) {
+    std::error_code ignored;
+    return fs::exists(fs::symlink_status(path, ignored));
+}
+
+// True when nothing is left at `source`.
+bool MoveAside(const fs::path& source) {
+    if (!Exists(source)) return true;
+    for (int number = 1;; ++number) {
+        const fs::path aside = fmt::format("{}.damaged-{}", source.string(), number);
+        if (Exists(aside)) continue;
+        std::error_code error;
+        fs::rename(source, aside, error);
+        return !error;
+    }
+}
+
+}  // namespace
+
+SaveStore::SaveStore(fs::path file)
+    : file(std::move(file)), previous(this->file.string() + ".previous"), opened(this->file) {}
+
+void SaveStore::Open() {
+    Read(Exists(file) ? file : previous);
+}
+
+void SaveStore::OpenPrevious() {
+    Read(previous);
+}
+
+void SaveStore::Read(const fs::path& source) {
+    values = Json::Object();
+    opened = source;
+    fileIsSound = false;
+    const std::optional<std::string> text = ReadFileIfPresent(source);
+    if (!text) return;
+    Json parsed;
+    try {
+        parsed = Json::Parse(*text);
+    } catch (const JsonError& error) {
+        throw StorageError(fmt::format("{} is damaged: {}", source.filename().string(), error.what()));
+    }
+    if (!parsed.IsObject()) {
+        throw StorageError(fmt::format("{} is damaged: it holds no JSON object", source.filename().string()));
+    }
+    values = std::move(parsed);
+    fileIsSound = source == file;
+}
+
+void SaveStore::SetAsideDamaged() {
+    values = Json::Object();
+    fileIsSound = false;
+    MoveAside(opened);
+}
+
+std::string SaveStore::RawTextOnDisk() const {
+    try {
+        return ReadFileIfPresent(opened).value_or("");
+    } catch (const StorageError&) {
+        return "";
+    }
+}
+
+bool SaveStore::Has(const std::string& key) const {
+    return Find(key) != nullptr;
+}
+
+const Json* SaveStore::Find(const std::string& key) const {
+    return values.Find(key);
+}
+
+void SaveStore::Set(const std::string& key, Json value) {
+    values.Set(key, std::move(value));
+}
+
+void SaveStore::Delete(const std::string& key) {
+    values.Erase(key);
+}
+
+std::string SaveStore::RawText() const {
+    return values.Dump();
+}
+
+void SaveStore::Sync() {
+    StagedFile staged(file, RawText());
+    if (fileIsSound) {
+        KeepAsPrevious();
+    } else if (!MoveAside(file)) {
+        throw StorageError(fmt::format("cannot move the damaged {} aside", file.string()));
+    }
+    staged.Commit();
+    fileIsSound = true;
+}
+
+// A second name for the file rather than a move, so that there is no moment without a save. Failing here must not
+// cost the player the new save: the older previous file simply stays.
+void SaveStore::KeepAsPrevious() const {
+    const fs::path link = previous.string() + ".tmp";
+    std::error_code error;
+    fs::remove(link, error);
+    fs::create_hard_link(file, link, error);
+    if (error) fs::copy_file(file, link, error);
+    if (!error) fs::rename(link, previous, error);
+}
+
+}  // namespace merrodale
