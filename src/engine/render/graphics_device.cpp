@@ -1,0 +1,72 @@
+#include "engine/render/graphics_device.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include <string>
+#include <string_view>
+
+namespace merrodale {
+namespace {
+
+GraphicsError Unusable() {
+    return GraphicsError(std::string("No usable OpenGL ES 3: ") + SDL_GetError());
+}
+
+}  // namespace
+
+GraphicsDevice::~GraphicsDevice() {
+    if (context) SDL_GL_DeleteContext(context);
+    if (!ownsWindow) return;
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void GraphicsDevice::RequestWindowAttributes() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // Frames are drawn in our own framebuffers and copied over.
+}
+
+void GraphicsDevice::UseWindow(SDL_Window* target) {
+    window = target;
+    Activate();
+}
+
+void GraphicsDevice::Activate() {
+    if (!window) OpenHiddenWindow();
+    if (!context) context = SDL_GL_CreateContext(window);
+    if (!context || SDL_GL_MakeCurrent(window, context) != 0) throw Unusable();
+}
+
+bool GraphicsDevice::IsSoftware() {
+    Activate();
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    for (const std::string_view rasteriser : {"llvmpipe", "softpipe", "SwiftShader"}) {
+        if (name.find(rasteriser) != std::string_view::npos) return true;
+    }
+    return false;
+}
+
+void GraphicsDevice::OpenHiddenWindow() {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!started) throw Unusable();
+
+    RequestWindowAttributes();
+    window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!window) {
+        const GraphicsError error = Unusable();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw error;
+    }
+    ownsWindow = true;
+}
+
+}  // namespace merrodale

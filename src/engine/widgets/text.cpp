@@ -1,0 +1,127 @@
+#include "engine/widgets/text.h"
+
+#include <algorithm>
+
+#include "engine/scene/engine.h"
+#include "engine/widgets/font.h"
+#include "engine/widgets/painter.h"
+#include "engine/widgets/sprite_library.h"
+
+namespace merrodale {
+namespace {
+
+constexpr float kUnbounded = std::numeric_limits<float>::infinity();
+constexpr float kOutline = 0.095f;
+constexpr float kOutlineDrop = 0.07f;
+
+// Tags name bright colours that suit outlined text. Without an outline they are deepened, to be legible on paper.
+Color Deepened(Color color) {
+    constexpr float kBrightest = 0.48f;
+    const float luminance = 0.25f * color.r + 0.65f * color.g + 0.1f * color.b;
+    const float dimming = kBrightest / std::max(luminance, kBrightest);
+    return color * Color{dimming, dimming, dimming};
+}
+
+}  // namespace
+
+void Text::SetText(std::string richText) {
+    if (richText == text) return;
+    text = std::move(richText);
+    measures.reset();
+    if (text.find("<sprite=") == std::string::npos) return;
+    for (const RichGlyph& glyph : ParseRichText(text)) {
+        if (glyph.sprite) GetEngine().Service<SpriteLibrary>().InlineSprite(*glyph.sprite);
+    }
+}
+
+std::string Text::GetPlainText() const {
+    return PlainText(Measured().glyphs);
+}
+
+int Text::CharacterCount() const {
+    return static_cast<int>(Measured().glyphs.size());
+}
+
+Rect Text::Extent(Vec2 size) const {
+    const Vec2 extent = Fitted(size).size;
+    return {{LineStart(extent.x, size.x), (size.y - extent.y) / 2}, extent};
+}
+
+float Text::NaturalWidth() const {
+    return Measured().naturalWidth;
+}
+
+float Text::LeastWidth() const {
+    return (style.wraps ? Measured().longestWord : NaturalWidth()) * style.leastShrink;
+}
+
+float Text::HeightAt(float width) const {
+    return Fitted({style.wraps ? width : kUnbounded, kUnbounded}).size.y;
+}
+
+void Text::Paint(Painter& painter, Vec2 size) const {
+    const TextBlock block = Fitted(size);
+    const std::vector<RichGlyph>& glyphs = Measured().glyphs;
+    const auto shown = static_cast<size_t>(std::max(shownCharacters.value_or(CharacterCount()), 0));
+    const bool grey = painter.state.grey;
+    for (const bool outlinePass : {true, false}) {
+        for (const TextBlock::Line& line : block.lines) {
+            const Vec2 start(LineStart(line.width, size.x), (size.y - block.size.y) / 2 + line.middle);
+            for (size_t i = line.begin; i < std::min(line.end, shown); ++i) {
+                // A greyed button keeps the red of a price that is short.
+                painter.state.grey = grey && (outlinePass || !glyphs[i].color);
+                PaintGlyph(painter, glyphs[i], start + Vec2(block.places[i].x, 0), block.places[i].size, outlinePass);
+            }
+        }
+    }
+}
+
+const Text::Measures& Text::Measured() const {
+    if (!measures || measures->style != style) {
+        Font& font = GetEngine().Service<Font>();
+        std::vector<RichGlyph> glyphs = ParseRichText(text);
+        const float naturalWidth = TextBlock(glyphs, font, style.size, 1, kUnbounded).size.x;
+        const float longestWord = TextBlock(glyphs, font, style.size, 1, 0).size.x;
+        measures = Measures{style, std::move(glyphs), naturalWidth, longestWord};
+    }
+    return *measures;
+}
+
+TextBlock Text::Fitted(Vec2 size) const {
+    constexpr float kStep = 0.96f;
+    constexpr float kSlack = 0.5f;
+    Font& font = GetEngine().Service<Font>();
+    for (float shrink = 1;; shrink = std::max(shrink * kStep, style.leastShrink)) {
+        TextBlock block(Measured().glyphs, font, style.size, shrink, style.wraps ? size.x : kUnbounded);
+        const bool fits = block.size.x <= size.x + kSlack && block.size.y <= size.y + kSlack;
+        if (fits || shrink <= style.leastShrink) return block;
+    }
+}
+
+float Text::LineStart(float lineWidth, float width) const {
+    if (style.align == Align::kStart) return 0;
+    return style.align == Align::kEnd ? width - lineWidth : (width - lineWidth) / 2;
+}
+
+void Text::PaintGlyph(Painter& painter, const RichGlyph& glyph, Vec2 middle, float size, bool outlinePass) const {
+    const Color fade{1, 1, 1, color.a};
+    const bool outlined = style.outline.a > 0;
+    if (glyph.sprite) {
+        const float side = size * TextBlock::kSpriteSize;
+        const std::string name = GetEngine().Service<SpriteLibrary>().InlineSprite(*glyph.sprite);
+        if (outlinePass || name.empty()) return;
+        painter.Sprite(name, Rect::Around(middle + Vec2(side / 2, 0), Vec2(side * 0.92f)), fade);
+        return;
+    }
+
+    const Vec2 pen = middle + Vec2(0, size * Font::kCapHeight / 2);
+    if (!outlinePass) {
+        const Color ink = !glyph.color ? color : (outlined ? *glyph.color : Deepened(*glyph.color)) * fade;
+        painter.Glyph(glyph.character, pen, size, 0, {ink, ink * style.foot});
+    } else if (outlined) {
+        painter.Glyph(glyph.character, pen, size, kOutline, style.outline * fade);
+        painter.Glyph(glyph.character, pen + Vec2(0, size * kOutlineDrop), size, kOutline, style.outline * fade);
+    }
+}
+
+}  // namespace merrodale

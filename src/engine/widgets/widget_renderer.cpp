@@ -1,0 +1,137 @@
+#include "engine/widgets/widget_renderer.h"
+
+#include <deque>
+
+#include "engine/render/gl.h"
+#include "engine/render/graphics_device.h"
+#include "engine/scene/engine.h"
+#include "engine/widgets/font.h"
+#include "engine/widgets/graphic.h"
+#include "engine/widgets/layout.h"
+#include "engine/widgets/painter.h"
+#include "engine/widgets/screen.h"
+#include "engine/widgets/sprite_library.h"
+
+namespace merrodale {
+namespace {
+
+constexpr const char* kVertexShader = R"(
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 color;
+layout(location = 3) in float grey;
+uniform vec2 screenSize;
+out vec2 atlasUv;
+centroid out vec4 tint;
+flat out float greyness;
+
+void main() {
+    atlasUv = uv;
+    tint = color;
+    greyness = grey;
+    gl_Position = vec4((position / screenSize * 2.0 - 1.0) * vec2(1.0, -1.0), 0.0, 1.0);
+})";
+
+constexpr const char* kFragmentShader = R"(
+uniform sampler2D atlas;
+in vec2 atlasUv;
+centroid in vec4 tint;
+flat in float greyness;
+out vec4 pixel;
+
+void main() {
+    pixel = texture(atlas, atlasUv) * tint;
+    vec3 coolGrey = dot(pixel.rgb, vec3(0.3, 0.55, 0.15)) * vec3(0.94, 0.96, 1.0) + vec3(0.0, 0.0, 0.07) * pixel.a;
+    pixel.rgb = mix(pixel.rgb, coolGrey, greyness);
+})";
+
+// Shadows, outlines and overhanging letters reach this far outside a widget, in canvas units.
+constexpr float kOverhang = 40;
+
+}  // namespace
+
+struct WidgetRenderer::Gpu {
+    Gpu() {
+        using Vertex = Painter::Vertex;
+        vertexArray.Bind();
+        vertices.Bind();
+        indices.Bind();
+        vertexArray.Attribute(0, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+        vertexArray.Attribute(1, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+        vertexArray.Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+        vertexArray.Attribute(3, 1, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, grey));
+    }
+
+    gl::Shader shader{kVertexShader, kFragmentShader};
+    gl::VertexArray vertexArray;
+    gl::Buffer vertices;
+    gl::Buffer indices{GL_ELEMENT_ARRAY_BUFFER};
+    std::deque<gl::Texture> pages;
+};
+
+WidgetRenderer::WidgetRenderer(Engine& engine) : engine(engine), device(engine.Service<GraphicsDevice>()) {}
+
+WidgetRenderer::~WidgetRenderer() {
+    if (gpu) device.Activate();
+}
+
+void WidgetRenderer::Draw(glm::ivec2 size) {
+    engine.Service<Screen>().size = size;
+    if (!gpu) gpu = std::make_unique<Gpu>();
+
+    // A sprite source may draw into a framebuffer of its own while we paint.
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    atlas.Trim();
+    Painter painter(atlas, engine.Service<Font>(), engine.Service<SpriteLibrary>());
+    Paint(painter);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+
+    for (const Atlas::Upload& upload : atlas.TakeUploads()) {
+        if (upload.page == std::ssize(gpu->pages)) gpu->pages.emplace_back(glm::ivec2(Atlas::kPageSize));
+        gpu->pages[upload.page].Upload(upload.bitmap, upload.corner);
+    }
+    Submit(painter, size);
+}
+
+void WidgetRenderer::Paint(Painter& painter) const {
+    const Layout layout(engine);
+    for (const PlacedWidget& placed : layout.Widgets()) {
+        const Rect reach = placed.ScreenRect().Inset(-kOverhang * placed.pixelsPerUnit);
+        if (placed.alpha <= 0 || placed.toScreen.Scale() == 0 || reach.Intersection(placed.clip).IsEmpty()) continue;
+        for (const Graphic* graphic : placed.graphics) {
+            painter.state = {placed.toScreen, placed.clip,       placed.pixelsPerUnit,
+                             placed.alpha,    placed.brightness, placed.grey};
+            RunGuarded([&] { graphic->Paint(painter, placed.box.size); });
+        }
+    }
+}
+
+void WidgetRenderer::Submit(const Painter& painter, glm::ivec2 size) {
+    gpu->shader.Use();
+    gpu->shader.Set("screenSize", Vec2(size));
+    gpu->vertexArray.Bind();
+    gpu->vertices.Upload(painter.vertices, GL_STREAM_DRAW);
+    gpu->indices.Upload(painter.indices, GL_STREAM_DRAW);
+
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_SCISSOR_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    for (size_t i = 0; i < painter.batches.size(); ++i) {
+        const Painter::Batch& batch = painter.batches[i];
+        const size_t end = i + 1 < painter.batches.size() ? painter.batches[i + 1].firstIndex : painter.indices.size();
+        const glm::ivec2 from(glm::round(batch.clip.corner));
+        const glm::ivec2 to(glm::round(batch.clip.End()));
+        glScissor(from.x, size.y - to.y, to.x - from.x, to.y - from.y);
+        gpu->pages[batch.page].Bind();
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - batch.firstIndex), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(batch.firstIndex * sizeof(uint32_t)));
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+}
+
+}  // namespace merrodale
