@@ -75,6 +75,19 @@ public:
         Transfer(names, slots);
     }
 
+    /// A map that always has the same keys. The saved entries are read into those already there, so one that is missing
+    /// or partial keeps its own defaults.
+    template <class Key, class Value>
+    void FixedMap(std::string_view name, OrderedMap<Key, Value>& map) {
+        if (!IsReading()) return Member(name, map);
+        OrderedMap<Key, Json> saved;
+        Member(name, saved);
+        for (const auto& entry : saved) {
+            const std::string path = std::string(name) + "/" + ToJson(entry.first).Dump();
+            Within(path, [&] { ReadJson(entry.second, map.At(entry.first), unknown); });
+        }
+    }
+
     /// When reading, refuses the record unless `holds`.
     void Require(bool holds, std::string_view problem) const;
 
