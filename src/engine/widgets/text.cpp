@@ -14,12 +14,12 @@ constexpr float kUnbounded = std::numeric_limits<float>::infinity();
 constexpr float kOutline = 0.095f;
 constexpr float kOutlineDrop = 0.07f;
 
-// Tags name bright colours that suit outlined text. Without an outline they are deepened, to be legible on paper.
-Color Deepened(Color color) {
-    constexpr float kBrightest = 0.48f;
+// A tag's colour is chosen without knowing the background, so it is kept light inside an outline and deep on paper.
+Color Legible(Color color, bool outlined) {
+    constexpr float kMiddle = 0.48f;
     const float luminance = 0.25f * color.r + 0.65f * color.g + 0.1f * color.b;
-    const float dimming = kBrightest / std::max(luminance, kBrightest);
-    return color * Color{dimming, dimming, dimming};
+    if (outlined) return Lerp(color, Color{1, 1, 1, color.a}, std::max(kMiddle - luminance, 0.0f) * 1.5f);
+    return Lerp(Color{0, 0, 0, color.a}, color, kMiddle / std::max(luminance, kMiddle));
 }
 
 }  // namespace
@@ -116,7 +116,7 @@ void Text::PaintGlyph(Painter& painter, const RichGlyph& glyph, Vec2 middle, flo
 
     const Vec2 pen = middle + Vec2(0, size * Font::kCapHeight / 2);
     if (!outlinePass) {
-        const Color ink = !glyph.color ? color : (outlined ? *glyph.color : Deepened(*glyph.color)) * fade;
+        const Color ink = glyph.color ? Legible(*glyph.color, outlined) * fade : color;
         painter.Glyph(glyph.character, pen, size, 0, {ink, ink * style.foot});
     } else if (outlined) {
         painter.Glyph(glyph.character, pen, size, kOutline, style.outline * fade);
