@@ -1,0 +1,16 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+
+namespace merrodale {
+
+// A camera's last touch to every colour. The default changes nothing.
+struct ColorGrade {
+    glm::vec3 filter{1};
+    float saturation = 1;
+    float contrast = 1;
+
+    bool operator==(const ColorGrade&) const = default;
+};
+
+}  // namespace merrodale

@@ -1,0 +1,123 @@
+#include "engine/render/renderer.h"
+
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/drawable.h"
+#include "engine/render/graphics_device.h"
+#include "engine/render/material.h"
+#include "engine/render/model_picture.h"
+#include "engine/render/models/model_library.h"
+#include "engine/render/viewport.h"
+#include "engine/render/world_painter.h"
+#include "engine/scene/engine.h"
+
+namespace merrodale {
+namespace {
+
+constexpr int kSamples = 4;
+// What shows where no camera does.
+constexpr Color kBackdrop = Color::Hex(0x252350);
+// Game time is wound back this often before a shader sees it, since a float loses its fractions in a long game.
+constexpr double kShaderTimeSpan = 3600;
+
+void Clear(Color color) {
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(color.r, color.g, color.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Gather(const Node& node, const Camera& camera, DrawList& list) {
+    if (!node.IsActive()) return;
+    if (camera.Sees(node.Layer())) {
+        for (const auto& component : node.Components()) {
+            auto* drawable = dynamic_cast<Drawable*>(component.get());
+            if (drawable && drawable->IsLive()) RunGuarded([&] { drawable->Submit(list, camera); });
+        }
+    }
+    for (const Node* child : node.Children()) {
+        Gather(*child, camera, list);
+    }
+}
+
+}  // namespace
+
+struct Renderer::Resources {
+    explicit Resources(SharedMaterials& materials) : painter(materials) {}
+
+    WorldPainter painter;
+    DrawList list;
+    // The world is multisampled. The overlay smooths its own edges, and is far cheaper to draw without.
+    std::optional<gl::Framebuffer> world;
+    std::optional<gl::Framebuffer> frame;
+};
+
+Renderer::Renderer(Engine& engine)
+    : engine(engine), device(engine.Service<GraphicsDevice>()), models(engine.Service<ModelLibrary>()) {}
+
+Renderer::~Renderer() {
+    // Another game's context may have become the current one since.
+    if (resources) RunGuarded([this] { device.Activate(); });
+}
+
+Renderer::Resources& Renderer::Prepare() {
+    device.Activate();
+    if (!resources) resources = std::make_unique<Resources>(engine.Service<SharedMaterials>());
+    return *resources;
+}
+
+void Renderer::DrawToWindow() {
+    DrawFrame(chosenQuality.value_or(device.IsSoftware() ? ShadowQuality::kCached : ShadowQuality::kLive));
+    resources->frame->CopyToWindow();
+}
+
+Bitmap Renderer::Capture() {
+    DrawFrame(chosenQuality.value_or(ShadowQuality::kLive));
+    Bitmap picture = resources->frame->Read();
+    for (Pixel& pixel : picture.pixels) {
+        pixel.a = UINT8_MAX;
+    }
+    return picture;
+}
+
+void Renderer::DrawFrame(ShadowQuality quality) {
+    auto& [painter, list, world, frame] = Prepare();
+    engine.beforeDraw.Raise();
+    const glm::ivec2 size = glm::max(engine.Service<Viewport>().size, 1.0f);
+    if (!frame || frame->Size() != size) {
+        world.emplace(size, kSamples);
+        frame.emplace(size, 1);
+    }
+
+    const std::vector<Camera*> cameras = Camera::AllLive(engine);
+    const auto time = static_cast<float>(std::fmod(engine.Time(), kShaderTimeSpan));
+    trianglesInView = 0;
+    world->Bind();
+    if (cameras.empty() || !cameras.front()->background) Clear(kBackdrop);
+    for (const Camera* camera : cameras) {
+        if (camera->background) Clear(*camera->background);
+        list.Clear();
+        Gather(engine.Root(), *camera, list);
+        if (list.Items().empty()) continue;
+        trianglesInView +=
+            painter.Draw(list, {camera->View(), camera->Projection(), camera->grade, time, quality}, *world);
+    }
+    world->CopyTo(*frame);
+    if (overlay) overlay(size);
+}
+
+Bitmap Renderer::DrawModel(std::string_view name, int size) {
+    constexpr std::string_view kViewArgument = "view=";
+    const size_t last = name.find_last_of("?&");
+    std::string viewName = "default";
+    if (last != std::string_view::npos && name.substr(last + 1).starts_with(kViewArgument)) {
+        viewName = name.substr(last + 1 + kViewArgument.size());
+        name = name.substr(0, last);
+    }
+    const ModelAsset& model = models.WithMeshes(name);
+    const auto view = model.views.find(viewName);
+    const bool found = view != model.views.end();
+    if (!found && viewName != "default") LogError("The model {} has no view {}", name, viewName);
+    return DrawModelPicture(Prepare().painter, model, found ? view->second : ModelView(), size);
+}
+
+}  // namespace merrodale
