@@ -1,1 +1,125 @@
+#include "scenes/rule_book.h"
+
+#include "engine/content/text_table.h"
+#include "engine/core/clock.h"
+#include "engine/core/random.h"
+#include "engine/net/http.h"
+#include "engine/platform/platform.h"
+#include "engine/scene/engine.h"
+#include "engine/storage/preferences.h"
+#include "engine/storage/save_store.h"
+#include "infrastructure/analytics/event_log_manager.h"
+#include "infrastructure/channels/channels.h"
+#include "infrastructure/debug_build.h"
+#include "infrastructure/native/native_host.h"
+#include "infrastructure/native/orvane_app_interaction.h"
+#include "infrastructure/native/orvane_remote.h"
+#include "infrastructure/native/orvane_system.h"
+#include "infrastructure/reports/feishu_manager.h"
 #include "infrastructure/rules.h"
+#include "infrastructure/scene_state.h"
+#include "scenes/outside.h"
+
+namespace merrodale {
+
+/// Everything that lives for the whole run, wired together. A constructor only stores its references, so an entry may
+/// refer to a later one. Each entry that layouts and scenes fetch also has a line in the list below.
+struct RuleBook {
+    RuleBook(Engine& engine, Outside& outside, Channels& channels)
+        : engine(engine), outside(outside), channels(channels) {}
+
+    Engine& engine;
+    Outside& outside;
+    Channels& channels;
+
+    // The engine and the outside.
+    Scheduler& scheduler = engine.GetScheduler();
+    AssetLibrary& assets = engine.Assets();
+    TextTable& texts = engine.Texts();
+    Random& random = engine.GetRandom();
+    Clock& clock = outside.clock;
+    Http& http = outside.http;
+    Platform& platform = outside.platform;
+    NativeHost& host = outside.host;
+    AppSettings& settings = outside.settings;
+    DebugBuild debugBuild{outside.isDebugBuild};
+    SaveStore saveStore{outside.dataFolder / "MERRODALE"};
+    Preferences preferences{outside.dataFolder};
+
+    // Infrastructure.
+    SceneState sceneState;
+    OrvaneAppInteraction app{host, platform};
+    OrvaneRemote remote{app};
+    OrvaneSystem orvaneSystem{scheduler, host, app, remote, clock, debugBuild};
+    EventLogManager eventLog{app};
+    FeishuManager feishu{http, platform, settings.webhookAddress};
+
+    // Factory.
+
+    // Vehicles, orders and guests.
+
+    // Interface.
+
+    // Commerce.
+
+    // Progression.
+
+    // Side modes.
+
+    // Services.
+};
+
+std::shared_ptr<RuleBook> MakeRuleBook(Engine& engine, Outside& outside, Channels& channels) {
+    return std::make_shared<RuleBook>(engine, outside, channels);
+}
+
+template <class T>
+T& EntryOf(RuleBook& book);
+
+template <class T>
+T& Rules::Get() const {
+    return EntryOf<T>(book);
+}
+
+// Lets `rules.Get<T>()` answer the entry whose type is T.
+#define OFFER(entry)                                                              \
+    template <>                                                                   \
+    std::remove_reference_t<decltype(RuleBook::entry)>& EntryOf(RuleBook& book) { \
+        return book.entry;                                                        \
+    }                                                                             \
+    template std::remove_reference_t<decltype(RuleBook::entry)>& Rules::Get() const
+
+// The engine and the outside.
+OFFER(texts);
+OFFER(random);
+OFFER(clock);
+OFFER(http);
+OFFER(platform);
+OFFER(host);
+OFFER(settings);
+OFFER(debugBuild);
+OFFER(preferences);
+
+// Infrastructure.
+OFFER(sceneState);
+OFFER(app);
+OFFER(remote);
+OFFER(orvaneSystem);
+OFFER(eventLog);
+OFFER(feishu);
+
+// Factory.
+
+// Vehicles, orders and guests.
+
+// Interface.
+
+// Commerce.
+
+// Progression.
+
+// Side modes.
+
+// Services.
+
+}  // namespace merrodale

@@ -1,0 +1,96 @@
+#include "desktop/desktop_host.h"
+
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/scene/engine.h"
+#include "infrastructure/native/orvane_system.h"
+
+namespace merrodale {
+
+DesktopHost::DesktopHost(OrderedMap<std::string, std::string> initialRemoteValues)
+    : remoteValues(std::move(initialRemoteValues)) {
+    OfferAdverts();
+    Offer("gameObtainRemoteConfig",
+          [this](const Json::Array& args) { return remoteValues.GetOr(args.at(0).AsString(), ""); });
+    Offer("gamePushToken", [](const Json::Array&) { return ""; });
+    Offer("gameCheckAuthValid", [](const Json::Array&) { return false; });
+    Offer("gameNotificationState", [](const Json::Array&) { return false; });
+    Offer("gameIsOrganic", [](const Json::Array&) { return 1; });
+    Offer("gameLogEvent", [](const Json::Array& args) {
+        LogInfo("Analytics: {} {}", args.at(0).AsString(), args.at(1).AsString());
+        return Json();
+    });
+    Offer("makeText", [this](const Json::Array& args) {
+        ShowToast(args.at(0).AsString());
+        return Json();
+    });
+}
+
+void DesktopHost::OfferAdverts() {
+    Offer("gameShowRewardVideoAd", [this](const Json::Array& args) {
+        const Json channel = Json::Parse(args.at(0).AsString()).At("channel");
+        waitingAdverts.emplace_back([this, channel](bool isComplete) {
+            const Json answer = Json::Object{{"isSuccess", isComplete ? 1 : 0}, {"channel", channel}};
+            Send({OrvaneSystem::kObjectName, "NativeShowRewardVideoAd", answer.Dump()});
+        });
+        return Json();
+    });
+    Offer("gameShowInterstitialAd", [this](const Json::Array&) {
+        waitingAdverts.emplace_back([this](bool isComplete) {
+            Send({OrvaneSystem::kObjectName, "NativeCloseInterstitialVideoAd", isComplete ? "1" : "0"});
+        });
+        return Json();
+    });
+}
+
+void DesktopHost::Attach(Engine& engine) {
+    postedCalls.clear();
+    outbox.clear();
+    waitingAdverts.clear();
+    overlay = engine.Root().AddChild("DesktopHost");
+    engine.inputPhase.Subscribe(*overlay, [this] { BetweenFrames(); });
+}
+
+void DesktopHost::Post(NativeCall call) {
+    if (onCall) onCall(call);
+    postedCalls.push_back(std::move(call));
+}
+
+Json DesktopHost::Call(const NativeCall& call) {
+    if (onCall) onCall(call);
+    return Run(call);
+}
+
+void DesktopHost::Offer(std::string name, Method method) {
+    methods[std::move(name)] = std::move(method);
+}
+
+void DesktopHost::Send(NativeMessage message) {
+    outbox.push_back(std::move(message));
+}
+
+void DesktopHost::ShowToast(const std::string& text) const {
+    LogInfo("{}", text);
+}
+
+void DesktopHost::BetweenFrames() {
+    for (const NativeMessage& message : std::exchange(outbox, {}))
+        messageSent.Raise(message);
+    for (const NativeCall& call : std::exchange(postedCalls, {}))
+        RunGuarded([&] { Run(call); });
+    AnswerAdverts();
+}
+
+Json DesktopHost::Run(const NativeCall& call) const {
+    const auto method = methods.find(call.method);
+    return method != methods.end() ? method->second(call.args) : Json();
+}
+
+void DesktopHost::AnswerAdverts() {
+    if (advertAnswer == AdvertAnswer::Hold) return;
+    for (const AdvertReply& reply : std::exchange(waitingAdverts, {}))
+        reply(advertAnswer != AdvertAnswer::Fail);
+}
+
+}  // namespace merrodale

@@ -1,0 +1,34 @@
+#include "scenes/game.h"
+
+#include "engine/scene/scene_manager.h"
+#include "infrastructure/channels/channels.h"
+#include "infrastructure/common_type/scene_names.h"
+#include "infrastructure/native/native_host.h"
+#include "scenes/rule_book.h"
+#include "scenes/scene_catalog.h"
+
+namespace merrodale {
+
+Game::Game(Outside world)
+    : outside(std::move(world)),
+      assets(outside.assetFolder),
+      random(outside.seed),
+      engine(assets, outside.clock, random),
+      channels(std::make_unique<Channels>()),
+      book(MakeRuleBook(engine, outside, *channels)),
+      rules(*book) {
+    outside.host.Attach(engine);
+    RegisterScenes(engine.Scenes(), rules, *channels);
+    engine.Scenes().LoadScene(CommonType::SCENE_NAME_INITIALIZATION);
+}
+
+// The components go first, while the rules and channels that they refer to still stand.
+Game::~Game() {
+    engine.Shutdown();
+}
+
+bool Game::HasStarted() const {
+    return engine.Frame() > 0;
+}
+
+}  // namespace merrodale

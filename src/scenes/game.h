@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/content/asset_library.h"
+#include "engine/core/random.h"
+#include "engine/scene/engine.h"
+#include "infrastructure/rules.h"
+#include "scenes/outside.h"
+
+namespace merrodale {
+
+struct Channels;
+
+/// One whole run of the game, from its first scene on. It leaves nothing behind, so a process may run many.
+///
+/// Whoever owns it calls `Step` once a frame, and draws through the engine when it wants a picture. Destroying it
+/// saves nothing: that is `Quit`'s job, so a game destroyed without one has crashed.
+class Game {
+public:
+    /// Throws, naming the file and the field, when a table or a text is malformed.
+    explicit Game(Outside outside);
+    ~Game();
+
+    void Step(float deltaTime) { engine.Step(deltaTime); }
+    void SetPaused(bool isPaused) const { engine.appPaused.Raise(isPaused); }
+    void Quit() const { engine.appQuit.Raise(); }
+
+    /// The start-up has finished and the first page is up.
+    bool HasStarted() const;
+
+    Engine& GetEngine() { return engine; }
+    Rules& GetRules() { return rules; }
+    Channels& GetChannels() { return *channels; }
+
+private:
+    Outside outside;
+    AssetLibrary assets;
+    Random random;
+    Engine engine;
+    std::unique_ptr<Channels> channels;
+    std::shared_ptr<RuleBook> book;
+    Rules rules;
+};
+
+}  // namespace merrodale
