@@ -63,6 +63,9 @@ inline Vec2 Lerp(Vec2 from, Vec2 to, float t) {
 inline Vec3 Lerp(Vec3 from, Vec3 to, float t) {
     return from + (to - from) * t;
 }
+inline Vec4 Lerp(Vec4 from, Vec4 to, float t) {
+    return from + (to - from) * t;
+}
 inline Quat Lerp(Quat from, Quat to, float t) {
     return glm::slerp(from, to, t);
 }
