@@ -10,7 +10,9 @@
 #include "engine/storage/save_store.h"
 #include "infrastructure/analytics/event_log_manager.h"
 #include "infrastructure/channels/channels.h"
+#include "infrastructure/config/global_config_data_manager.h"
 #include "infrastructure/debug_build.h"
+#include "infrastructure/global_data_manager.h"
 #include "infrastructure/native/native_host.h"
 #include "infrastructure/native/orvane_app_interaction.h"
 #include "infrastructure/native/orvane_remote.h"
@@ -18,6 +20,9 @@
 #include "infrastructure/reports/feishu_manager.h"
 #include "infrastructure/rules.h"
 #include "infrastructure/scene_state.h"
+#include "modes/festival/festival_so.h"
+#include "modes/small_town/small_town_administrator_so.h"
+#include "modes/small_town/small_town_so.h"
 #include "scenes/outside.h"
 
 namespace merrodale {
@@ -53,6 +58,11 @@ struct RuleBook {
     OrvaneSystem orvaneSystem{scheduler, host, app, remote, clock, debugBuild};
     EventLogManager eventLog{app};
     FeishuManager feishu{http, platform, settings.webhookAddress};
+    GlobalConfigDataManager config{assets, sceneState};
+    StorageDataSo storage{saveStore, sceneState, clock, config,
+                          [this](const std::string& message) { feishu.SendFeishuExceptionMessage(message); }};
+    GlobalDataManager globalData{
+        storage, sceneState, config, smallTownSo, app, channels.taskIncrSE, channels.passTaskIncrSE};
 
     // Factory.
 
@@ -65,6 +75,18 @@ struct RuleBook {
     // Progression.
 
     // Side modes.
+    FestivalSo festivalSo{globalData, config, random, texts, eventLog, channels.festivalClipUpdateSE};
+    SmallTownAdministratorSo smallTownAdministratorSo{storage, config, eventLog, channels.balanceUpdatedSE,
+                                                      channels.administratorLevelUpSE};
+    SmallTownSo smallTownSo{
+        globalData,
+        config,
+        smallTownAdministratorSo,
+        festivalSo,
+        clock,
+        texts,
+        eventLog,
+        {channels.balanceUpdatedSE, channels.smallTownBuildLevelUpSE, channels.showSmallTownCollectEffectSE}};
 
     // Services.
 };
@@ -107,6 +129,9 @@ OFFER(remote);
 OFFER(orvaneSystem);
 OFFER(eventLog);
 OFFER(feishu);
+OFFER(config);
+OFFER(storage);
+OFFER(globalData);
 
 // Factory.
 
@@ -119,6 +144,9 @@ OFFER(feishu);
 // Progression.
 
 // Side modes.
+OFFER(festivalSo);
+OFFER(smallTownAdministratorSo);
+OFFER(smallTownSo);
 
 // Services.
 

@@ -1,8 +1,13 @@
 #include "infrastructure/channels/base_event_invoker.h"
 
+#include "engine/scene/node.h"
+#include "ui/kit/button_click.h"
+
 namespace merrodale {
 
-void ClickInvoker::OnStart() {}
+void ClickInvoker::OnStart() {
+    if (auto* button = GetNode().Get<ButtonClick>()) button->onClick.Subscribe(*this, [this] { OnClick(); });
+}
 
 void ClickInvoker::OnClick() {
     constexpr float kPause = 0.5f;

@@ -52,9 +52,8 @@ public:
     int GetCoinIcon() const;
     int GetHireCoinIcon() const;
 
-    /// The missions of the current map, and of either.
+    /// The missions of the current map.
     const TaskSystemDataSo& GetTaskSystemDataSo() const;
-    const TaskSystemDataSo& GetTaskSystemDataSo(bool isInWestWorld) const;
 
     const TrainingDataSo& GetTrainingDataSo() const;
     const ShopDataSo& GetShopDataSo() const;

@@ -141,12 +141,14 @@ private:
     void InitializeData();
     void InitGameData();
     void InitializeWestWorldData();
+    void ReadMapRecords(bool isInWestWorld);
     void UseGlobalDefaults();
     void UseMapDefaults(bool isInWestWorld);
-    void FixMapRecords();
+    void ResetCountDowns();
     void RestartStalledTutorial();
     void CheckData();
     void ReportLoadError(const std::exception& error) const;
+    Json LiveRecords() const;
 
     SaveStore& Storage;
     const SceneState& sceneState;
