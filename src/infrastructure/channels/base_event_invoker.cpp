@@ -6,7 +6,7 @@
 namespace merrodale {
 
 void ClickInvoker::OnStart() {
-    if (auto* button = GetNode().Get<ButtonClick>()) button->onClick.Subscribe(*this, [this] { OnClick(); });
+    if (auto* button = GetNode().Get<ButtonClick>()) button->AddListener([this] { OnClick(); });
 }
 
 void ClickInvoker::OnClick() {
