@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/render/viewport.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/inspection.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/pointer_input.h"
 #include "engine/widgets/screen.h"
+#include "engine/widgets/widget.h"
 #include "support/engine_fixture.h"
 
 namespace merrodale {
@@ -13,8 +15,22 @@ namespace merrodale {
 class WidgetFixture : public EngineFixture {
 protected:
     WidgetFixture() {
-        screen.size = Screen::kReferenceSize;
+        engine.Service<Viewport>().size = Screen::kReferenceSize;
         canvas.Add<Canvas>();
+    }
+
+    static Widget& AddWidget(Node& parent, Vec2 size = Vec2(Widget::kAuto)) {
+        Widget& widget = parent.AddChild().Add<Widget>();
+        widget.size = size;
+        return widget;
+    }
+
+    /// With its top left corner at that distance from the parent's.
+    static Widget& AddWidget(Node& parent, Vec2 size, Vec2 corner) {
+        Widget& widget = AddWidget(parent, size);
+        widget.anchor = {Align::kStart, Align::kStart};
+        widget.margin.before = corner;
+        return widget;
     }
 
     void Press(Vec2 point) { input.Feed({.phase = PointerEvent::Phase::kDown, .position = point}); }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/engine.h"
 #include "engine/widgets/screen.h"
+#include "engine/widgets/widget_renderer.h"
 
 namespace merrodale {
 
@@ -10,6 +11,7 @@ std::optional<Canvas::Spot> Canvas::Locate(const Screen& screen) const {
 }
 
 void Canvas::OnEnable() {
+    GetEngine().Service<WidgetRenderer>();
     GetEngine().Service<Screen>().canvases.push_back(this);
 }
 

@@ -20,6 +20,7 @@ void RecyclingList::SetCount(int rowCount) {
     content.minSize.y = std::max(static_cast<float>(count) * Pitch() - content.gap, 0.0f) + content.padding.Total().y;
     for (View& view : views) {
         view.index = -1;
+        Widget::Of(*view.node).margin.before.y = 0;
         view.node->SetActive(&view - views.data() < count);
     }
     if (scroll.Offset() > 0 && scroll.Offset() > scroll.MaxOffset()) scroll.SetOffset(scroll.MaxOffset());

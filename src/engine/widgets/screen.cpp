@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/render/viewport.h"
+#include "engine/scene/engine.h"
+
 namespace merrodale {
 namespace {
 
@@ -9,16 +12,22 @@ constexpr Vec2 kFlipY{1, -1};
 
 }  // namespace
 
+Screen::Screen(Engine& engine) : viewport(engine.Service<Viewport>()) {}
+
+Vec2 Screen::Size() const {
+    return viewport.size;
+}
+
 float Screen::PixelsPerUnit() const {
-    return std::min(size.x / kReferenceSize.x, size.y / kReferenceSize.y);
+    return std::min(Size().x / kReferenceSize.x, Size().y / kReferenceSize.y);
 }
 
 Vec2 Screen::ToCanvas(Vec2 screenPoint) const {
-    return (screenPoint - size / 2.0f) * kFlipY / PixelsPerUnit();
+    return (screenPoint - Size() / 2.0f) * kFlipY / PixelsPerUnit();
 }
 
 Vec2 Screen::ToScreen(Vec2 canvasPoint) const {
-    return size / 2.0f + canvasPoint * kFlipY * PixelsPerUnit();
+    return Size() / 2.0f + canvasPoint * kFlipY * PixelsPerUnit();
 }
 
 }  // namespace merrodale

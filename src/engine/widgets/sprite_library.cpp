@@ -7,6 +7,8 @@
 #include <cstring>
 
 #include "engine/content/asset_library.h"
+#include "engine/render/models/model_library.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/engine.h"
 #include "engine/widgets/sprite_outline.h"
 
@@ -43,7 +45,17 @@ Bitmap RasterizeSvg(const std::string& svg, const std::string& path, glm::ivec2 
         const auto* row = static_cast<const char*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
         std::memcpy(&bitmap.At(0, y), row, bitmap.width * sizeof(Pixel));
     }
+    Premultiply(bitmap);
     return bitmap;
+}
+
+SpriteSource ModelPictures(Engine& engine) {
+    return {.has =
+                [&engine](const std::string& name) {
+                    return engine.Service<ModelLibrary>().Exists(name.substr(0, name.find('?')));
+                },
+            .draw = [&engine](const std::string& name,
+                              int side) { return engine.Service<Renderer>().DrawModel(name, side); }};
 }
 
 }  // namespace
@@ -53,6 +65,7 @@ SpriteLibrary::SpriteLibrary(Engine& engine) : assets(engine.Assets()) {
         const auto [entry, isNew] = paths.emplace(std::filesystem::path(path).stem().string(), path);
         if (!isNew) throw AssetError(path + ": " + entry->second + " has the same name");
     }
+    AddSource("model:", ModelPictures(engine));
     const Json sheet = assets.ReadJson(kInlineSheet);
     Within(kInlineSheet, [&] {
         for (const Json& name : sheet.AsArray()) {
@@ -91,7 +104,6 @@ SpriteLibrary::Picture SpriteLibrary::Rasterize(const std::string& name, int pix
     const Sprite& sprite = *Find(name);
     const auto longerSide = static_cast<float>(pixels);
     Bitmap bitmap = sprite.draw(glm::ceil(sprite.size * longerSide / std::max(sprite.size.x, sprite.size.y)));
-    Premultiply(bitmap);
     if (!sprite.outlined) return {std::move(bitmap), {{0, 0}, {1, 1}}};
 
     const Vec2 bare(bitmap.width, bitmap.height);

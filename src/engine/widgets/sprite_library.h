@@ -18,13 +18,14 @@ class Engine;
 struct SpriteSource {
     /// Must work without GL.
     std::function<bool(const std::string& name)> has;
-    /// With straight alpha. It may use GL and leave any framebuffer bound.
+    /// Premultiplied. It is called in the middle of a frame, and must leave GL as it found it.
     std::function<Bitmap(const std::string& name, int side)> draw;
 };
 
-/// The service that knows every sprite. One in assets/sprites goes by its file's bare name, whatever its folder, and
-/// the width and height of its <svg> element are its own size in canvas units. Sprites are drawn without outlines and
-/// get one in ink here, unless that element says data-outline="none".
+/// The service that knows every sprite. "model:" and a model's name is a picture of that model. One in assets/sprites
+/// goes by its file's bare name, whatever its folder, and the width and height of its <svg> element are its own size in
+/// canvas units. Sprites are drawn without outlines and get one in ink here, unless that element says
+/// data-outline="none".
 class SpriteLibrary {
 public:
     struct Picture {

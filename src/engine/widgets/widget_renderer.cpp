@@ -4,12 +4,12 @@
 
 #include "engine/render/gl.h"
 #include "engine/render/graphics_device.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/engine.h"
 #include "engine/widgets/font.h"
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/painter.h"
-#include "engine/widgets/screen.h"
 #include "engine/widgets/sprite_library.h"
 
 namespace merrodale {
@@ -69,23 +69,20 @@ struct WidgetRenderer::Gpu {
     std::deque<gl::Texture> pages;
 };
 
-WidgetRenderer::WidgetRenderer(Engine& engine) : engine(engine), device(engine.Service<GraphicsDevice>()) {}
+WidgetRenderer::WidgetRenderer(Engine& engine) : engine(engine), device(engine.Service<GraphicsDevice>()) {
+    engine.Service<Renderer>().SetOverlay([this](glm::ivec2 size) { Draw(size); });
+}
 
 WidgetRenderer::~WidgetRenderer() {
     if (gpu) device.Activate();
 }
 
 void WidgetRenderer::Draw(glm::ivec2 size) {
-    engine.Service<Screen>().size = size;
     if (!gpu) gpu = std::make_unique<Gpu>();
 
-    // A sprite source may draw into a framebuffer of its own while we paint.
-    GLint target = 0;
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
     atlas.Trim();
     Painter painter(atlas, engine.Service<Font>(), engine.Service<SpriteLibrary>());
     Paint(painter);
-    glBindFramebuffer(GL_FRAMEBUFFER, target);
 
     for (const Atlas::Upload& upload : atlas.TakeUploads()) {
         if (upload.page == std::ssize(gpu->pages)) gpu->pages.emplace_back(glm::ivec2(Atlas::kPageSize));

@@ -10,18 +10,17 @@ class Engine;
 class GraphicsDevice;
 class Painter;
 
-/// The service that draws every canvas over the finished world. It makes its GL objects on the first draw.
+/// The service that draws every canvas as the Renderer's overlay. The first canvas calls it into being, and it makes
+/// its GL objects on the first draw.
 class WidgetRenderer {
 public:
     explicit WidgetRenderer(Engine& engine);
     ~WidgetRenderer();
 
-    /// Draws into the bound framebuffer, which has this size.
-    void Draw(glm::ivec2 size);
-
 private:
     struct Gpu;
 
+    void Draw(glm::ivec2 size);
     void Paint(Painter& painter) const;
     void Submit(const Painter& painter, glm::ivec2 size);
 

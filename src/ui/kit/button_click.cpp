@@ -42,8 +42,9 @@ void ButtonClick::ClickAloud() {
     if (hasAudio) GetEngine().Service<ButtonSound>().ActionCommonButtonPlayer.Raise();
 }
 
-void ButtonClick::ScaleTo(float target, float /*seconds*/) {
-    (targetTransform ? *targetTransform : GetNode()).SetLocalScale(target);
+void ButtonClick::ScaleTo(float target, float seconds) {
+    swelling.Kill();
+    swelling = Tween::Scale(targetTransform ? *targetTransform : GetNode(), target, seconds);
 }
 
 }  // namespace merrodale

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/tween.h"
 #include "engine/core/channel.h"
 #include "engine/widgets/button.h"
 
@@ -31,6 +32,7 @@ private:
     void ClickAloud();
     void ScaleTo(float target, float seconds);
 
+    Tween swelling;
     TimerId repeating = TimerId::None;
 };
 

@@ -1,0 +1,162 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/camera.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/recycling_list.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/tap_blocker.h"
+#include "engine/widgets/world_canvas.h"
+#include "support/widget_fixture.h"
+
+namespace merrodale {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class PointerTest : public WidgetFixture {
+protected:
+    PointerTest() {
+        input.unclaimed.Subscribe(scene, [this](const PointerEvent& event) {
+            if (event.phase == PointerEvent::Phase::kUp) heard.emplace_back(event.dragged ? "world drag" : "world tap");
+        });
+    }
+
+    Button& AddButton(const Widget& widget, const std::string& name) {
+        widget.GetNode().SetName(name);
+        Button& button = widget.GetNode().Add<Button>();
+        button.AddListener([this, name] { heard.push_back(name); });
+        return button;
+    }
+
+    // A view 500 tall at the top left corner.
+    ScrollView& AddScrollView() {
+        Node& view = AddWidget(canvas, {500, 500}, {0, 0}).GetNode();
+        Widget& content = AddWidget(view);
+        content.flow = Flow::kColumn;
+        return view.Add<ScrollView>(content.GetNode());
+    }
+
+    ScrollView& AddListOfButtons() {
+        ScrollView& scroll = AddScrollView();
+        for (int i = 0; i < 20; ++i) {
+            AddButton(AddWidget(scroll.Content(), {500, 100}), std::to_string(i));
+        }
+        return scroll;
+    }
+
+    void Drag(Vec2 from, Vec2 to) {
+        Press(from);
+        for (int i = 1; i <= 10; ++i) {
+            MoveTo(Lerp(from, to, static_cast<float>(i) / 10));
+            Step();
+        }
+        Release(to);
+    }
+
+    std::vector<std::string> heard;
+};
+
+TEST_F(PointerTest, TapGoesToTheTopmostHandlerOrElseTheWorld) {
+    AddButton(AddWidget(canvas, {200, 200}, {0, 0}), "lower");
+    Button& upper = AddButton(AddWidget(canvas, {100, 100}, {0, 0}), "upper");
+    Tap({50, 50});
+    Tap({150, 150});
+    Tap({300, 300});
+    Drag({300, 300}, {50, 50});
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("upper", "lower", "world tap", "world drag"));
+
+    Drag({50, 50}, {300, 300});
+    Press({50, 50});
+    input.CancelAll();
+    Release({50, 50});
+    upper.SetInteractable(false);
+    Tap({50, 50});
+    EXPECT_THAT(heard, IsEmpty());
+}
+
+TEST_F(PointerTest, PressedButtonMayGoBeforeItIsReleased) {
+    AddButton(AddWidget(canvas, {200, 200}, {0, 0}), "lower");
+    Button& upper = AddButton(AddWidget(canvas, {100, 100}, {0, 0}), "upper");
+    Press({10, 10});
+    upper.GetNode().Destroy();
+    Step();
+    MoveTo({90, 90});
+    Release({90, 90});
+    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_FALSE(input.IsAnyDown());
+}
+
+TEST_F(PointerTest, BlockerOnAHigherCanvasLetsTapsThroughOnlyItsHole) {
+    Node& overlay = scene.AddChild();
+    overlay.Add<Canvas>(1);
+    AddButton(AddWidget(canvas, {100, 100}, {0, 0}), "blocked");
+    overlay.Add<TapBlocker>().hole = AddButton(AddWidget(canvas, {100, 100}, {200, 0}), "open").GetNode();
+    Tap("blocked");
+    Tap("open");
+    Tap({900, 900});
+    EXPECT_THAT(heard, ElementsAre("open"));
+}
+
+TEST_F(PointerTest, DragFromAWorldMarkerGoesToTheWorld) {
+    scene.AddChild().Add<Camera>();
+    Widget& marker = AddWidget(scene, {400, 400});
+    marker.GetNode().Add<WorldCanvas>();
+    AddButton(marker, "marker");
+    Tap({540, 960});
+    Drag({540, 960}, {600, 960});
+    EXPECT_THAT(heard, ElementsAre("marker", "world drag"));
+}
+
+TEST_F(PointerTest, DragScrollsInsteadOfClickingThenGlidesAndSpringsBack) {
+    ScrollView& scroll = AddListOfButtons();
+    Tap({50, 650});
+    Drag({50, 150}, {50, 160});
+    Drag({50, 450}, {50, 150});
+    EXPECT_THAT(heard, ElementsAre("world tap", "1"));
+    EXPECT_NEAR(scroll.Offset(), 300, 1);
+    RunFor(3);
+    EXPECT_GT(scroll.Offset(), 600);
+
+    scroll.SetOffset(1400);
+    Drag({50, 450}, {50, 50});
+    EXPECT_GT(scroll.Offset(), 1500);
+    RunFor(2);
+    EXPECT_EQ(scroll.Offset(), 1500);
+
+    scroll.elastic = false;
+    Drag({50, 450}, {50, 50});
+    EXPECT_EQ(scroll.Offset(), 1500);
+}
+
+TEST_F(PointerTest, ScrolledAwayButtonCanBeBroughtIntoReach) {
+    AddListOfButtons();
+    Node& button = canvas.Require("12");
+    EXPECT_FALSE(TapPointOf(button));
+    ScrollIntoView(button);
+    Tap(TapPointOf(button).value());
+    EXPECT_THAT(heard, ElementsAre("12"));
+}
+
+TEST_F(PointerTest, RecyclingListBindsAFewViewsToWhicheverRowsShow) {
+    ScrollView& scroll = AddScrollView();
+    auto& list = scroll.GetNode().Add<RecyclingList>(
+        scroll, 100.0f, [this](Node& parent) -> Node& { return AddButton(AddWidget(parent), "").GetNode(); },
+        [this](Node& view, int row) {
+            view.Get<Button>()->SetOnClick([this, row] { heard.push_back(std::to_string(row)); });
+        });
+    list.SetCount(1000);
+    list.ScrollTo(700);
+    Tap({50, 450});
+    scroll.SetOffset(scroll.MaxOffset());
+    Step();
+    Tap({50, 450});
+    list.SetCount(3);
+    Tap({50, 250});
+    Tap({50, 350});
+    EXPECT_THAT(heard, ElementsAre("704", "999", "2"));
+    EXPECT_LT(scroll.Content().ChildCount(), 30);
+}
+
+}  // namespace
+}  // namespace merrodale
