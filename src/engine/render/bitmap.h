@@ -15,7 +15,7 @@ struct Pixel {
     bool operator==(const Pixel&) const = default;
 };
 
-// A picture in memory, its top row first.
+/// A picture in memory, its top row first.
 struct Bitmap {
     Bitmap() = default;
     Bitmap(int width, int height, Pixel fill = {});
@@ -23,9 +23,9 @@ struct Bitmap {
     Pixel& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
     const Pixel& At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 
-    // The piece of the rectangle that lies inside the picture.
+    /// The piece of the rectangle that lies inside the picture.
     Bitmap Cropped(int left, int top, int cropWidth, int cropHeight) const;
-    // Throws std::runtime_error, naming the file, when it cannot be written.
+    /// Throws std::runtime_error, naming the file, when it cannot be written.
     void SavePng(const std::filesystem::path& file) const;
 
     int width = 0;

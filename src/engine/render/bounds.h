@@ -6,11 +6,11 @@
 
 namespace merrodale {
 
-// An axis-aligned box, empty until something is included.
+/// An axis-aligned box, empty until something is included.
 struct Bounds {
     void Include(glm::vec3 point);
     void Include(const Bounds& other);
-    // The box round this one after an affine transform.
+    /// The box round this one after an affine transform.
     Bounds Transformed(const glm::mat4& matrix) const;
 
     bool IsEmpty() const { return low.x > high.x; }
@@ -21,12 +21,12 @@ struct Bounds {
     glm::vec3 high{std::numeric_limits<float>::lowest()};
 };
 
-// The volume that a projection sees.
+/// The volume that a projection sees.
 class Frustum {
 public:
     explicit Frustum(const glm::mat4& viewProjection);
 
-    // May say yes to a box just outside a corner, and never says no to one that shows.
+    /// May say yes to a box just outside a corner, and never says no to one that shows.
     bool Touches(const Bounds& bounds) const;
 
 private:

@@ -4,7 +4,7 @@
 
 namespace merrodale {
 
-// A camera's last touch to every colour. The default changes nothing.
+/// A camera's last touch to every colour. The default changes nothing.
 struct ColorGrade {
     glm::vec3 filter{1};
     float saturation = 1;

@@ -11,7 +11,7 @@ struct Mesh;
 struct ModelAsset;
 struct ModelPart;
 
-// Where one copy of something is drawn, and how.
+/// Where one copy of something is drawn, and how.
 struct Instance {
     glm::mat4 matrix{1};
     glm::vec4 tint{1};
@@ -22,15 +22,15 @@ struct DrawItem {
     const Mesh* mesh = nullptr;
     Instance instance;
     Bounds bounds;
-    // Its shadow may be kept from frame to frame.
+    /// Its shadow may be kept from frame to frame.
     bool isStatic = false;
 };
 
-// Everything that a camera might see, gathered anew for each frame. Copies of one model are drawn in one call however
-// they were added. The models must have their meshes (ModelLibrary::WithMeshes).
+/// Everything that a camera might see, gathered anew for each frame. Copies of one model are drawn in one call however
+/// they were added. The models must have their meshes (ModelLibrary::WithMeshes).
 class DrawList {
 public:
-    // The whole model, at rest.
+    /// The whole model, at rest.
     void Add(const ModelAsset& model, const Instance& instance);
     void Add(const ModelPart& part, const Instance& instance, bool isStatic = false);
 

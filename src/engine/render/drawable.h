@@ -7,10 +7,10 @@ namespace merrodale {
 class Camera;
 class DrawList;
 
-// A component with something to show in the world.
+/// A component with something to show in the world.
 class Drawable : public Component {
 public:
-    // Called while it is live, for each camera that sees its layer, and only when a picture is drawn.
+    /// Called while it is live, for each camera that sees its layer, and only when a picture is drawn.
     virtual void Submit(DrawList& list, const Camera& camera) = 0;
 };
 

@@ -25,8 +25,8 @@ public:
     NonCopyable& operator=(const NonCopyable&) = delete;
 };
 
-// A linked program. The version and precision lines are put in front of both sources, followed by `defines`. The
-// setters act on the program in use and ignore a uniform that the compiler has dropped.
+/// A linked program. The version and precision lines are put in front of both sources, followed by `defines`. The
+/// setters act on the program in use and ignore a uniform that the compiler has dropped.
 class Shader : NonCopyable {
 public:
     Shader(std::string_view vertexSource, std::string_view fragmentSource, std::string_view defines = {});
@@ -44,7 +44,7 @@ private:
     GLuint id = 0;
 };
 
-// Vertices or indices. An index buffer is remembered by the vertex array that is bound when it is.
+/// Vertices or indices. An index buffer is remembered by the vertex array that is bound when it is.
 class Buffer : NonCopyable {
 public:
     explicit Buffer(GLenum target = GL_ARRAY_BUFFER);
@@ -63,14 +63,14 @@ private:
     GLuint id = 0;
 };
 
-// The layout of a mesh's vertex buffers.
+/// The layout of a mesh's vertex buffers.
 class VertexArray : NonCopyable {
 public:
     VertexArray();
     ~VertexArray();
 
     void Bind() const;
-    // Feeds a shader location from the bound vertex buffer. Integer types arrive as floats in 0..1 or -1..1.
+    /// Feeds a shader location from the bound vertex buffer. Integer types arrive as floats in 0..1 or -1..1.
     void Attribute(GLuint location, int components, GLenum type, size_t stride, size_t offset,
                    bool perInstance = false) const;
 
@@ -78,7 +78,7 @@ private:
     GLuint id = 0;
 };
 
-// A smoothly filtered picture, clamped at its edges. A depth texture is set up for shadow comparisons.
+/// A smoothly filtered picture, clamped at its edges. A depth texture is set up for shadow comparisons.
 class Texture : NonCopyable {
 public:
     enum class Format { kColor, kDepth };
@@ -87,7 +87,7 @@ public:
     ~Texture();
 
     void Bind(int unit = 0) const;
-    // The bitmap's first row lands in the texture's row `corner.y`, so v grows downwards through the picture.
+    /// The bitmap's first row lands in the texture's row `corner.y`, so v grows downwards through the picture.
     void Upload(const Bitmap& bitmap, glm::ivec2 corner = {0, 0});
 
     GLuint Id() const { return id; }
@@ -98,21 +98,21 @@ private:
     GLuint id = 0;
 };
 
-// Something to draw into.
+/// Something to draw into.
 class Framebuffer : NonCopyable {
 public:
-    // Colour and depth, multisampled when `samples` is above 1.
+    /// Colour and depth, multisampled when `samples` is above 1.
     Framebuffer(glm::ivec2 size, int samples);
-    // Depth alone, written into a depth texture that outlives the framebuffer.
+    /// Depth alone, written into a depth texture that outlives the framebuffer.
     explicit Framebuffer(const Texture& depth);
     ~Framebuffer();
 
-    // Makes it the target and sets the viewport to cover it.
+    /// Makes it the target and sets the viewport to cover it.
     void Bind() const;
-    // Both resolve multisampling, and leave the destination bound. The sizes must match.
+    /// Both resolve multisampling, and leave the destination bound. The sizes must match.
     void CopyTo(const Framebuffer& other) const;
     void CopyToWindow() const;
-    // Not for a multisampled framebuffer.
+    /// Not for a multisampled framebuffer.
     Bitmap Read() const;
 
     glm::ivec2 Size() const { return size; }

@@ -8,7 +8,7 @@
 
 namespace merrodale {
 
-// Many copies of one model at rest, such as a pile of goods, without an object for each.
+/// Many copies of one model at rest, such as a pile of goods, without an object for each.
 class ModelInstances : public Drawable {
 public:
     explicit ModelInstances(std::string modelName) : modelName(std::move(modelName)) {}
@@ -16,7 +16,7 @@ public:
     void Submit(DrawList& list, const Camera& camera) override;
 
     std::string modelName;
-    // In the node's space.
+    /// In the node's space.
     std::vector<Instance> instances;
 };
 

@@ -15,9 +15,9 @@ class Engine;
 class GraphicsDevice;
 class ModelLibrary;
 
-// The front door of drawing. A frame is `Engine::beforeDraw`, the world as each live camera sees it, and the overlay,
-// at the size of the `Viewport`. Drawing changes nothing in the game, and nothing touches OpenGL until the first
-// picture is asked for; then it throws GraphicsError if there is none to be had.
+/// The front door of drawing. A frame is `Engine::beforeDraw`, the world as each live camera sees it, and the overlay,
+/// at the size of the `Viewport`. Drawing changes nothing in the game, and nothing touches OpenGL until the first
+/// picture is asked for; then it throws GraphicsError if there is none to be had.
 class Renderer {
 public:
     using Overlay = std::function<void(glm::ivec2 size)>;
@@ -25,19 +25,19 @@ public:
     explicit Renderer(Engine& engine);
     ~Renderer();
 
-    // Draws over the world. It is called with the frame bound, and with depth tests, culling and blending off.
+    /// Draws over the world. It is called with the frame bound, and with depth tests, culling and blending off.
     void SetOverlay(Overlay draw) { overlay = std::move(draw); }
-    // Without a choice, a window gets the cached shadows from a software rasteriser, and all else gets live ones.
+    /// Without a choice, a window gets the cached shadows from a software rasteriser, and all else gets live ones.
     void SetShadowQuality(ShadowQuality quality) { chosenQuality = quality; }
 
-    // Draws a frame into the window's back buffer, for the caller to swap.
+    /// Draws a frame into the window's back buffer, for the caller to swap.
     void DrawToWindow();
     Bitmap Capture();
-    // A model's square picture, as in model_picture.h. Besides the model's own arguments, the name may end in a
-    // "view" of the model's: "figures/clerk?view=portrait".
+    /// A model's square picture, as in model_picture.h. Besides the model's own arguments, the name may end in a
+    /// "view" of the model's: "figures/clerk?view=portrait".
     Bitmap DrawModel(std::string_view name, int size);
 
-    // How many triangles the cameras had in view in the last frame.
+    /// How many triangles the cameras had in view in the last frame.
     int TrianglesInView() const { return trianglesInView; }
 
 private:

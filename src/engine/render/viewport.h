@@ -4,7 +4,7 @@
 
 namespace merrodale {
 
-// The service that knows how large the picture is, in pixels, whether or not anything is drawn.
+/// The service that knows how large the picture is, in pixels, whether or not anything is drawn.
 struct Viewport {
     glm::vec2 size{540, 960};
 };

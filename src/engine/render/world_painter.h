@@ -12,24 +12,24 @@ namespace merrodale {
 
 class SharedMaterials;
 
-// One look at a draw list.
+/// One look at a draw list.
 struct WorldView {
     glm::mat4 view{1};
     glm::mat4 projection{1};
     ColorGrade grade;
-    // Game seconds, for whatever sways.
+    /// Game seconds, for whatever sways.
     float time = 0;
-    // Without a quality it is a studio picture: lit from beside the camera, with no shadows or shade patches.
+    /// Without a quality it is a studio picture: lit from beside the camera, with no shadows or shade patches.
     std::optional<ShadowQuality> shadows;
 };
 
-// Culls a draw list and draws it in sunlight. It exists only while the graphics device is active.
+/// Culls a draw list and draws it in sunlight. It exists only while the graphics device is active.
 class WorldPainter {
 public:
     explicit WorldPainter(SharedMaterials& materials) : materials(materials) {}
 
-    // Draws over the target's colours, with fresh depth, and leaves it bound with depth tests, culling and blending
-    // off. Returns the number of triangles in view.
+    /// Draws over the target's colours, with fresh depth, and leaves it bound with depth tests, culling and blending
+    /// off. Returns the number of triangles in view.
     int Draw(const DrawList& list, const WorldView& view, const gl::Framebuffer& target);
 
 private:
@@ -39,7 +39,7 @@ private:
     SharedMaterials& materials;
     MeshBuffers buffers;
     std::optional<ShadowMap> shadowMap;
-    // By their defines, each compiled on first use.
+    /// By their defines, each compiled on first use.
     std::map<std::string, gl::Shader> shaders;
 };
 

@@ -15,11 +15,11 @@ struct MeshVertex {
     std::array<int8_t, 3> normal;
     int8_t unlit;
     std::array<uint8_t, 4> color;
-    // Where the point lies in a material's pattern of stripes, which repeats at every whole number.
+    /// Where the point lies in a material's pattern of stripes, which repeats at every whole number.
     float stripe;
 };
 
-// Triangles that one call draws.
+/// Triangles that one call draws.
 struct Mesh {
     enum class Kind {
         kSolid,
@@ -31,7 +31,7 @@ struct Mesh {
     int Triangles() const { return static_cast<int>(indices.size() / 3); }
 
     Kind kind = Kind::kSolid;
-    // The shared material whose stripes it wears; empty for most.
+    /// The shared material whose stripes it wears; empty for most.
     std::string material;
     std::vector<MeshVertex> vertices;
     std::vector<uint32_t> indices;

@@ -40,7 +40,7 @@ const ModelAsset& ModelLibrary::WithMeshes(std::string_view name) {
 }
 
 bool ModelLibrary::Exists(const std::string& nameWithoutArguments) {
-    LoadFolder(FolderOf(nameWithoutArguments));
+    if (!definitions.contains(nameWithoutArguments)) LoadFolder(FolderOf(nameWithoutArguments));
     return definitions.contains(nameWithoutArguments);
 }
 
@@ -70,20 +70,21 @@ const ModelDefinition& ModelLibrary::Definition(const std::string& name) {
     return definitions.at(name);
 }
 
+// The folder is listed each time, since a content pack may have added files to it.
 void ModelLibrary::LoadFolder(const std::string& folder) {
-    if (loadedFolders.contains(folder)) return;
-    std::map<std::string, ModelDefinition> loaded;
     for (const std::string& file : assets.List(std::string(kRoot) + folder, ".json")) {
+        if (loadedFiles.contains(file)) continue;
         const Json models = assets.ReadJson(file);
         if (!models.IsObject()) throw ModelError(file + ": expected an object of models");
+        std::map<std::string, ModelDefinition> loaded;
         for (const auto& [name, description] : models.AsObject()) {
             const std::string where = file + "/" + name;
-            const bool isNew = loaded.emplace(folder + "/" + name, ParseModel(description, folder, where)).second;
-            if (!isNew) throw ModelError(where + ": the folder already has a model of this name");
+            if (definitions.contains(folder + "/" + name)) throw ModelError(where + ": the name is taken");
+            loaded.emplace(folder + "/" + name, ParseModel(description, folder, where));
         }
+        definitions.merge(loaded);
+        loadedFiles.insert(file);
     }
-    definitions.merge(loaded);
-    loadedFolders.insert(folder);
 }
 
 const ModelScope& ModelLibrary::Palette() {

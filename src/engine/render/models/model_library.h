@@ -14,20 +14,20 @@ namespace merrodale {
 class AssetLibrary;
 class Engine;
 
-// The models of assets/models, each built once for each set of arguments and kept for as long as the library lives.
-// A model that is missing or wrong is logged as an error, once, and comes out empty, so the game goes on without it.
+/// The models of assets/models, each built once for each set of arguments and kept for as long as the library lives.
+/// A model that is missing or wrong is logged as an error, once, and comes out empty, so the game goes on without it.
 class ModelLibrary {
 public:
     explicit ModelLibrary(const AssetLibrary& assets) : assets(assets) {}
     explicit ModelLibrary(Engine& engine);
 
-    // `name` is "folder/model", with arguments as in "props/barrel?hue=red&tall=1". This gives its parts and clips.
+    /// `name` is "folder/model", with arguments as in "props/barrel?hue=red&tall=1". This gives its parts and clips.
     const ModelAsset& Get(std::string_view name);
-    // The same asset, with its triangles.
+    /// The same asset, with its triangles.
     const ModelAsset& WithMeshes(std::string_view name);
 
     bool Exists(const std::string& nameWithoutArguments);
-    // Every model's name, sorted. Throws for a file that is wrong.
+    /// Every model's name, sorted. Throws for a file that is wrong.
     std::vector<std::string> Names();
 
 private:
@@ -38,7 +38,7 @@ private:
 
     const AssetLibrary& assets;
     std::optional<ModelScope> palette;
-    std::set<std::string> loadedFolders;
+    std::set<std::string> loadedFiles;
     std::map<std::string, ModelDefinition> definitions;
     std::map<std::string, ModelAsset, std::less<>> built;
 };

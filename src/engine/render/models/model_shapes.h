@@ -8,9 +8,9 @@ namespace merrodale {
 
 class EntryReader;
 
-// Whether a field of that name gives an entry its shape.
+/// Whether a field of that name gives an entry its shape.
 bool IsShape(std::string_view field);
-// The surface of an entry that has a shape. Throws ModelError.
+/// The surface of an entry that has a shape. Throws ModelError.
 Surface BuildShape(EntryReader& reader);
 
 }  // namespace merrodale

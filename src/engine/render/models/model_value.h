@@ -9,14 +9,14 @@
 
 namespace merrodale {
 
-// Something is wrong with a model's description.
+/// Something is wrong with a model's description.
 class ModelError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
-// What an expression in a model gives: a number, a word or a list. Points, sizes and colours are lists of numbers, and
-// truth is any number but 0. The conversions throw ModelError for a value of another kind.
+/// What an expression in a model gives: a number, a word or a list. Points, sizes and colours are lists of numbers, and
+/// truth is any number but 0. The conversions throw ModelError for a value of another kind.
 class ModelValue {
 public:
     using List = std::vector<ModelValue>;
@@ -33,10 +33,10 @@ public:
     int Integer() const;
     bool IsTrue() const { return Number() != 0; }
     const List& Items() const;
-    // A single number stands for that number on every axis.
+    /// A single number stands for that number on every axis.
     glm::vec2 Vec2() const;
     glm::vec3 Vec3() const;
-    // Any value as it would be written in a name.
+    /// Any value as it would be written in a name.
     std::string Text() const;
 
     bool operator==(const ModelValue& other) const { return content == other.content; }
