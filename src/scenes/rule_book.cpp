@@ -24,6 +24,8 @@
 #include "modes/small_town/small_town_administrator_so.h"
 #include "modes/small_town/small_town_so.h"
 #include "scenes/outside.h"
+#include "services/backend/orvane_api.h"
+#include "services/backend/user_manager.h"
 
 namespace merrodale {
 
@@ -89,6 +91,8 @@ struct RuleBook {
         {channels.balanceUpdatedSE, channels.smallTownBuildLevelUpSE, channels.showSmallTownCollectEffectSE}};
 
     // Services.
+    OrvaneApi orvaneApi{scheduler, http, preferences, clock, platform, orvaneSystem, settings.backend, debugBuild.isOn};
+    UserManager userManager{scheduler, preferences, orvaneApi, app};
 };
 
 std::shared_ptr<RuleBook> MakeRuleBook(Engine& engine, Outside& outside, Channels& channels) {
@@ -149,5 +153,7 @@ OFFER(smallTownAdministratorSo);
 OFFER(smallTownSo);
 
 // Services.
+OFFER(orvaneApi);
+OFFER(userManager);
 
 }  // namespace merrodale

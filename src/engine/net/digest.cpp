@@ -29,6 +29,13 @@ std::string Sha256Hex(std::string_view bytes) {
     return DigestHex(EVP_sha256(), bytes);
 }
 
+std::string Base64(std::string_view bytes) {
+    std::string text((bytes.size() + 2) / 3 * 4, '\0');
+    EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), reinterpret_cast<const unsigned char*>(bytes.data()),
+                    static_cast<int>(bytes.size()));
+    return text;
+}
+
 std::string NewGuid() {
     std::array<unsigned char, 16> bytes{};
     if (RAND_bytes(bytes.data(), bytes.size()) != 1) throw std::runtime_error("the system has no random bytes");

@@ -43,9 +43,13 @@ void GraphicsDevice::Activate() {
     if (!context || SDL_GL_MakeCurrent(window, context) != 0) throw Unusable();
 }
 
-bool GraphicsDevice::IsSoftware() {
+std::string GraphicsDevice::Name() {
     Activate();
-    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+}
+
+bool GraphicsDevice::IsSoftware() {
+    const std::string name = Name();
     for (const std::string_view rasteriser : {"llvmpipe", "softpipe", "SwiftShader"}) {
         if (name.find(rasteriser) != std::string_view::npos) return true;
     }

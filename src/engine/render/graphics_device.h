@@ -1,6 +1,7 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
 
 struct SDL_Window;
 
@@ -29,6 +30,7 @@ public:
 
     /// Makes the context current, creating it first if need be. Throws GraphicsError.
     void Activate();
+    std::string Name();
     /// Whether the processor does the drawing, which calls for the cheaper shadows.
     bool IsSoftware();
 

@@ -1,0 +1,57 @@
+#include "playtest/screen_query.h"
+
+#include <algorithm>
+
+#include "engine/core/archive.h"
+#include "engine/core/numbers.h"
+#include "engine/widgets/inspection.h"
+#include "infrastructure/scene_state.h"
+#include "scenes/game.h"
+
+namespace merrodale::playtest {
+namespace {
+
+Json Describe(const Rect& rect) {
+    return Json::Array{RoundToInt(rect.corner.x), RoundToInt(rect.corner.y), RoundToInt(rect.size.x),
+                       RoundToInt(rect.size.y)};
+}
+
+}  // namespace
+
+std::vector<std::string> PageStack(Game&) {
+    return {};
+}
+
+std::string TopPage(Game& game) {
+    const std::vector<std::string> stack = PageStack(game);
+    return stack.empty() ? "" : stack.back();
+}
+
+bool ShowsText(Game& game, const std::string& text) {
+    return std::ranges::any_of(InspectScreen(game.GetEngine()).texts, [&](const ScreenReport::ShownText& shown) {
+        return shown.text.find(text) != std::string::npos;
+    });
+}
+
+bool IsInputFree(Game& game) {
+    return !game.GetRules().Get<SceneState>().isLoadingScene;
+}
+
+Json DescribeScreen(Game& game) {
+    const ScreenReport report = InspectScreen(game.GetEngine());
+    Json::Array texts;
+    for (const ScreenReport::ShownText& shown : report.texts) {
+        texts.emplace_back(Json::Object{{"text", shown.text}, {"rect", Describe(shown.rect)}});
+    }
+    Json::Array tappable;
+    for (const ScreenReport::Tappable& target : report.tappable) {
+        tappable.emplace_back(Json::Object{{"path", target.path}, {"rect", Describe(target.rect)}});
+    }
+    return Json::Object{{"page", TopPage(game)},
+                        {"stack", ToJson(PageStack(game))},
+                        {"texts", texts},
+                        {"tappable", tappable},
+                        {"problems", ToJson(report.problems)}};
+}
+
+}  // namespace merrodale::playtest
