@@ -8,6 +8,19 @@
 #include "engine/scene/engine.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/save_store.h"
+#include "factory/fields/zone_weed_area_manager_so.h"
+#include "factory/fields/zone_weed_picker_hire_so.h"
+#include "factory/fields/zone_weed_picker_tool_so.h"
+#include "factory/fields/zone_weed_picker_train_so.h"
+#include "factory/fields/zone_weed_planter_hire_so.h"
+#include "factory/fields/zone_weed_planter_train_so.h"
+#include "factory/fields/zone_weed_worker_so.h"
+#include "factory/income/income_so.h"
+#include "factory/income/offline_so.h"
+#include "factory/machines/machine_level_up_so.h"
+#include "factory/machines/machine_so.h"
+#include "factory/plan/factory_plan.h"
+#include "factory/stores/zone_store_manager_so.h"
 #include "infrastructure/analytics/event_log_manager.h"
 #include "infrastructure/channels/channels.h"
 #include "infrastructure/config/global_config_data_manager.h"
@@ -23,6 +36,7 @@
 #include "modes/festival/festival_so.h"
 #include "modes/small_town/small_town_administrator_so.h"
 #include "modes/small_town/small_town_so.h"
+#include "progression/tutorial/guide_so.h"
 #include "scenes/outside.h"
 #include "services/backend/orvane_api.h"
 #include "services/backend/user_manager.h"
@@ -67,6 +81,46 @@ struct RuleBook {
         storage, sceneState, config, smallTownSo, app, channels.taskIncrSE, channels.passTaskIncrSE};
 
     // Factory.
+    FactoryPlan factoryPlan{assets};
+    WorkerUpgrade::Services workerServices{
+        globalData, config, eventLog, channels.balanceUpdatedSE, channels.zoneWeedUpdatedSE, channels.taskIncrSE};
+    ZoneWeedPickerHireSo zoneWeedPickerHireSo{workerServices, channels.guideSE};
+    ZoneWeedPlanterHireSo zoneWeedPlanterHireSo{workerServices, guideSo};
+    ZoneWeedPickerToolSo zoneWeedPickerToolSo{workerServices};
+    ZoneWeedPickerTrainSo zoneWeedPickerTrainSo{workerServices, zoneWeedPickerToolSo};
+    ZoneWeedPlanterTrainSo zoneWeedPlanterTrainSo{workerServices};
+    ZoneWeedPickerSo zoneWeedPickerSo{storage, config, zoneWeedPickerTrainSo, channels.gameEffectManagerSE,
+                                      channels.balanceUpdatedSE};
+    ZoneWeedPlanterSo zoneWeedPlanterSo{storage, config, zoneWeedPlanterTrainSo, channels.gameEffectManagerSE,
+                                        channels.balanceUpdatedSE};
+    ZoneWeedAreaManagerSo zoneWeedAreaManagerSo{storage};
+    ZoneStoreManagerSo zoneStoreManagerSo{storage,
+                                          config,
+                                          eventLog,
+                                          channels.balanceUpdatedSE,
+                                          channels.zoneWeedAreaUnlockedSE,
+                                          channels.zoneWeedAreaPosChangeSE,
+                                          channels.taskIncrSE};
+    MachineLevelUpSo machineLevelUpSo{globalData,
+                                      config,
+                                      eventLog,
+                                      channels.balanceUpdatedSE,
+                                      channels.machineTypeLevelUpSE,
+                                      channels.machineTypeSpeedLevelUpSE,
+                                      channels.taskIncrSE};
+    MachineSo machineSo{globalData,
+                        config,
+                        texts,
+                        eventLog,
+                        app,
+                        machineLevelUpSo,
+                        guideSo,
+                        channels.balanceUpdatedSE,
+                        channels.machineTypeBuildSE,
+                        channels.taskIncrSE,
+                        channels.gameEffectManagerSE};
+    IncomeSo incomeSo{globalData, machineLevelUpSo, zoneWeedPickerTrainSo, zoneWeedPlanterTrainSo};
+    OfflineSo offlineSo{globalData, clock, incomeSo, channels.balanceUpdatedSE};
 
     // Vehicles, orders and guests.
 
@@ -75,6 +129,7 @@ struct RuleBook {
     // Commerce.
 
     // Progression.
+    GuideSo guideSo{storage, sceneState, channels.guideSE, channels.guideFinishSE, channels.menuUpdatedSE};
 
     // Side modes.
     FestivalSo festivalSo{globalData, config, random, texts, eventLog, channels.festivalClipUpdateSE};
@@ -138,6 +193,20 @@ OFFER(storage);
 OFFER(globalData);
 
 // Factory.
+OFFER(factoryPlan);
+OFFER(zoneWeedPickerHireSo);
+OFFER(zoneWeedPlanterHireSo);
+OFFER(zoneWeedPickerToolSo);
+OFFER(zoneWeedPickerTrainSo);
+OFFER(zoneWeedPlanterTrainSo);
+OFFER(zoneWeedPickerSo);
+OFFER(zoneWeedPlanterSo);
+OFFER(zoneWeedAreaManagerSo);
+OFFER(zoneStoreManagerSo);
+OFFER(machineLevelUpSo);
+OFFER(machineSo);
+OFFER(incomeSo);
+OFFER(offlineSo);
 
 // Vehicles, orders and guests.
 
@@ -146,6 +215,7 @@ OFFER(globalData);
 // Commerce.
 
 // Progression.
+OFFER(guideSo);
 
 // Side modes.
 OFFER(festivalSo);

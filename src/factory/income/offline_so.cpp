@@ -1,0 +1,72 @@
+#include "factory/income/offline_so.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/clock.h"
+#include "engine/core/numbers.h"
+#include "factory/income/income_so.h"
+#include "infrastructure/common_type/tuning.h"
+#include "infrastructure/global_data_manager.h"
+#include "infrastructure/save/game_data.h"
+#include "infrastructure/save/game_time.h"
+
+namespace merrodale {
+namespace {
+
+constexpr std::int64_t kMaxDuration = 7200;
+constexpr std::int64_t kMaxDurationWithFactoryManager = 36000;
+constexpr double kPaidShare = 0.3;
+constexpr float kSmallTownPaidShare = 0.3f;
+
+}  // namespace
+
+OfflineSo::OfflineSo(GlobalDataManager& globalData, const Clock& clock, const IncomeSo& incomeSo,
+                     Channel<>& balanceUpdatedSE)
+    : globalData(globalData), clock(clock), incomeSo(incomeSo), balanceUpdatedSE(balanceUpdatedSE) {}
+
+bool OfflineSo::CanShowOffline() const {
+    return GetGameOfflineDuration() >= CommonType::OFFLINE_LIMIT;
+}
+
+std::int64_t OfflineSo::GetGameOfflineDuration() const {
+    return globalData.IsInWestWorld() ? WestWorldOfflineDuration : OfflineDuration;
+}
+
+double OfflineSo::GetOfflineReward() const {
+    const auto seconds = static_cast<double>(std::min(GetGameOfflineDuration(), GetMaxDuration()));
+    return incomeSo.GetCurrentTotalIncomePerSecond() * seconds * kPaidShare *
+           globalData.GetSuperManagerOfflineIncomeIncr();
+}
+
+void OfflineSo::SendReward(int multiple) {
+    globalData.StorageDataSo.CoinBalance->IncrAmount(GetOfflineReward() * multiple);
+    (globalData.IsInWestWorld() ? WestWorldOfflineDuration : OfflineDuration) = 0;
+    balanceUpdatedSE.Raise();
+}
+
+bool OfflineSo::CanShowSmallTownOffline() {
+    const std::int64_t lastVisit = globalData.StorageDataSo.GameTime->latestSmallTownTimestamp;
+    if (lastVisit > 0) SmallTownOfflineDuration = SaturatingSubtract(clock.Now(), lastVisit);
+    return SmallTownOfflineDuration >= CommonType::OFFLINE_LIMIT && GetSmallTownOfflineReward() > 1;
+}
+
+double OfflineSo::GetSmallTownOfflineReward() const {
+    const std::int64_t maxDuration =
+        GetMaxDuration() + std::int64_t{60} * globalData.GetSmallTownOfflineMaxTimesEffect();
+    const auto seconds = static_cast<double>(std::min(SmallTownOfflineDuration, maxDuration));
+    return std::floor(incomeSo.GetCurrentTotalSmallTownIncomePerSecond() * seconds *
+                      static_cast<double>(kSmallTownPaidShare) * globalData.GetSmallTownOfflineRewardEffect());
+}
+
+void OfflineSo::SendSmallTownReward(int multiple) {
+    globalData.IncrSmallTownBalance(GetSmallTownOfflineReward() * multiple);
+    SmallTownOfflineDuration = 0;
+    balanceUpdatedSE.Raise();
+}
+
+std::int64_t OfflineSo::GetMaxDuration() const {
+    return globalData.StorageDataSo.GameData->IsFactoryManagerPurchased ? kMaxDurationWithFactoryManager : kMaxDuration;
+}
+
+}  // namespace merrodale
