@@ -10,7 +10,7 @@ namespace merrodale {
 namespace {
 
 constexpr Vec2 kVehicleBaySize{1.8f, 2.8f};
-constexpr Vec2 kTruckBaySize{3.4f, 7};
+constexpr Vec2 kTruckBaySize{3.7f, 7};
 
 /// Places models in the colours of one world.
 class Dresser {
