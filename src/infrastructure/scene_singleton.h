@@ -6,9 +6,11 @@ namespace merrodale {
 
 /// The base of a component that others reach by its type, because it comes and goes with its scene. There is one to an
 /// engine; of two, the newer is found. A subclass that overrides `OnCreate` calls this one first.
-template <class T>
-class SceneSingleton : public Component {
+template <class T, class Base = Component>
+class SceneSingleton : public Base {
 public:
+    using Base::Base;
+
     /// Null while no scene holds one. Ask each time rather than keeping the answer.
     static T* Instance(Engine& engine) {
         Handle<Component>& instance = engine.Service<Slot>().instance;
@@ -17,7 +19,7 @@ public:
         return static_cast<T*>(instance.Get());
     }
 
-    void OnCreate() override { GetEngine().template Service<Slot>().instance = this; }
+    void OnCreate() override { this->GetEngine().template Service<Slot>().instance = this; }
 
 private:
     struct Slot {

@@ -40,6 +40,7 @@
 #include "scenes/outside.h"
 #include "services/backend/orvane_api.h"
 #include "services/backend/user_manager.h"
+#include "ui/pages/game_ui_manager_so.h"
 
 namespace merrodale {
 
@@ -125,6 +126,7 @@ struct RuleBook {
     // Vehicles, orders and guests.
 
     // Interface.
+    GameUIManagerSo gameUIManagerSo;
 
     // Commerce.
 
@@ -211,6 +213,7 @@ OFFER(offlineSo);
 // Vehicles, orders and guests.
 
 // Interface.
+OFFER(gameUIManagerSo);
 
 // Commerce.
 

@@ -1,0 +1,46 @@
+#include "scenes/page_catalog.h"
+
+#include "engine/scene/scene_manager.h"
+#include "infrastructure/enums/ui_types.h"
+
+namespace merrodale {
+namespace {
+
+struct Catalog {
+    void Add(UI_TYPE type, void (*build)(Node&, Rules&, Channels&)) const {
+        scenes.Register(EnumName(type), [build, *this](Node& root) { build(root, rules, channels); });
+    }
+    void Add(UI_TYPE type, void (*build)(Node&, Rules&)) const {
+        scenes.Register(EnumName(type), [build, *this](Node& root) { build(root, rules); });
+    }
+
+    SceneManager& scenes;
+    Rules& rules;
+    Channels& channels;
+};
+
+}  // namespace
+
+void RegisterPages(SceneManager& scenes, Rules& rules, Channels& channels) {
+    [[maybe_unused]] const Catalog pages{scenes, rules, channels};
+
+    // Settings.
+
+    // Menus.
+
+    // Upgrades, managers, research and the rebuild.
+
+    // Orders, boosts and offers.
+
+    // Missions and the pass.
+
+    // Shop and rewards.
+
+    // The festival.
+
+    // The small town.
+
+    // Daru Direv.
+}
+
+}  // namespace merrodale

@@ -1,0 +1,59 @@
+#include "scenes/ui_scenes.h"
+
+#include "engine/scene/listener.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/tap_blocker.h"
+#include "infrastructure/analytics/event_log_manager.h"
+#include "infrastructure/channels/channels.h"
+#include "infrastructure/rules.h"
+#include "infrastructure/save/storage_data_so.h"
+#include "ui/pages/game_small_town_ui_manager.h"
+#include "ui/pages/game_ui_manager.h"
+#include "ui/pages/input_block.h"
+
+namespace merrodale {
+namespace {
+
+enum class Place { kFactory, kWestWorld, kSmallTown };
+
+PageStack& AddPageStack(Node& root, Rules& rules, Place place) {
+    const PageStack::Wiring wiring{
+        .parents = {&root.AddChild("Pages"), &root.AddChild("MiddleLayer"), &root.AddChild("HighPages")},
+        .logEvent = [&log = rules.Get<EventLogManager>()](const std::string& name) { log.EventLog(name); },
+        .save = [&storage = rules.Get<StorageDataSo>()] { storage.Save(); },
+    };
+    auto& stacks = rules.Get<GameUIManagerSo>();
+    if (place == Place::kSmallTown) return root.Add<GameSmallTownUIManager>(wiring, stacks, rules.Get<OfflineSo>());
+    return root.Add<GameUIManager>(wiring, stacks, rules.Get<OfflineSo>(), rules.Get<SceneState>());
+}
+
+void AddInputBlock(Node& root) {
+    Node& blocker = root.AddChild("InputBlock");
+    blocker.Add<TapBlocker>(false);
+    root.Add<InputBlock>(blocker);
+}
+
+/// Each layer is drawn over those before it.
+void BuildUI(Node& root, Rules& rules, Channels& channels, Place place) {
+    root.Add<Canvas>();
+    PageStack& stack = AddPageStack(root, rules, place);
+    Listen(channels.uiShowSE, stack, &PageStack::OnUIShow);
+
+    AddInputBlock(root);
+}
+
+}  // namespace
+
+void BuildGameUI(Node& root, Rules& rules, Channels& channels) {
+    BuildUI(root, rules, channels, Place::kFactory);
+}
+
+void BuildWestWorldGameUI(Node& root, Rules& rules, Channels& channels) {
+    BuildUI(root, rules, channels, Place::kWestWorld);
+}
+
+void BuildSmallTownGameUI(Node& root, Rules& rules, Channels& channels) {
+    BuildUI(root, rules, channels, Place::kSmallTown);
+}
+
+}  // namespace merrodale

@@ -1,0 +1,19 @@
+#include "ui/effects/tween_scale.h"
+
+#include "engine/scene/node.h"
+
+namespace merrodale {
+
+void TweenScale::OnCreate() {
+    if (settings.playOnCreate) Play();
+}
+
+void TweenScale::Play() {
+    tween.Kill();
+    GetNode().SetLocalScale(settings.orignal);
+    tween = Tween::Scale(GetNode(), settings.target, settings.during)
+                .SetEase(settings.cur)
+                .SetLoops(settings.loop, settings.loopType);
+}
+
+}  // namespace merrodale

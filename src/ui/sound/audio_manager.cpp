@@ -1,0 +1,28 @@
+#include "ui/sound/audio_manager.h"
+
+#include "engine/audio/audio_source.h"
+#include "ui/kit/button_click.h"
+
+namespace merrodale {
+
+void AudioManager::ActionSfxPlayer(Engine& engine, const std::string& clip) {
+    if (AudioManager* manager = Instance(engine)) manager->PlaySFX(clip);
+}
+
+void AudioManager::OnStart() {
+    GetEngine().Service<ButtonSound>().ActionCommonButtonPlayer.Subscribe(*this, [this] { PlaySFX("click"); });
+}
+
+void AudioManager::PlaySFX(const std::string& clip) {
+    sfxSource.PlayOneShot(clip);
+}
+
+void AudioManager::SetMusicOn(bool isOn) {
+    if (!isOn) {
+        musicSource.Stop();
+    } else if (!musicSource.IsPlaying()) {
+        musicSource.Play();
+    }
+}
+
+}  // namespace merrodale
