@@ -6,11 +6,25 @@
 #include <string>
 #include <string_view>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace merrodale {
 namespace {
 
 GraphicsError Unusable() {
     return GraphicsError(std::string("No usable OpenGL ES 3: ") + SDL_GetError());
+}
+
+// A software rasteriser allocates and frees many megabytes in every frame. Handing them back to the system each time
+// costs more than the drawing does.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    constexpr int kMegabyte = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 128 * kMegabyte);
+    mallopt(M_MMAP_THRESHOLD, 32 * kMegabyte);
+#endif
 }
 
 }  // namespace
@@ -39,7 +53,10 @@ void GraphicsDevice::UseWindow(SDL_Window* target) {
 
 void GraphicsDevice::Activate() {
     if (!window) OpenHiddenWindow();
-    if (!context) context = SDL_GL_CreateContext(window);
+    if (!context) {
+        KeepFreedMemory();
+        context = SDL_GL_CreateContext(window);
+    }
     if (!context || SDL_GL_MakeCurrent(window, context) != 0) throw Unusable();
 }
 
