@@ -25,9 +25,9 @@ Vec2 PivotOf(const PlacedWidget& placed) {
 
 }  // namespace
 
-bool PlacedWidget::Contains(Vec2 screenPoint) const {
+bool PlacedWidget::Contains(Vec2 screenPoint, float leastSide) const {
     return toScreen.Scale() > 0 && clip.Contains(screenPoint) &&
-           Rect{{0, 0}, box.size}.Contains(toScreen.Undo(screenPoint));
+           Rect::Around(box.size / 2.0f, glm::max(box.size, leastSide)).Contains(toScreen.Undo(screenPoint));
 }
 
 Layout::Layout(Engine& engine) {

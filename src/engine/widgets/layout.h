@@ -17,8 +17,8 @@ class Widget;
 /// A node's place in a Layout.
 struct PlacedWidget {
     Rect ScreenRect() const { return toScreen.Bounds({{0, 0}, box.size}); }
-    /// Whether the point is on it and not clipped away.
-    bool Contains(Vec2 screenPoint) const;
+    /// Whether the point is on it and not clipped away, counting it as at least `leastSide` units each way.
+    bool Contains(Vec2 screenPoint, float leastSide = 0) const;
 
     Node* node = nullptr;
     const Widget* widget = nullptr;  // never null: the defaults stand in for a node that has none

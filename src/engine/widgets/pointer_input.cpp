@@ -16,6 +16,8 @@ namespace {
 using Phase = PointerEvent::Phase;
 
 constexpr float kPinchPerNotch = 1.12f;
+// A fingertip, in canvas units.
+constexpr float kLeastTarget = 100;
 
 PointerHandler* HandlerOn(const Node& node) {
     PointerHandler* handler = node.Get<PointerHandler>();
@@ -45,8 +47,9 @@ PointerEvent InPhase(PointerEvent event, Phase phase) {
 
 PointerHandler* HitTest(const Layout& layout, Vec2 screenPoint) {
     for (const PlacedWidget& placed : layout.Widgets() | std::views::reverse) {
-        PointerHandler* handler = placed.Contains(screenPoint) ? HandlerOn(*placed.node) : nullptr;
-        if (handler && handler->Catches(layout, screenPoint)) return handler;
+        PointerHandler* handler = placed.Contains(screenPoint, kLeastTarget) ? HandlerOn(*placed.node) : nullptr;
+        if (!handler || !handler->Catches(layout, screenPoint)) continue;
+        if (handler->IsTappable() || placed.Contains(screenPoint)) return handler;
     }
     return nullptr;
 }

@@ -10,7 +10,8 @@ namespace merrodale {
 
 class Engine;
 
-/// The topmost enabled handler at a screen point, or null where the world shows through.
+/// The topmost enabled handler at a screen point, or null where the world shows through. A small button is as easy to
+/// hit as one that a fingertip would cover.
 PointerHandler* HitTest(const Layout& layout, Vec2 screenPoint);
 
 /// The service that routes pointers. The window or a script feeds it between frames, and it delivers at once: to the

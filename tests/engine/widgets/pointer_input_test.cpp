@@ -63,8 +63,10 @@ TEST_F(PointerTest, TapGoesToTheTopmostHandlerOrElseTheWorld) {
     Tap({50, 50});
     Tap({150, 150});
     Tap({300, 300});
+    AddButton(AddWidget(canvas, {20, 20}, {600, 600}), "tiny");
+    Tap({650, 650});
     Drag({300, 300}, {50, 50});
-    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("upper", "lower", "world tap", "world drag"));
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("upper", "lower", "world tap", "tiny", "world drag"));
 
     Drag({50, 50}, {300, 300});
     Press({50, 50});

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "support/widget_fixture.h"
+#include "ui/pages/dialog_show.h"
 
 namespace merrodale {
 namespace {
@@ -87,6 +88,29 @@ TEST_F(KitTest, TextSuitsTheNearestPlateAlsoAfterItChanges) {
     card->SetTone(kit::kPurple);
     EXPECT_EQ(onCard->style.outline, kit::SwatchOf(kit::kPurple).dark);
     EXPECT_EQ(onButton->style.outline, kit::SwatchOf(kit::kGreen).dark);
+}
+
+TEST_F(KitTest, EveryFrameKeepsALongListOnScreenAndCloses) {
+    const kit::Element words = kit::Label().Literal("A title that is rather too long for its place");
+    const kit::Element rows = kit::Each(40, [&](int) { return kit::Card(kit::kWhite, words); });
+    const kit::Element content =
+        kit::Element().Holding(kit::Scroll(kit::Column(rows)), kit::Button(kit::kGreen).Named("Last"));
+    for (const Vec2 size : {Vec2(540, 960), Vec2(480, 1040), Vec2(768, 1024)}) {
+        for (const auto build : {kit::BuildDialog, kit::BuildSheet, kit::BuildFullPage}) {
+            engine.Service<Viewport>().size = size;
+            Node& page = canvas.AddChild("Page");
+            build(page, kit::Header(words).Subtitle(words).Emblem(kit::Icon("coin")), content).show.OnShow();
+            RunFor(0.5f);
+            EXPECT_THAT(InspectScreen(engine).problems, testing::IsEmpty());
+            EXPECT_TRUE(screen.Bounds().Contains(RectOf("Last")));
+
+            Tap("Close");
+            RunFor(0.5f);
+            EXPECT_FALSE(page.IsActive());
+            page.Destroy();
+            Step();
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,156 @@
+#include "ui/kit/frames.h"
+
+#include "engine/widgets/image.h"
+#include "ui/kit/buttons.h"
+#include "ui/kit/containers.h"
+#include "ui/kit/pictures.h"
+#include "ui/pages/dialog_show.h"
+
+namespace merrodale::kit {
+namespace {
+
+constexpr float kPageWidth = 1080;
+constexpr float kCurrencyBarHeight = 170;
+// A sheet's lower corners lie this far below the screen.
+constexpr float kSheetSkirt = 80;
+
+Element Painted(std::string name, Color top, Color bottom) {
+    return Element::Blank(std::move(name)).Prepared([=](Node& node) {
+        node.Add<Panel>(PanelStyle{.top = top, .bottom = bottom});
+    });
+}
+
+Element Tiled(std::string sprite) {
+    return Icon(std::move(sprite), Widget::kAuto).Floating().With([](Node& node) {
+        node.Get<Image>()->mode = Image::Mode::kTiled;
+    });
+}
+
+Element CloseOf(const Header& header, DialogShow& show) {
+    if (!header.hasClose) return {};
+    return CloseButton().OnTap(header.onClose ? header.onClose : [&show] { show.OnClose(); });
+}
+
+Element TitleBar(const Header& header, DialogShow& show) {
+    Element title = Element(header.title).FontSize(58);
+    Element words = Column(title, header.subtitle ? Element(*header.subtitle).FontSize(30) : Element()).Gap(-4).Grow();
+    Element bar = Row().Named("Header").MinSize(0, 144).Padding({22, 8}).Gap(0);
+    if (header.emblem) {
+        const Element tile = Stack(Element(*header.emblem).Size(124)).Size(164).Padding({0, 0, 0, 12});
+        bar.Holding(Element(tile).Plated(header.emblemTone, Finish::kButton, 44).Margin({0, -50, 32, 12}),
+                    words.Content(Align::kStart, Align::kCenter));
+    } else {
+        // The room opposite the close button keeps the title in the middle.
+        bar.Holding(words.Content(Align::kAuto, Align::kCenter).Margin({header.hasClose ? 100.0f : 0, 0, 0, 0}));
+    }
+    return bar.Holding(CloseOf(header, show));
+}
+
+Element Framed(const Header& header, DialogShow& show, Element paper) {
+    paper.Named("Body").Plated(kPaper, Finish::kCard, 44).Grow().Prepared([tone = header.tone](Node& node) {
+        PanelStyle& style = node.Get<Panel>()->style;
+        style.outline = SwatchOf(tone).lip;
+        style.lipHeight = 0;
+    });
+    return Column(TitleBar(header, show), paper)
+        .Named("Panel")
+        .Plated(header.tone, Finish::kFrame, 60)
+        .Padding({20, 0, 20, 20})
+        .Gap(0)
+        .InSafeArea();
+}
+
+Element PageTop(const Header& header, DialogShow& show) {
+    const Element band = Stack().Floating().Margin({-20, -200, -20, 64}).Plated(header.tone, Finish::kCard, 0);
+    const Element sign = Column(Element(header.title).FontSize(64), header.subtitle.value_or(Element()))
+                             .Plated(header.hasAwning ? kTeal : kGold, Finish::kButton, 40)
+                             .MinSize(320, 120)
+                             .MaxWidth(900)
+                             .Padding({56, 8, 56, 22})
+                             .Gap(-6)
+                             .Content(Align::kAuto, Align::kCenter)
+                             .Anchored(Align::kCenter, Align::kStart)
+                             .Margin({0, kCurrencyBarHeight - 8, 0, 6});
+    Element close = CloseOf(header, show);
+    if (header.hasClose) close.Anchored(Align::kEnd, Align::kStart).Margin(22);
+    return Stack(header.hasAwning ? Tiled("awning").Height(290).Anchored(Align::kAuto, Align::kStart) : band, sign,
+                 close)
+        .Named("Header");
+}
+
+}  // namespace
+
+Header& Header::Toned(Tone value) {
+    tone = value;
+    return *this;
+}
+
+Header& Header::Subtitle(Element text) {
+    subtitle = std::move(text);
+    return *this;
+}
+
+Header& Header::Emblem(Element icon, Tone tileTone) {
+    emblem = std::move(icon);
+    emblemTone = tileTone;
+    return *this;
+}
+
+Header& Header::Awning() {
+    hasAwning = true;
+    return *this;
+}
+
+Header& Header::OnClose(std::function<void()> action) {
+    onClose = std::move(action);
+    return *this;
+}
+
+Header& Header::WithoutClose() {
+    hasClose = false;
+    return *this;
+}
+
+Element Backdrop() {
+    return Painted("Backdrop", kDimming, kDimming).Blocking();
+}
+
+Frame BuildDialog(Node& root, const Header& header, const Element& content) {
+    auto& show = root.GetOrAdd<DialogShow>();
+    Node* body = nullptr;
+    Backdrop().Into(show.imageMask).Build(root);
+    show.main = &Framed(header, show, Column(content).Padding(40).Gap(26).Into(body))
+                     .Width(980)
+                     .Margin({0, kCurrencyBarHeight + 30, 0, 110})
+                     .Anchored(Align::kCenter, Align::kCenter)
+                     .Build(root);
+    return {show, *show.main, *body};
+}
+
+Frame BuildSheet(Node& root, const Header& header, const Element& content) {
+    auto& show = root.GetOrAdd<DialogShow>();
+    Node* body = nullptr;
+    Element::Blank("Backdrop").Blocking().Build(root);
+    show.bottom = &Framed(header, show, Column(content).Padding({30, 26, 30, kSheetSkirt + 16}).Into(body))
+                       .Width(kPageWidth + 4)
+                       .Margin({0, kCurrencyBarHeight + 60, 0, -kSheetSkirt})
+                       .Anchored(Align::kCenter, Align::kEnd)
+                       .Build(root);
+    return {show, *show.bottom, *body};
+}
+
+Frame BuildFullPage(Node& root, const Header& header, const Element& content) {
+    auto& show = root.GetOrAdd<DialogShow>();
+    Node* body = nullptr;
+    const Element column =
+        Column(content).Named("Body").MaxWidth(kPageWidth).Padding({32, 18, 32, 10}).Grow().Into(body);
+    show.useScaleShow = false;
+    show.main = &Painted("Panel", Color::Hex(0x5A55CF), Color::Hex(0x2C2C7C))
+                     .Blocking()
+                     .Holding(Tiled("leaf_pattern").Tinted(Color().WithAlpha(0.05f)),
+                              Column(PageTop(header, show), column).Gap(0).InSafeArea())
+                     .Build(root);
+    return {show, *show.main, *body};
+}
+
+}  // namespace merrodale::kit
