@@ -21,6 +21,8 @@
 #include "factory/machines/machine_so.h"
 #include "factory/plan/factory_plan.h"
 #include "factory/stores/zone_store_manager_so.h"
+#include "factory/vehicles/vehicle_so.h"
+#include "factory/vehicles/zone_transport_so.h"
 #include "infrastructure/analytics/event_log_manager.h"
 #include "infrastructure/channels/channels.h"
 #include "infrastructure/config/global_config_data_manager.h"
@@ -124,6 +126,9 @@ struct RuleBook {
     OfflineSo offlineSo{globalData, clock, incomeSo, channels.balanceUpdatedSE};
 
     // Vehicles, orders and guests.
+    VehicleSo vehicleSo{
+        storage, config, sceneState, eventLog, channels.balanceUpdatedSE, channels.zoneVehicleUpdatedSE};
+    ZoneTransportSo zoneTransportSo{storage};
 
     // Interface.
     GameUIManagerSo gameUIManagerSo;
@@ -211,6 +216,8 @@ OFFER(incomeSo);
 OFFER(offlineSo);
 
 // Vehicles, orders and guests.
+OFFER(vehicleSo);
+OFFER(zoneTransportSo);
 
 // Interface.
 OFFER(gameUIManagerSo);

@@ -113,7 +113,8 @@ Bitmap Renderer::DrawModel(std::string_view name, int size) {
         viewName = name.substr(last + 1 + kViewArgument.size());
         name = name.substr(0, last);
     }
-    const ModelAsset& model = models.WithMeshes(name);
+    const char joint = name.find('?') == std::string_view::npos ? '?' : '&';
+    const ModelAsset& model = models.WithMeshes(std::string(name) + joint + "detail=2");
     const auto view = model.views.find(viewName);
     const bool found = view != model.views.end();
     if (!found && viewName != "default") LogError("The model {} has no view {}", name, viewName);

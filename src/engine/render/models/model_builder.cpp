@@ -98,6 +98,11 @@ public:
             reader.Blaming([&] { reader.ApplyTheme(); });
             arguments.erase(theme);
         }
+        if (const auto detail = std::ranges::find(arguments, "detail", &Arguments::value_type::first);
+            detail != arguments.end()) {
+            scope.DefineTheme(detail->first, detail->second);
+            arguments.erase(detail);
+        }
         Use(model, arguments, scope, {});
 
         float top = 0.01f;
