@@ -61,6 +61,7 @@ PanelStyle StyleOf(Tone tone, Finish finish, float radius) {
             }
             break;
         case Finish::kFrame:
+            style.top = Lerp(swatch.top, swatch.bottom, 0.3f);
             style.shadow = 14;
             style.outlineWidth = 6;
             style.rimWidth = 4;
