@@ -2,9 +2,12 @@
 
 #include <utility>
 
+#include "desktop/host_overlay.h"
 #include "engine/core/log.h"
 #include "engine/scene/engine.h"
+#include "engine/widgets/canvas.h"
 #include "infrastructure/native/orvane_system.h"
+#include "ui/canvas_order.h"
 
 namespace merrodale {
 
@@ -30,14 +33,14 @@ DesktopHost::DesktopHost(OrderedMap<std::string, std::string> initialRemoteValue
 void DesktopHost::OfferAdverts() {
     Offer("gameShowRewardVideoAd", [this](const Json::Array& args) {
         const Json channel = Json::Parse(args.at(0).AsString()).At("channel");
-        waitingAdverts.emplace_back([this, channel](bool isComplete) {
+        PlayAdvert(true, [this, channel](bool isComplete) {
             const Json answer = Json::Object{{"isSuccess", isComplete ? 1 : 0}, {"channel", channel}};
             Send({OrvaneSystem::kObjectName, "NativeShowRewardVideoAd", answer.Dump()});
         });
         return Json();
     });
     Offer("gameShowInterstitialAd", [this](const Json::Array&) {
-        waitingAdverts.emplace_back([this](bool isComplete) {
+        PlayAdvert(false, [this](bool isComplete) {
             Send({OrvaneSystem::kObjectName, "NativeCloseInterstitialVideoAd", isComplete ? "1" : "0"});
         });
         return Json();
@@ -49,6 +52,7 @@ void DesktopHost::Attach(Engine& engine) {
     outbox.clear();
     waitingAdverts.clear();
     overlay = engine.Root().AddChild("DesktopHost");
+    overlay->Add<Canvas>(canvas_order::kHost);
     engine.inputPhase.Subscribe(*overlay, [this] { BetweenFrames(); });
 }
 
@@ -71,7 +75,7 @@ void DesktopHost::Send(NativeMessage message) {
 }
 
 void DesktopHost::ShowToast(const std::string& text) const {
-    LogInfo("{}", text);
+    ShowHostToast(*overlay, text);
 }
 
 void DesktopHost::BetweenFrames() {
@@ -85,6 +89,14 @@ void DesktopHost::BetweenFrames() {
 Json DesktopHost::Run(const NativeCall& call) const {
     const auto method = methods.find(call.method);
     return method != methods.end() ? method->second(call.args) : Json();
+}
+
+void DesktopHost::PlayAdvert(bool isRewarded, AdvertReply reply) {
+    if (advertAnswer == AdvertAnswer::AskPlayer) {
+        ShowAdvertCard(*overlay, isRewarded, std::move(reply));
+    } else {
+        waitingAdverts.push_back(std::move(reply));
+    }
 }
 
 void DesktopHost::AnswerAdverts() {

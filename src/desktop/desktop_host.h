@@ -53,6 +53,7 @@ private:
     void OfferAdverts();
     void BetweenFrames();
     Json Run(const NativeCall& call) const;
+    void PlayAdvert(bool isRewarded, AdvertReply reply);
     void AnswerAdverts();
 
     Handle<Node> overlay;

@@ -3,6 +3,7 @@
 #include "engine/scene/scene_manager.h"
 #include "infrastructure/channels/channels.h"
 #include "infrastructure/common_type/scene_names.h"
+#include "infrastructure/flow/scene_persistence.h"
 #include "infrastructure/native/native_host.h"
 #include "scenes/rule_book.h"
 #include "scenes/scene_catalog.h"
@@ -27,8 +28,9 @@ Game::~Game() {
     engine.Shutdown();
 }
 
-bool Game::HasStarted() const {
-    return engine.Frame() > 0;
+bool Game::HasStarted() {
+    const auto* persistence = ScenePersistence::Instance(engine);
+    return persistence != nullptr && persistence->HasStarted();
 }
 
 }  // namespace merrodale

@@ -27,7 +27,7 @@ public:
     void Quit() const { engine.appQuit.Raise(); }
 
     /// The start-up has finished and the first page is up.
-    bool HasStarted() const;
+    bool HasStarted();
 
     Engine& GetEngine() { return engine; }
     Rules& GetRules() { return rules; }

@@ -1,12 +1,57 @@
 #include "scenes/persistent_scenes.h"
 
+#include "engine/scene/listener.h"
+#include "infrastructure/channels/channels.h"
+#include "infrastructure/downloads/download_manager.h"
+#include "infrastructure/downloads/download_progress_layout.h"
+#include "infrastructure/flow/application.h"
+#include "infrastructure/flow/loading_layouts.h"
+#include "infrastructure/flow/scene_initialization.h"
+#include "infrastructure/flow/scene_persistence.h"
 #include "infrastructure/native/orvane_system.h"
+#include "infrastructure/reports/exception_record.h"
 #include "infrastructure/rules.h"
 
 namespace merrodale {
+namespace {
 
-void BuildFirstScene(Node&, Rules& rules, Channels&) {
+void AddSceneMoves(Node& root, Rules& rules, Channels& channels) {
+    auto& downloads =
+        root.Add<DownloadManager>(rules.Get<ContentPacks>(), BuildDownloadProgress(root, rules, channels));
+    Listen(channels.intervalVoidSo, downloads, &DownloadManager::OnInterval);
+
+    auto& persistence = root.Add<ScenePersistence>(ScenePersistence::Needs{
+        .storage = rules.Get<StorageDataSo>(),
+        .config = rules.Get<GlobalConfigDataManager>(),
+        .sceneState = rules.Get<SceneState>(),
+        .sceneLoader = rules.Get<SceneLoader>(),
+        .intervalManager = rules.Get<IntervalManager>(),
+        .downloadManager = downloads,
+        .app = rules.Get<OrvaneAppInteraction>(),
+        .eventLog = rules.Get<EventLogManager>(),
+        .guideSo = rules.Get<GuideSo>(),
+        .enterSmallTownSE = channels.enterSmallTownSE,
+        .backToWorldOverSE = channels.backToWorldOverSE,
+        .guideFinishSE = channels.guideFinishSE,
+    });
+    BuildLoadingScreens(root, persistence);
+    Listen(channels.rebuildFactorySE, persistence, &ScenePersistence::ReloadFactory);
+    Listen(channels.openSmallTownSE, persistence, &ScenePersistence::LoadToSmallTown);
+    Listen(channels.backToWorldSE, persistence, &ScenePersistence::SmallTownBackToWorld);
+}
+
+}  // namespace
+
+void BuildFirstScene(Node& root, Rules& rules, Channels&) {
+    BuildSplash(root, root.Add<SceneInitialization>(rules.Get<Platform>(), rules.Get<Preferences>(),
+                                                    rules.Get<EventLogManager>()));
+}
+
+void BuildPersistentScene(Node& root, Rules& rules, Channels& channels) {
     rules.Get<OrvaneSystem>().Initialize();
+    root.Add<ExceptionRecord>(rules.Get<FeishuManager>(), rules.Get<Platform>());
+    root.Add<Application>(rules.Get<StorageDataSo>());
+    AddSceneMoves(root, rules, channels);
 }
 
 }  // namespace merrodale

@@ -1,5 +1,6 @@
 #include "scenes/rule_book.h"
 
+#include "engine/content/content_packs.h"
 #include "engine/content/text_table.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
@@ -27,6 +28,8 @@
 #include "infrastructure/channels/channels.h"
 #include "infrastructure/config/global_config_data_manager.h"
 #include "infrastructure/debug_build.h"
+#include "infrastructure/flow/interval_manager.h"
+#include "infrastructure/flow/scene_loader.h"
 #include "infrastructure/global_data_manager.h"
 #include "infrastructure/native/native_host.h"
 #include "infrastructure/native/orvane_app_interaction.h"
@@ -69,6 +72,7 @@ struct RuleBook {
     DebugBuild debugBuild{outside.isDebugBuild};
     SaveStore saveStore{outside.dataFolder / "MERRODALE"};
     Preferences preferences{outside.dataFolder};
+    ContentPacks contentPacks{scheduler, assets, http, outside.dataFolder, settings.contentAddress};
 
     // Infrastructure.
     SceneState sceneState;
@@ -82,6 +86,10 @@ struct RuleBook {
                           [this](const std::string& message) { feishu.SendFeishuExceptionMessage(message); }};
     GlobalDataManager globalData{
         storage, sceneState, config, smallTownSo, app, channels.taskIncrSE, channels.passTaskIncrSE};
+    SceneLoader sceneLoader{engine, sceneState, globalData};
+    IntervalManager intervalManager{scheduler,
+                                    {storage, config, sceneState, clock, debugBuild, offlineSo, guideSo,
+                                     channels.intervalVoidSo, channels.intervalSo, channels.festivalOrderUpdatedSE}};
 
     // Factory.
     FactoryPlan factoryPlan{assets};
@@ -187,6 +195,7 @@ OFFER(host);
 OFFER(settings);
 OFFER(debugBuild);
 OFFER(preferences);
+OFFER(contentPacks);
 
 // Infrastructure.
 OFFER(sceneState);
@@ -198,6 +207,8 @@ OFFER(feishu);
 OFFER(config);
 OFFER(storage);
 OFFER(globalData);
+OFFER(sceneLoader);
+OFFER(intervalManager);
 
 // Factory.
 OFFER(factoryPlan);

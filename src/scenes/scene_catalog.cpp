@@ -13,6 +13,7 @@ void RegisterScenes(SceneManager& scenes, Rules& rules, Channels& channels) {
         scenes.Register(std::move(key), [build, &rules, &channels](Node& root) { build(root, rules, channels); });
     };
     add(CommonType::SCENE_NAME_INITIALIZATION, BuildFirstScene);
+    add(CommonType::SCENE_NAME_PERSISTENCE, BuildPersistentScene);
     add(CommonType::SCENE_NAME_GAME_UI, BuildGameUI);
     add(CommonType::SCENE_NAME_WEST_WORLD_GAME_UI, BuildWestWorldGameUI);
     add(CommonType::SCENE_NAME_SMALL_TOWN_GAME_UI, BuildSmallTownGameUI);

@@ -1,0 +1,129 @@
+#include "infrastructure/flow/interval_manager.h"
+
+#include "commerce/shop/shop_data.h"
+#include "commerce/shop/shop_data_so.h"
+#include "engine/core/clock.h"
+#include "engine/core/numbers.h"
+#include "factory/income/offline_so.h"
+#include "infrastructure/config/global_config_data_manager.h"
+#include "infrastructure/debug_build.h"
+#include "infrastructure/save/game_data.h"
+#include "infrastructure/save/game_time.h"
+#include "infrastructure/save/storage_data_so.h"
+#include "infrastructure/scene_state.h"
+#include "modes/festival/festival_data.h"
+#include "progression/boosts/money_up_data.h"
+#include "progression/boosts/no_sleep_data.h"
+#include "progression/boosts/speed_up_data.h"
+#include "progression/tutorial/guide_so.h"
+
+namespace merrodale {
+namespace {
+
+constexpr float kTickSeconds = 1;
+constexpr double kCoinsForBaggingGuide = 1e3;
+constexpr double kCoinsForTipsGuide = 1e4;
+constexpr double kCoinsForRebuildGuide = 1e7;
+
+}  // namespace
+
+IntervalManager::IntervalManager(Scheduler& scheduler, const Needs& needs)
+    : Owner(scheduler), needs(needs), currentTimestamp(needs.clock.Now()) {}
+
+void IntervalManager::StartInterval() {
+    needs.offlineSo.OfflineDuration = TimeAwayFrom(needs.storage.GameTime->latestTimestamp);
+    Every(kTickSeconds, kTickSeconds, [this] { OnInterval(); });
+}
+
+void IntervalManager::StartSmallTown() {
+    needs.offlineSo.SmallTownOfflineDuration = TimeAwayFrom(needs.storage.GameTime->latestSmallTownTimestamp);
+    isInSmallTown = true;
+}
+
+void IntervalManager::StartWestWorld() {
+    needs.offlineSo.WestWorldOfflineDuration = TimeAwayFrom(needs.storage.GameTime->latestWestWorldTimestamp);
+    isInWestWorld = true;
+}
+
+void IntervalManager::WestWorldBackToWorld() {
+    needs.offlineSo.OfflineDuration = TimeAwayFrom(needs.storage.GameTime->latestTimestamp);
+    isInWestWorld = false;
+}
+
+std::int64_t IntervalManager::TimeAwayFrom(std::int64_t& stamp) const {
+    if (stamp == 0) stamp = needs.clock.Now();
+    return SaturatingSubtract(currentTimestamp, stamp);
+}
+
+void IntervalManager::OnInterval() {
+    currentTimestamp = needs.clock.Now();
+    StampClock();
+    if (needs.sceneState.isLoadingScene) return;
+
+    const StorageDataSo& storage = needs.storage;
+    ResetShopCountDowns();
+    storage.MoneyUpData->ResetCountDown(currentTimestamp);
+    storage.SpeedUpData->ResetCountDown(currentTimestamp);
+    storage.NoSleepData->ResetCountDown(currentTimestamp);
+    storage.GameData->ResetNoAdCountDown(currentTimestamp);
+    if (!needs.sceneState.isInWestWorld) {
+        storage.SmallTownExperienceUpData->ResetCountDown(currentTimestamp);
+        ResetFestivalCountDowns();
+    }
+
+    needs.intervalVoidSo.Raise();
+    needs.intervalSo.Raise(currentTimestamp);
+    CheckTutorialCoins();
+}
+
+void IntervalManager::StampClock() const {
+    GameTime& stamps = *needs.storage.GameTime;
+    // The main factory runs on during a visit to the town, but not during one to Daru Direv.
+    if (!isInWestWorld) {
+        stamps.latestTimestamp = currentTimestamp;
+    } else if (stamps.latestWestWorldTimestamp > 0) {
+        stamps.latestWestWorldTimestamp = currentTimestamp;
+    }
+    if (isInSmallTown && stamps.latestSmallTownTimestamp > 0) stamps.latestSmallTownTimestamp = currentTimestamp;
+}
+
+void IntervalManager::ResetShopCountDowns() const {
+    ShopData& shop = *needs.storage.ShopData;
+    for (const ShopObject& product : needs.config.GetShopDataSo().ShopObjects) {
+        shop.GetShopStateObjectByProductId(product.ProductId)
+            ->ResetCanPurchaseCountDown(currentTimestamp, product.GetPurchaseDuration(needs.debugBuild.isOn));
+    }
+    shop.ResetCountDown(currentTimestamp);
+}
+
+void IntervalManager::ResetFestivalCountDowns() const {
+    const auto festival = needs.storage.FestivalData;
+    festival->FestivalStageStateObject->ResetBuildCountDown(currentTimestamp);
+    // A copy, because whoever hears of a change may replace the offers.
+    for (const auto& order : std::vector(festival->FestivalContentOrderObjects)) {
+        if (order->IsVip) SettleVipOrder(*order);
+        if (order->IsBuilt) order->ResetBuildCountDown(currentTimestamp);
+    }
+}
+
+void IntervalManager::SettleVipOrder(FestivalContentOrderObject& order) const {
+    order.ResetVipWaitCountDown(currentTimestamp);
+    order.ResetVipBuildLimitCountDown(currentTimestamp);
+    if (!order.IsAccepted && order.VipWaitCountDown <= 0) {
+        order.IsVip = false;
+        needs.festivalOrderUpdatedSE.Raise();
+    }
+    if (order.IsAccepted && order.VipBuildLimitCountDown <= 0) {
+        order.IsVipLimitEnd = true;
+        needs.festivalOrderUpdatedSE.Raise();
+    }
+}
+
+void IntervalManager::CheckTutorialCoins() const {
+    const double coins = needs.storage.CoinBalance->Amount;
+    if (coins >= kCoinsForBaggingGuide) needs.guideSo.CheckGuideBuildMachineBagging();
+    if (coins >= kCoinsForTipsGuide) needs.guideSo.CheckGuideTips();
+    if (coins >= kCoinsForRebuildGuide) needs.guideSo.CheckRebuild();
+}
+
+}  // namespace merrodale

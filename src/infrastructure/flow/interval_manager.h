@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/channel.h"
+
+namespace merrodale {
+
+class Clock;
+class GlobalConfigDataManager;
+class GuideSo;
+class OfflineSo;
+class StorageDataSo;
+struct DebugBuild;
+struct FestivalContentOrderObject;
+struct SceneState;
+
+/// The game's heartbeat. Once a second it stamps the clock into the save, recomputes every saved countdown and raises
+/// the tick channels; during a scene move it only stamps. The stamps also tell how long the player was away from each
+/// place, which it hands to the offline rules whenever a place is entered.
+class IntervalManager : public Owner {
+public:
+    struct Needs {
+        StorageDataSo& storage;
+        const GlobalConfigDataManager& config;
+        const SceneState& sceneState;
+        const Clock& clock;
+        const DebugBuild& debugBuild;
+        OfflineSo& offlineSo;
+        GuideSo& guideSo;
+        Channel<>& intervalVoidSo;
+        Channel<std::int64_t>& intervalSo;
+        Channel<>& festivalOrderUpdatedSE;
+    };
+
+    IntervalManager(Scheduler& scheduler, const Needs& needs);
+
+    /// Measures the time away from the main factory, and ticks from a second later on.
+    void StartInterval();
+    void StartSmallTown();
+    void SmallTownBackToWorld() { isInSmallTown = false; }
+    void StartWestWorld();
+    void WestWorldBackToWorld();
+
+private:
+    void OnInterval();
+    void StampClock() const;
+    void ResetShopCountDowns() const;
+    void ResetFestivalCountDowns() const;
+    void SettleVipOrder(FestivalContentOrderObject& order) const;
+    void CheckTutorialCoins() const;
+    /// A stamp of 0 is a place never visited, whose clock starts now.
+    std::int64_t TimeAwayFrom(std::int64_t& stamp) const;
+
+    Needs needs;
+    std::int64_t currentTimestamp;
+    bool isInSmallTown = false;
+    bool isInWestWorld = false;
+};
+
+}  // namespace merrodale

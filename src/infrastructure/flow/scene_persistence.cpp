@@ -1,0 +1,226 @@
+#include "infrastructure/flow/scene_persistence.h"
+
+#include "engine/animation/clip_player.h"
+#include "engine/scene/scene_manager.h"
+#include "infrastructure/analytics/event_log_manager.h"
+#include "infrastructure/analytics/log_data.h"
+#include "infrastructure/common_type/product_ids.h"
+#include "infrastructure/common_type/scene_names.h"
+#include "infrastructure/common_type/tuning.h"
+#include "infrastructure/config/global_config_data_manager.h"
+#include "infrastructure/downloads/download_manager.h"
+#include "infrastructure/flow/interval_manager.h"
+#include "infrastructure/flow/scene_loader.h"
+#include "infrastructure/flow/small_town_loading.h"
+#include "infrastructure/flow/start_up_progress.h"
+#include "infrastructure/native/orvane_app_interaction.h"
+#include "infrastructure/save/game_data.h"
+#include "infrastructure/save/storage_data_so.h"
+#include "infrastructure/scene_state.h"
+#include "modes/small_town/small_town_data.h"
+#include "progression/tutorial/guide_data.h"
+#include "progression/tutorial/guide_so.h"
+#include "ui/pages/game_ui_manager.h"
+
+namespace merrodale {
+namespace {
+
+using namespace CommonType;
+
+// How long a cover stays up over scenes that have loaded, so that their first page is there when it lifts.
+constexpr float kSettleSeconds = 0.1f;
+constexpr float kReloadSettleSeconds = 0.2f;
+
+}  // namespace
+
+std::vector<std::string> ScenePersistence::GetDownLoadKeys() {
+    std::vector<std::string> keys;
+    for (int level = SUPPORT_LOCAL_REBUILD_LEVEL_MAX + 1; level <= SUPPORT_REBUILD_SCENE_MAX; ++level) {
+        keys.push_back(RESOURCE_FACTORY_KEY(level));
+    }
+    keys.emplace_back(SMALL_TOWN_ALL_Assets);
+    for (int festival = 1; festival <= MAX_FESTIVAL; ++festival) {
+        keys.push_back(RESOURCE_SMALL_TOWN_FESTIVAL_KEY(festival));
+    }
+    keys.emplace_back(WestWorld_ALL_Assets);
+    return keys;
+}
+
+void ScenePersistence::OnStart() {
+    StartUp();
+}
+
+Task<> ScenePersistence::StartUp() {
+    needs.eventLog.EventLog("scene_persistence_start");
+    InitializeServices();
+    const auto sizes = needs.downloadManager.Initialize(GetDownLoadKeys());
+    const auto world = CheckPreLoadSceneGame();
+    co_await sizes;
+    co_await world;
+
+    startUpProgress->SetActive(true);
+    const auto splashGone = GetEngine().Scenes().UnloadScene(SCENE_NAME_INITIALIZATION);
+    co_await splashGone;
+    needs.intervalManager.StartInterval();
+    const auto scenes = needs.sceneLoader.LoadGameScene();
+    co_await scenes;
+    // CAMERA UpdateCameraPostProcess
+    startUpProgress->SetAsCompleted();
+
+    const auto handOver = LoadSceneOverPreLoadAssets();
+    co_await handOver;
+    co_await Delay(kSettleSeconds);
+    loadingScreen->Destroy();
+    needs.storage.LogData->LogOpenGameCounts(needs.eventLog);
+    hasStarted = true;
+}
+
+void ScenePersistence::InitializeServices() {
+    needs.storage.Initialize();
+    needs.config.InitData(needs.app.GetRemoteConfig(GlobalConfigDataManager::kRemoteListKey));
+    // CAMERA ResetListenerEnable
+    needs.guideSo.IsLocked = false;
+}
+
+Task<> ScenePersistence::LoadToSmallTown() {
+    if (!BeginMove(*loadToSmallTown, true)) co_return;
+    // CAMERA ToSmallTownView
+    const auto content = CheckPreLoadSmallTown();
+    co_await content;
+    const auto scenes = needs.sceneLoader.LoadSmallTownScene();
+    co_await scenes;
+    needs.sceneState.isLoadingScene = false;
+    needs.intervalManager.StartSmallTown();
+    needs.enterSmallTownSE.Raise();
+
+    co_await Delay(kSettleSeconds);
+    GuideData& guide = *needs.storage.GuideData;
+    guide.IsEnterSmallTown = true;
+    guide.GuideSteps.Set(GUIDE_STEP::STEP_SMALL_TOWN_1, true);
+    EndMove(*loadToSmallTown);
+}
+
+Task<> ScenePersistence::SmallTownBackToWorld() {
+    if (!BeginMove(*loadToSmallTown, false)) co_return;
+    needs.guideSo.IsLocked = false;
+    // CAMERA BackToWorld
+    const auto content = CheckPreLoadSceneGame();
+    co_await content;
+    const auto scenes = needs.sceneLoader.SmallTownBackToGameScene();
+    co_await scenes;
+    needs.sceneState.isLoadingScene = false;
+
+    const auto handOver = LoadSceneOverPreLoadAssets();
+    co_await handOver;
+    co_await Delay(kSettleSeconds);
+    needs.backToWorldOverSE.Raise();
+    needs.intervalManager.SmallTownBackToWorld();
+    EndMove(*loadToSmallTown);
+}
+
+Task<> ScenePersistence::LoadToWestWorld() {
+    if (!BeginMove(*loadToWestWorld, true)) co_return;
+    const auto content = CheckPreLoadWestWorld();
+    co_await content;
+    const auto scenes = needs.sceneLoader.LoadWestWorldScene([this] { UnLoadGameSceneSuccess(); });
+    co_await scenes;
+    // CAMERA UpdateCameraPostProcess
+
+    const auto handOver = LoadSceneOverPreLoadAssets();
+    co_await handOver;
+    needs.sceneState.isLoadingScene = false;
+    co_await Delay(kSettleSeconds);
+    EndMove(*loadToWestWorld);
+}
+
+Task<> ScenePersistence::WestWorldBackToWorld() {
+    if (!BeginMove(*loadToWestWorld, false)) co_return;
+    needs.guideSo.IsLocked = false;
+    const auto content = CheckPreLoadSceneGame();
+    co_await content;
+    const auto scenes = needs.sceneLoader.WestWorldBackToGameScene([this] { UnLoadWestWorldSceneSuccess(); });
+    co_await scenes;
+    // CAMERA UpdateCameraPostProcess
+    needs.sceneState.isLoadingScene = false;
+
+    const auto handOver = LoadSceneOverPreLoadAssets();
+    co_await handOver;
+    co_await Delay(kSettleSeconds);
+    needs.backToWorldOverSE.Raise();
+    EndMove(*loadToWestWorld);
+}
+
+Task<> ScenePersistence::ReloadFactory() {
+    animationSceneLoad->SetActive(true);
+    needs.guideSo.IsLocked = false;
+    needs.eventLog.EventLog(Format("rebuild_{0}", needs.storage.GameData->RebuildLevel));
+    needs.guideFinishSE.Raise({GUIDE_STEP::STEP_REBUILD_7});
+    const auto covered = animationSceneLoad->Play("animation", false);
+    co_await covered;
+
+    needs.sceneState.isLoadingScene = true;
+    const auto oldFactoryGone = needs.sceneLoader.UnloadPreGameScenes(true);
+    co_await oldFactoryGone;
+    const auto content = CheckPreLoadSceneGame();
+    co_await content;
+    const auto scenes = needs.sceneLoader.LoadGameScene();
+    co_await scenes;
+    // CAMERA UpdateCameraPostProcess
+    needs.sceneState.isLoadingScene = false;
+
+    const auto handOver = LoadSceneOverPreLoadAssets();
+    co_await handOver;
+    co_await Delay(kReloadSettleSeconds);
+    // REWARD needs.rewardSendSo.OnSendReward(REWARD_BOX_ID_PREMIUM);
+    animationSceneLoad->SetActive(false);
+}
+
+bool ScenePersistence::BeginMove(SmallTownLoading& overlay, bool isEnterOther) {
+    if (isMoving) return false;
+    isMoving = true;
+    needs.storage.Save();
+    needs.sceneState.isLoadingScene = true;
+    overlay.Begin(isEnterOther);
+    return true;
+}
+
+void ScenePersistence::EndMove(SmallTownLoading& overlay) {
+    overlay.SetActive(false);
+    isMoving = false;
+}
+
+Task<> ScenePersistence::CheckPreLoadSceneGame() const {
+    // The main factory's level, also on the way back from Daru Direv.
+    const std::int64_t level = needs.storage.GameData->RebuildLevel;
+    if (level <= SUPPORT_LOCAL_REBUILD_LEVEL_MAX) return {};
+    return needs.downloadManager.CheckAndForceDownload(RESOURCE_FACTORY_KEY(level));
+}
+
+Task<> ScenePersistence::CheckPreLoadSmallTown() const {
+    if (needs.storage.SmallTownData->OpenSmallTownTypes.empty()) return {};
+    return needs.downloadManager.CheckAndForceDownload(SMALL_TOWN_ALL_Assets);
+}
+
+Task<> ScenePersistence::CheckPreLoadWestWorld() const {
+    return needs.downloadManager.CheckAndForceDownload(WestWorld_ALL_Assets);
+}
+
+Task<> ScenePersistence::LoadSceneOverPreLoadAssets() {
+    // ZONES await ZoneCreater::Initialize
+    GameUIManager::Instance(GetEngine())->Initialize();
+    co_return;
+}
+
+void ScenePersistence::UnLoadGameSceneSuccess() const {
+    needs.sceneState.isInWestWorld = true;
+    needs.storage.ChangeStoreData(true);
+    needs.intervalManager.StartWestWorld();
+}
+
+void ScenePersistence::UnLoadWestWorldSceneSuccess() const {
+    needs.sceneState.isInWestWorld = false;
+    needs.storage.ChangeStoreData(false);
+    needs.intervalManager.WestWorldBackToWorld();
+}
+
+}  // namespace merrodale
