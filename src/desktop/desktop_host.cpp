@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "desktop/host_overlay.h"
+#include "desktop/stand_ins.h"
 #include "engine/core/log.h"
 #include "engine/scene/engine.h"
 #include "engine/widgets/canvas.h"
@@ -14,10 +15,10 @@ namespace merrodale {
 DesktopHost::DesktopHost(OrderedMap<std::string, std::string> initialRemoteValues)
     : remoteValues(std::move(initialRemoteValues)) {
     OfferAdverts();
+    OfferStandIns(*this);
     Offer("gameObtainRemoteConfig",
           [this](const Json::Array& args) { return remoteValues.GetOr(args.at(0).AsString(), ""); });
     Offer("gamePushToken", [](const Json::Array&) { return ""; });
-    Offer("gameCheckAuthValid", [](const Json::Array&) { return false; });
     Offer("gameNotificationState", [](const Json::Array&) { return false; });
     Offer("gameIsOrganic", [](const Json::Array&) { return 1; });
     Offer("gameLogEvent", [](const Json::Array& args) {

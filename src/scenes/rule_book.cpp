@@ -41,6 +41,7 @@
 #include "modes/festival/festival_so.h"
 #include "modes/small_town/small_town_administrator_so.h"
 #include "modes/small_town/small_town_so.h"
+#include "modes/west_world/west_world_start.h"
 #include "progression/tutorial/guide_so.h"
 #include "scenes/outside.h"
 #include "services/backend/orvane_api.h"
@@ -161,6 +162,7 @@ struct RuleBook {
         {channels.balanceUpdatedSE, channels.smallTownBuildLevelUpSE, channels.showSmallTownCollectEffectSE}};
 
     // Services.
+    WestWorldStart westWorldStart;
     OrvaneApi orvaneApi{scheduler, http, preferences, clock, platform, orvaneSystem, settings.backend, debugBuild.isOn};
     UserManager userManager{scheduler, preferences, orvaneApi, app};
 };
@@ -244,6 +246,7 @@ OFFER(smallTownAdministratorSo);
 OFFER(smallTownSo);
 
 // Services.
+OFFER(westWorldStart);
 OFFER(orvaneApi);
 OFFER(userManager);
 

@@ -1,11 +1,11 @@
 #include "playtest/hands.h"
 
 #include "engine/scene/engine.h"
-#include "engine/widgets/inspection.h"
 #include "engine/widgets/pointer_input.h"
 #include "engine/widgets/screen.h"
 #include "playtest/script_line.h"
 #include "playtest/session.h"
+#include "playtest/targets.h"
 
 namespace merrodale::playtest {
 namespace {
@@ -27,11 +27,10 @@ std::optional<Vec2> Hands::Reach(const std::string& name) {
     std::vector<Node*> nodes = Named(name);
     std::erase_if(nodes, [](const Node* node) { return !node->IsActiveInHierarchy(); });
     for (Node* node : nodes) {
-        if (const auto point = TapPointOf(*node)) return point;
+        if (const auto point = PointOf(*node)) return point;
     }
     for (Node* node : nodes) {
-        ScrollIntoView(*node);
-        if (const auto point = TapPointOf(*node)) return point;
+        if (const auto point = BringIntoReach(*node)) return point;
     }
     return std::nullopt;
 }

@@ -3,10 +3,10 @@
 #include <array>
 
 #include "engine/scene/engine.h"
-#include "engine/widgets/inspection.h"
 #include "engine/widgets/screen.h"
 #include "playtest/hands.h"
 #include "playtest/session.h"
+#include "playtest/targets.h"
 
 namespace merrodale::playtest {
 
@@ -47,7 +47,7 @@ Vec2 Monkey::AnyPoint() {
 }
 
 Vec2 Monkey::AnyButton() {
-    const ScreenReport screen = InspectScreen(session.GetEngine());
+    const ScreenReport screen = InspectAll(session.GetEngine());
     return screen.tappable.empty() ? AnyPoint() : random.Pick(screen.tappable).point;
 }
 

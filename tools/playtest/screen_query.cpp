@@ -4,9 +4,11 @@
 
 #include "engine/core/archive.h"
 #include "engine/core/numbers.h"
-#include "engine/widgets/inspection.h"
 #include "infrastructure/scene_state.h"
+#include "playtest/targets.h"
 #include "scenes/game.h"
+#include "ui/pages/game_ui_manager_so.h"
+#include "ui/pages/input_block.h"
 
 namespace merrodale::playtest {
 namespace {
@@ -18,12 +20,16 @@ Json Describe(const Rect& rect) {
 
 }  // namespace
 
-std::vector<std::string> PageStack(Game&) {
-    return {};
+std::vector<std::string> OpenPages(Game& game) {
+    std::vector<std::string> names;
+    if (const PageStack* stack = game.GetRules().Get<GameUIManagerSo>().Shown()) {
+        std::ranges::transform(stack->OpenPages(), std::back_inserter(names), EnumName<UI_TYPE>);
+    }
+    return names;
 }
 
 std::string TopPage(Game& game) {
-    const std::vector<std::string> stack = PageStack(game);
+    const std::vector<std::string> stack = OpenPages(game);
     return stack.empty() ? "" : stack.back();
 }
 
@@ -34,11 +40,12 @@ bool ShowsText(Game& game, const std::string& text) {
 }
 
 bool IsInputFree(Game& game) {
-    return !game.GetRules().Get<SceneState>().isLoadingScene;
+    const InputBlock* block = InputBlock::Instance(game.GetEngine());
+    return !game.GetRules().Get<SceneState>().isLoadingScene && (!block || block->ShowCount() == 0);
 }
 
 Json DescribeScreen(Game& game) {
-    const ScreenReport report = InspectScreen(game.GetEngine());
+    const ScreenReport report = InspectAll(game.GetEngine());
     Json::Array texts;
     for (const ScreenReport::ShownText& shown : report.texts) {
         texts.emplace_back(Json::Object{{"text", shown.text}, {"rect", Describe(shown.rect)}});
@@ -48,7 +55,7 @@ Json DescribeScreen(Game& game) {
         tappable.emplace_back(Json::Object{{"path", target.path}, {"rect", Describe(target.rect)}});
     }
     return Json::Object{{"page", TopPage(game)},
-                        {"stack", ToJson(PageStack(game))},
+                        {"stack", ToJson(OpenPages(game))},
                         {"texts", texts},
                         {"tappable", tappable},
                         {"problems", ToJson(report.problems)}};

@@ -14,7 +14,7 @@ class Game;
 namespace merrodale::playtest {
 
 // The open pages' names, the top one last.
-std::vector<std::string> PageStack(Game& game);
+std::vector<std::string> OpenPages(Game& game);
 // Empty when no page is open.
 std::string TopPage(Game& game);
 // Whether a visible text contains this one.

@@ -19,6 +19,7 @@ public:
 
     explicit WorldTaps(const Camera& camera) : camera(camera) {}
 
+    const Camera& GetCamera() const { return camera; }
     PointerHandler* HandlerAt(Vec2 screenPoint) const;
 
     void OnEnable() override;

@@ -9,19 +9,20 @@
 
 namespace merrodale {
 
-ApiResponse::ApiResponse(const ApiClient& client, const ApiRequest& request, HttpResponse response)
-    : response(std::move(response)), path(request.path) {
+ApiResponse::ApiResponse(const ApiClient& client, const ApiRequest& request, HttpResponse response,
+                         CredentialMask known)
+    : response(std::move(response)), path(request.path), mask(std::move(known)) {
     mask.Hide(client.macKey);
     mask.Hide(request.secretInPath);
     std::vector<std::string> listed;
     for (const NameValues* parameters : {&request.parameters, &client.defaultQuery}) {
         for (const auto& [name, value] : *parameters) {
-            if (CredentialMask::IsSecretParameter(name)) mask.Hide(value);
-            listed.push_back(name + '=' + value);
+            const bool isSecret = CredentialMask::IsSecretParameter(name);
+            if (isSecret) mask.Hide(value);
+            listed.push_back(fmt::format("{}={}", name, isSecret ? CredentialMask::kStars : value));
         }
     }
     if (client.basicAuth) {
-        mask.Hide(client.basicAuth->password);
         mask.Hide(Base64(client.basicAuth->user + ':' + client.basicAuth->password));
         listed.push_back(fmt::format("Authorization={}", CredentialMask::kStars));
     }

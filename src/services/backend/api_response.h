@@ -14,7 +14,8 @@ namespace merrodale {
 // masked, and fit for the log.
 class ApiResponse {
 public:
-    ApiResponse(const ApiClient& client, const ApiRequest& request, HttpResponse response);
+    // It masks the request's own credentials as well as those that `known` hides.
+    ApiResponse(const ApiClient& client, const ApiRequest& request, HttpResponse response, CredentialMask known);
 
     // 0 when nothing arrived.
     int Status() const { return response.status; }

@@ -55,11 +55,12 @@ void CredentialMask::Hide(const std::string& secret) {
 }
 
 std::string CredentialMask::Apply(std::string text) const {
-    MaskValuesNamed(text, "token");
-    MaskValuesNamed(text, "mac_key");
+    // By value first: by name alone, the end of a value that holds a blank or an ampersand cannot be found.
     for (const std::string& secret : secrets) {
         text = ReplaceAll(text, secret, kStars);
     }
+    MaskValuesNamed(text, "token");
+    MaskValuesNamed(text, "mac_key");
     return text;
 }
 

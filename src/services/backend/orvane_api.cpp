@@ -79,12 +79,14 @@ ApiTask OrvaneApi::SendRequest(ApiRequest request, bool useBasicAuth) {
     HttpResponse response{.error = MissingSetting(useBasicAuth)};
     if (response.error.empty()) {
         client = CreateClient(useBasicAuth);
-        auto sending = http.Send(client.ToHttp(request));
+        HttpRequest message = client.ToHttp(request);
+        message.timeoutSeconds = timeoutSeconds;
+        auto sending = http.Send(std::move(message));
         response = co_await sending;
     } else {
         co_await NextFrame();
     }
-    co_return ResponsePostProcessing(ApiResponse(client, request, std::move(response)));
+    co_return ResponsePostProcessing(ApiResponse(client, request, std::move(response), KnownCredentials()));
 }
 
 ApiResponse OrvaneApi::ResponsePostProcessing(ApiResponse reply) const {
@@ -94,6 +96,14 @@ ApiResponse OrvaneApi::ResponsePostProcessing(ApiResponse reply) const {
         LogDebug("Request: {}, Response: {}", reply.MaskedPath(), reply.MaskedBody());
     }
     return reply;
+}
+
+CredentialMask OrvaneApi::KnownCredentials() const {
+    CredentialMask mask;
+    for (const std::string& secret : {TOKEN, MAC_KEY, environment.password}) {
+        mask.Hide(secret);
+    }
+    return mask;
 }
 
 std::string OrvaneApi::CreateBaseUrl() const {

@@ -104,7 +104,10 @@ public:
     ApiTask ObtainGivingCards(int64_t fromUid, const std::string& cardId);
     ApiTask GiveCards(int64_t toUid, const Texts& cardIds, const Texts& cardNames);
 
+    double timeoutSeconds = 30;
+
 private:
+    CredentialMask KnownCredentials() const;
     std::string CreateBaseUrl() const;
     // Why no request can be sent; empty when one can.
     std::string MissingSetting(bool useBasicAuth) const;

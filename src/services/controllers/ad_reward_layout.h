@@ -1,0 +1,11 @@
+#pragma once
+
+namespace merrodale {
+
+class AdRewardController;
+class Node;
+
+// Adds the multiplier popup over `parent`, hidden.
+AdRewardController& BuildAdReward(Node& parent);
+
+}  // namespace merrodale
