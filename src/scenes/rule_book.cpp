@@ -1,6 +1,9 @@
 #include "scenes/rule_book.h"
 
 #include "engine/content/content_packs.h"
+#include "commerce/adverts/interstitial_video_manager.h"
+#include "commerce/adverts/reward_video_log_manager.h"
+#include "commerce/purchases/iap_so.h"
 #include "engine/content/text_table.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
@@ -143,6 +146,9 @@ struct RuleBook {
     GameUIManagerSo gameUIManagerSo;
 
     // Commerce.
+    IAPSo iapSo{scheduler, texts, channels.noticeSE, channels.buyProductSE, channels.restorePurchasesSE};
+    InterstitialVideoManager interstitials{engine, storage, config, sceneState, remote, orvaneSystem};
+    RewardVideoLogManager rewardVideoLog{storage, clock, eventLog};
 
     // Progression.
     GuideSo guideSo{storage, sceneState, channels.guideSE, channels.guideFinishSE, channels.menuUpdatedSE};
@@ -188,6 +194,7 @@ T& Rules::Get() const {
     template std::remove_reference_t<decltype(RuleBook::entry)>& Rules::Get() const
 
 // The engine and the outside.
+OFFER(channels);
 OFFER(texts);
 OFFER(random);
 OFFER(clock);
@@ -236,6 +243,9 @@ OFFER(zoneTransportSo);
 OFFER(gameUIManagerSo);
 
 // Commerce.
+OFFER(iapSo);
+OFFER(interstitials);
+OFFER(rewardVideoLog);
 
 // Progression.
 OFFER(guideSo);
