@@ -1,9 +1,12 @@
 #include "scenes/rule_book.h"
 
-#include "engine/content/content_packs.h"
 #include "commerce/adverts/interstitial_video_manager.h"
 #include "commerce/adverts/reward_video_log_manager.h"
 #include "commerce/purchases/iap_so.h"
+#include "commerce/rewards/box_reward_so.h"
+#include "commerce/rewards/reward_send_so.h"
+#include "commerce/shop/shop_so.h"
+#include "engine/content/content_packs.h"
 #include "engine/content/text_table.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
@@ -45,6 +48,8 @@
 #include "modes/small_town/small_town_administrator_so.h"
 #include "modes/small_town/small_town_so.h"
 #include "modes/west_world/west_world_start.h"
+#include "progression/managers/manager_so.h"
+#include "progression/pass/pass_system_manager.h"
 #include "progression/tutorial/guide_so.h"
 #include "scenes/outside.h"
 #include "services/backend/orvane_api.h"
@@ -149,9 +154,30 @@ struct RuleBook {
     IAPSo iapSo{scheduler, texts, channels.noticeSE, channels.buyProductSE, channels.restorePurchasesSE};
     InterstitialVideoManager interstitials{engine, storage, config, sceneState, remote, orvaneSystem};
     RewardVideoLogManager rewardVideoLog{storage, clock, eventLog};
+    BoxRewardSo boxRewardSo{assets, globalData, incomeSo, managerSo, festivalSo, random, channels.balanceUpdatedSE};
+    RewardSendSo rewardSendSo{engine,
+                              globalData,
+                              config,
+                              incomeSo,
+                              boxRewardSo,
+                              pass,
+                              {channels.uiShowSE, channels.taskIncrSE, channels.balanceUpdatedSE,
+                               channels.buySmallTownPackageSE, channels.showCollectionEffectSE}};
+    ShopSo shopSo{engine,    globalData, config,   iapSo,      rewardSendSo,
+                  managerSo, pass,       eventLog, debugBuild, {channels.toastSE, channels.shopBuySuccessSE}};
 
     // Progression.
     GuideSo guideSo{storage, sceneState, channels.guideSE, channels.guideFinishSE, channels.menuUpdatedSE};
+    ManagerSo managerSo{globalData,
+                        config,
+                        texts,
+                        eventLog,
+                        channels.taskIncrSE,
+                        channels.balanceUpdatedSE,
+                        channels.managerLevelUpSE,
+                        channels.zoneVehicleUpdatedSE};
+    PassSystemManager pass{
+        engine, storage, config, rewardSendSo, eventLog, channels.passTaskIncrSE, channels.intervalVoidSo};
 
     // Side modes.
     FestivalSo festivalSo{globalData, config, random, texts, eventLog, channels.festivalClipUpdateSE};
@@ -246,9 +272,14 @@ OFFER(gameUIManagerSo);
 OFFER(iapSo);
 OFFER(interstitials);
 OFFER(rewardVideoLog);
+OFFER(boxRewardSo);
+OFFER(rewardSendSo);
+OFFER(shopSo);
 
 // Progression.
 OFFER(guideSo);
+OFFER(managerSo);
+OFFER(pass);
 
 // Side modes.
 OFFER(festivalSo);

@@ -70,8 +70,8 @@ public:
     double GetLevelManagerSaleOrderMoneyIncrRatio() const;
     double GetLevelManagerSaleOrderCapacityIncrRatio() const;
 
-    /// The name of a manager's figure.
-    static std::string GetModel(MANAGER_TYPE type) { return "managers/" + EnumName(type); }
+    /// The name of a manager's figure, dressed for the current map.
+    std::string GetModel(MANAGER_TYPE type) const;
 
 private:
     const ManagerSaleDataObject& SaleRow(MANAGER_TYPE type) const;
