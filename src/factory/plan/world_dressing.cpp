@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "engine/animation/clip_player.h"
+#include "engine/animation/model_clips.h"
 #include "engine/render/model.h"
 #include "engine/scene/node.h"
 #include "factory/plan/factory_plan.h"
@@ -55,7 +57,7 @@ private:
 void DressWorld(Node& root, const FactoryPlan& plan, std::string_view theme) {
     const std::string world = fmt::format("worlds/world_{}", theme);
     Node& scenery = root.AddChild("Scenery");
-    SpawnModel(scenery, world);
+    ModelClips(SpawnModel(scenery, world).GetNode()).Play("breeze");
 
     Dresser dresser(scenery, world);
     for (const plan::Floor& floor : plan.floors)

@@ -1,0 +1,33 @@
+#include "infrastructure/helpers/screen_utils.h"
+
+#include <SDL_image.h>
+
+#include "engine/storage/temporary_folder.h"
+#include "support/engine_fixture.h"
+
+namespace merrodale {
+namespace {
+
+using ScreenUtilsTest = EngineFixture;
+
+TEST_F(ScreenUtilsTest, SavesThePartOnScreenAndReportsOnlyAFileThatWasWritten) {
+    const TemporaryFolder folder;
+    ScreenUtils utils(engine, folder.Path());
+    std::vector<std::filesystem::path> files;
+    const auto keep = [&](const std::filesystem::path& file) { files.push_back(file); };
+
+    utils.ScreenCapture({{500, 10}, {100, 30}}, keep);
+    utils.ScreenCapture({{0, 0}, {8, 8}}, keep, folder.Path() / "missing/shot.png");
+    Step(2);
+
+    EXPECT_EQ(errors.Take().size(), 1u);
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0].parent_path(), folder.Path());
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> png(IMG_Load(files[0].c_str()), SDL_FreeSurface);
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->w, 40);
+    EXPECT_EQ(png->h, 30);
+}
+
+}  // namespace
+}  // namespace merrodale
