@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene_manager.h"
 #include "infrastructure/enums/ui_types.h"
+#include "ui/settings/setting_layout.h"
 
 namespace merrodale {
 namespace {
@@ -22,9 +23,11 @@ struct Catalog {
 }  // namespace
 
 void RegisterPages(SceneManager& scenes, Rules& rules, Channels& channels) {
-    [[maybe_unused]] const Catalog pages{scenes, rules, channels};
+    const Catalog pages{scenes, rules, channels};
 
     // Settings.
+    pages.Add(UI_TYPE::Setting, BuildSetting);
+    pages.Add(UI_TYPE::GameDoc, BuildGameDoc);
 
     // Menus.
 

@@ -1,6 +1,8 @@
 #include "scenes/persistent_scenes.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/scene/listener.h"
+#include "engine/widgets/canvas.h"
 #include "infrastructure/channels/channels.h"
 #include "infrastructure/downloads/download_manager.h"
 #include "infrastructure/downloads/download_progress_layout.h"
@@ -11,6 +13,10 @@
 #include "infrastructure/native/orvane_system.h"
 #include "infrastructure/reports/exception_record.h"
 #include "infrastructure/rules.h"
+#include "ui/canvas_order.h"
+#include "ui/effects/game_effects_layout.h"
+#include "ui/notices/notices_layout.h"
+#include "ui/sound/audio_manager.h"
 
 namespace merrodale {
 namespace {
@@ -40,6 +46,20 @@ void AddSceneMoves(Node& root, Rules& rules, Channels& channels) {
     Listen(channels.backToWorldSE, persistence, &ScenePersistence::SmallTownBackToWorld);
 }
 
+/// What the interface keeps from place to place.
+void AddPresentation(Node& root, Rules& rules, Channels& channels) {
+    auto& music = root.AddChild("Music").Add<AudioSource>();
+    music.clip = "music";
+    music.loop = true;
+    root.Add<AudioManager>(rules.Get<StorageDataSo>(), music, root.AddChild("Sounds").Add<AudioSource>());
+
+    AddGameEffects(root, channels.gameEffectManagerSE);
+
+    Node& canvas = root.AddChild("BlockingNotice");
+    canvas.Add<Canvas>(canvas_order::kBlockingNotice);
+    AddNoticeWithCallback(canvas, channels.noticeWithCallbackSE);
+}
+
 }  // namespace
 
 void BuildFirstScene(Node& root, Rules& rules, Channels&) {
@@ -52,6 +72,7 @@ void BuildPersistentScene(Node& root, Rules& rules, Channels& channels) {
     root.Add<ExceptionRecord>(rules.Get<FeishuManager>(), rules.Get<Platform>());
     root.Add<Application>(rules.Get<StorageDataSo>());
     AddSceneMoves(root, rules, channels);
+    AddPresentation(root, rules, channels);
 }
 
 }  // namespace merrodale

@@ -7,6 +7,9 @@
 #include "infrastructure/channels/channels.h"
 #include "infrastructure/rules.h"
 #include "infrastructure/save/storage_data_so.h"
+#include "ui/canvas_order.h"
+#include "ui/effects/screen_effects_layout.h"
+#include "ui/notices/notices_layout.h"
 #include "ui/pages/game_small_town_ui_manager.h"
 #include "ui/pages/game_ui_manager.h"
 #include "ui/pages/input_block.h"
@@ -35,10 +38,16 @@ void AddInputBlock(Node& root) {
 
 /// Each layer is drawn over those before it.
 void BuildUI(Node& root, Rules& rules, Channels& channels, Place place) {
-    root.Add<Canvas>();
+    root.Add<Canvas>(canvas_order::kPages);
     PageStack& stack = AddPageStack(root, rules, place);
     Listen(channels.uiShowSE, stack, &PageStack::OnUIShow);
 
+    Node& currencyBar = root.AddChild("CurrencyBar");
+    AddBursts(root, channels.levelUpAnimationSE, channels.buttonAnimationSE);
+    AddFlyIns(root, currencyBar, place == Place::kWestWorld, channels.showCollectionEffectSE);
+    AddTipsInfo(root, channels.showTipsSE);
+    AddNotice(root, channels.noticeSE);
+    AddToast(root, channels.toastSE);
     AddInputBlock(root);
 }
 

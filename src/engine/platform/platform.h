@@ -16,6 +16,7 @@ struct DeviceFacts {
     std::string graphicsName = "None";
     // 0 when the driver does not say.
     int graphicsMemoryMegabytes = 0;
+    bool isApple = false;
 };
 
 // What the game may ask of the machine and the process that it runs in.

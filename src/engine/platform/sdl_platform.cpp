@@ -12,6 +12,7 @@ namespace merrodale {
 SdlPlatform::SdlPlatform() {
     const std::string system = SDL_GetPlatform();
     device.isAndroid = system == "Android";
+    device.isApple = system == "iOS" || system == "Mac OS X";
     device.isMobile = device.isAndroid || system == "iOS";
     device.type = device.isMobile ? "Handheld" : "Desktop";
     device.memoryMegabytes = SDL_GetSystemRAM();

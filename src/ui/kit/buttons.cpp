@@ -1,10 +1,12 @@
 #include "ui/kit/buttons.h"
 
+#include "engine/animation/tween.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/toggle.h"
 #include "ui/kit/button_click.h"
 #include "ui/kit/containers.h"
 #include "ui/kit/pictures.h"
+#include "ui/pages/input_block.h"
 
 namespace merrodale::kit {
 namespace {
@@ -31,14 +33,20 @@ Element InkOutlined(Element label) {
     return label.With([](Node& node) { node.GetInChildren<Text>()->style.outline = kInk; });
 }
 
-Element SwitchLook(bool on) {
-    const Element knob = Stack().Size(76).Plated(kWhite, Finish::kButton, 38);
-    return Row(knob)
+Element SwitchTrack(bool on) {
+    return Stack()
         .Named(on ? "On" : "Off")
         .Height(72)
-        .Content(on ? Align::kEnd : Align::kStart)
         .Plated(on ? kGreen : kGrey, Finish::kPill, 36)
         .With(ShownWhile(on));
+}
+
+void SlideWithToggle(Node& knob) {
+    knob.GetInParents<Toggle>()->AddLook([&knob](bool on) {
+        constexpr float kTravel = 60;
+        Tween::KillAll(knob);
+        InputBlock::ExecuteTask(knob.GetEngine(), Tween::LocalMoveX(knob, on ? kTravel : -kTravel, 0.1f).AsTask());
+    });
 }
 
 }  // namespace
@@ -84,7 +92,8 @@ Element BarButton(Tone tone, std::string icon, Element label) {
 }
 
 Element Switch() {
-    return Stack(SwitchLook(false), SwitchLook(true)).Named("Switch").Size(150, 100).Prepared(AddToggle);
+    const Element knob = Stack().Named("Knob").Size(88).Plated(kWhite, Finish::kButton, 44).With(SlideWithToggle);
+    return Stack(SwitchTrack(false), SwitchTrack(true), knob).Named("Switch").Size(200, 100).Prepared(AddToggle);
 }
 
 Element Tab(Element label) {

@@ -1,6 +1,7 @@
 #include "ui/sound/audio_manager.h"
 
 #include "engine/audio/audio_source.h"
+#include "infrastructure/save/storage_data_so.h"
 #include "ui/kit/button_click.h"
 
 namespace merrodale {
@@ -11,14 +12,15 @@ void AudioManager::ActionSfxPlayer(Engine& engine, const std::string& clip) {
 
 void AudioManager::OnStart() {
     GetEngine().Service<ButtonSound>().ActionCommonButtonPlayer.Subscribe(*this, [this] { PlaySFX("click"); });
+    RefreshMusic();
 }
 
 void AudioManager::PlaySFX(const std::string& clip) {
     sfxSource.PlayOneShot(clip);
 }
 
-void AudioManager::SetMusicOn(bool isOn) {
-    if (!isOn) {
+void AudioManager::RefreshMusic() {
+    if (!storage.SettingData.At(SETTING_TYPE::MUSIC)) {
         musicSource.Stop();
     } else if (!musicSource.IsPlaying()) {
         musicSource.Play();

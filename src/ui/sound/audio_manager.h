@@ -7,21 +7,25 @@
 namespace merrodale {
 
 class AudioSource;
+class StorageDataSo;
 
-/// Plays the music and the sounds of the interface. It lives in the persistent scene.
+/// Plays the music and the sounds of the interface. It lives in the persistent scene, and starts after the save is
+/// read.
 class AudioManager : public SceneSingleton<AudioManager> {
 public:
-    AudioManager(AudioSource& musicSource, AudioSource& sfxSource) : musicSource(musicSource), sfxSource(sfxSource) {}
+    AudioManager(const StorageDataSo& storage, AudioSource& musicSource, AudioSource& sfxSource)
+        : storage(storage), musicSource(musicSource), sfxSource(sfxSource) {}
 
     /// Plays a clip of assets/sounds from anywhere; silent until the manager exists.
     static void ActionSfxPlayer(Engine& engine, const std::string& clip);
 
     void OnStart() override;
     void PlaySFX(const std::string& clip);
-    /// Starts or stops the music, unless it is so already.
-    void SetMusicOn(bool isOn);
+    /// Starts or stops the music as the player's switch says.
+    void RefreshMusic();
 
 private:
+    const StorageDataSo& storage;
     AudioSource& musicSource;
     AudioSource& sfxSource;
 };

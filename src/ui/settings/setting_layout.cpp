@@ -1,0 +1,64 @@
+#include "ui/settings/setting_layout.h"
+
+#include "commerce/purchases/iap_so.h"
+#include "engine/widgets/toggle.h"
+#include "infrastructure/channels/channels.h"
+#include "infrastructure/rules.h"
+#include "ui/kit/kit.h"
+#include "ui/settings/setting.h"
+#include "ui/settings/setting_item.h"
+
+namespace merrodale {
+namespace {
+
+using namespace kit;
+
+Element SwitchRow(Rules& rules, SETTING_TYPE type, const char* icon, const char* label) {
+    const auto bind = [&storage = rules.Get<StorageDataSo>(), type](Node& node) {
+        node.Add<SettingItem>(storage, type, *node.Get<Toggle>());
+    };
+    return Card(kWhite,
+                Row(Icon(icon, 100), Heading(label).Left().Grow(), Switch().Named(EnumName(type)).With(bind)).Gap(28));
+}
+
+Element Link(Tone tone, const char* name, const char* icon, const char* label) {
+    return kit::Button(tone, Icon(icon, 76), Label(label)).Named(name).Height(132);
+}
+
+Element Lesson(const std::string& topic, const char* picture, Tone tone) {
+    return Card(kPaper, Row(Stack(Picture(picture, 230)).Size(250).Plated(tone),
+                            Column(Heading("game_doc_" + topic).Left(), Body("game_doc_" + topic + "_text").Left())
+                                .Gap(4)
+                                .Content(Align::kAuto, Align::kCenter)
+                                .Grow())
+                            .Gap(30));
+}
+
+}  // namespace
+
+void BuildSetting(Node& root, Rules& rules, Channels& channels) {
+    auto& page = root.Add<Setting>(rules.Get<Platform>(), rules.Get<AppSettings>(), rules.Get<DebugBuild>(),
+                                   rules.Get<OrvaneAppInteraction>(), channels.uiShowSE, channels.noticeSE);
+    Dialog(root, Header("setting_title").Emblem(Icon("gear"), kPurple),
+           SwitchRow(rules, SETTING_TYPE::MUSIC, "music", "setting_music"),
+           SwitchRow(rules, SETTING_TYPE::SFX, "sound", "setting_sound"),
+           SwitchRow(rules, SETTING_TYPE::VIBRATION, "vibration", "setting_vibration"),
+           Link(kGreen, "HowToPlay", "book", "game_doc_title").MaxWidth(900).OnTap([&page] { page.OnOpenGameDoc(); }),
+           Grid(2, Link(kGold, "Rate", "heart", "setting_rate").OnTap([&page] { page.OnAppRate(); }),
+                Link(kBlue, "Privacy", "shield", "setting_privacy").OnTap([&page] { page.OnPrivacyPolicy(); }),
+                Link(kPurple, "Restore", "refresh", "setting_restore")
+                    .Into(page.restore)
+                    .OnTap([&iap = rules.Get<IAPSo>()] { iap.RestorePurchases(); }),
+                Link(kIndigo, "Test", "hammer", "setting_developer").Into(page.test)));
+}
+
+void BuildGameDoc(Node& root, Rules& /*rules*/) {
+    FullPage(root, "game_doc_title",
+             Scroll(Column(
+                 Lesson("grow", "model:figures/picker", kGreen), Lesson("make", "model:machines/TL_BAGGING_1", kOrange),
+                 Lesson("haul", "model:vehicles/VEHICLE_A", kBlue), Lesson("sell", "model:vehicles/truck_0", kTeal),
+                 Lesson("manage", "model:figures/MANAGER_CLIP_1", kPurple), Lesson("rebuild", "factory", kGold),
+                 Lesson("away", "moon", kIndigo))));
+}
+
+}  // namespace merrodale
