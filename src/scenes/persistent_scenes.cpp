@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/listener.h"
 #include "engine/widgets/canvas.h"
+#include "factory/cameras/global_camera.h"
 #include "infrastructure/channels/channels.h"
 #include "infrastructure/downloads/download_manager.h"
 #include "infrastructure/downloads/download_progress_layout.h"
@@ -71,6 +72,8 @@ void BuildPersistentScene(Node& root, Rules& rules, Channels& channels) {
     rules.Get<OrvaneSystem>().Initialize();
     root.Add<ExceptionRecord>(rules.Get<FeishuManager>(), rules.Get<Platform>());
     root.Add<Application>(rules.Get<StorageDataSo>());
+    root.AddChild("GlobalCamera")
+        .Add<GlobalCamera>(rules.Get<GlobalDataManager>(), CameraSo(root.GetEngine().Assets()));
     AddSceneMoves(root, rules, channels);
     AddPresentation(root, rules, channels);
 }

@@ -2,6 +2,9 @@
 
 #include "engine/scene/scene_manager.h"
 #include "infrastructure/common_type/scene_names.h"
+#include "infrastructure/common_type/tuning.h"
+#include "scenes/factory_scene.h"
+#include "scenes/factory_world_scene.h"
 #include "scenes/page_catalog.h"
 #include "scenes/persistent_scenes.h"
 #include "scenes/ui_scenes.h"
@@ -9,11 +12,18 @@
 namespace merrodale {
 
 void RegisterScenes(SceneManager& scenes, Rules& rules, Channels& channels) {
+    using namespace std::placeholders;
     const auto add = [&](std::string key, auto build) {
         scenes.Register(std::move(key), [build, &rules, &channels](Node& root) { build(root, rules, channels); });
     };
     add(CommonType::SCENE_NAME_INITIALIZATION, BuildFirstScene);
     add(CommonType::SCENE_NAME_PERSISTENCE, BuildPersistentScene);
+    for (int level = 0; level <= CommonType::SUPPORT_REBUILD_SCENE_MAX; ++level) {
+        add(CommonType::RESOURCE_FACTORY_KEY(level), std::bind(BuildFactoryWorld, _1, _2, _3, std::to_string(level)));
+    }
+    add(CommonType::SCENE_NAME_GAME, BuildFactoryScene);
+    add(CommonType::SCENE_NAME_WEST_WORLD_WORLD, std::bind(BuildFactoryWorld, _1, _2, _3, "west"));
+    add(CommonType::SCENE_NAME_WEST_WORLD, BuildFactoryScene);
     add(CommonType::SCENE_NAME_GAME_UI, BuildGameUI);
     add(CommonType::SCENE_NAME_WEST_WORLD_GAME_UI, BuildWestWorldGameUI);
     add(CommonType::SCENE_NAME_SMALL_TOWN_GAME_UI, BuildSmallTownGameUI);

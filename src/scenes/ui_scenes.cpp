@@ -38,7 +38,8 @@ void AddInputBlock(Node& root) {
 
 /// Each layer is drawn over those before it.
 void BuildUI(Node& root, Rules& rules, Channels& channels, Place place) {
-    root.Add<Canvas>(canvas_order::kPages);
+    auto& canvas = root.Add<Canvas>(canvas_order::kPages);
+    Listen(root, channels.freeCameraSwitchSE, [&canvas](bool isFree) { canvas.SetEnabled(!isFree); });
     PageStack& stack = AddPageStack(root, rules, place);
     Listen(channels.uiShowSE, stack, &PageStack::OnUIShow);
 

@@ -31,8 +31,10 @@ Vec3 TouchCamera::GroundAt(Vec2 screenPoint) const {
 }
 
 void TouchCamera::SetFocus(Vec3 groundPoint) {
-    const Vec2 allowed = glm::clamp(Vec2(groundPoint.x, groundPoint.z), boundaryMin, boundaryMax);
-    camera.GetNode().SetPosition(camera.GetNode().Position() + Vec3(allowed.x, 0, allowed.y) - Focus());
+    const Quat turn = FromEuler({0, boundaryYaw, 0});
+    const Vec3 wanted = glm::inverse(turn) * groundPoint;
+    const Vec2 allowed = glm::clamp(Vec2(wanted.x, wanted.z), boundaryMin, boundaryMax);
+    camera.GetNode().SetPosition(camera.GetNode().Position() + turn * Vec3(allowed.x, 0, allowed.y) - Focus());
 }
 
 void TouchCamera::OnEnable() {

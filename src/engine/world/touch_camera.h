@@ -31,6 +31,8 @@ public:
     /// The corners, in x and z, of the ground within which the focus stays.
     Vec2 boundaryMin{-100};
     Vec2 boundaryMax{100};
+    /// Turns that rectangle about the origin, so that it can lie square to the screen.
+    float boundaryYaw = 0;
     /// The range of the orthographic size.
     float zoomMin = 8;
     float zoomMax = 30;

@@ -26,6 +26,10 @@ public:
     /// The speed levels at which a machine evolves.
     static constexpr std::array machineEvolveLevels{25, 50, 75, std::numeric_limits<int>::max()};
 
+    /// The sounds of work, before and after the first evolution.
+    static constexpr char AudioClipMachine1[] = "machine_1";
+    static constexpr char AudioClipMachine2[] = "machine_2";
+
     MachineSo(GlobalDataManager& globalData, const GlobalConfigDataManager& config, const TextTable& texts,
               EventLogManager& eventLog, OrvaneAppInteraction& app, const MachineLevelUpSo& machineLevelUpSo,
               GuideSo& guideSo, Channel<>& balanceUpdatedSE, MachineTypeSE& machineTypeBuildSe, TaskIncrSE& taskIncrSe,

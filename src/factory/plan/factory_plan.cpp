@@ -99,7 +99,6 @@ void View::Serialize(Archive& archive) {
 
 void CameraPlan::Serialize(Archive& archive) {
     ARCHIVE(archive, yaw, pitch, panLeft, panRight, panUp, panDown, start, views);
-    archive.Require(std::ssize(views) == ToInt(CAMERA_VIEW_TYPE::BUS), "every view up to BUS needs an entry");
 }
 
 }  // namespace plan
@@ -126,6 +125,7 @@ void FactoryPlan::Serialize(Archive& archive) {
     archive.Require(belts.size() == EnumValues<ZONE_TRANSPORT_TYPE>().size(), "every line needs a belt");
     archive.Require(vehicleBays.size() + 1 == EnumValues<VEHICLE_TYPE>().size(), "every vehicle needs a bay");
     archive.Require(trucks.size() == shop.dropPoints.size(), "every drop point needs a truck");
+    archive.Require(std::ssize(camera.views) == ToInt(CAMERA_VIEW_TYPE::BUS), "every view up to BUS needs an entry");
     archive.Require(trainRoute.size() == 2, "the train has a start and an end");
 }
 

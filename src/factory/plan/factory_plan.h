@@ -181,7 +181,7 @@ struct CameraPlan {
     float panUp = 0;
     float panDown = 0;
     View start;
-    /// By CAMERA_VIEW_TYPE - 1, as far as BUS.
+    /// In the order of CAMERA_VIEW_TYPE; the factory has MACHINE_CLIP_1 to BUS.
     std::vector<View> views;
 
     void Serialize(Archive& archive);

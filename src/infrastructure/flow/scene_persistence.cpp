@@ -2,6 +2,8 @@
 
 #include "engine/animation/clip_player.h"
 #include "engine/scene/scene_manager.h"
+#include "factory/cameras/global_camera.h"
+#include "factory/zone_creater.h"
 #include "infrastructure/analytics/event_log_manager.h"
 #include "infrastructure/analytics/log_data.h"
 #include "infrastructure/common_type/product_ids.h"
@@ -64,7 +66,7 @@ Task<> ScenePersistence::StartUp() {
     needs.intervalManager.StartInterval();
     const auto scenes = needs.sceneLoader.LoadGameScene();
     co_await scenes;
-    // CAMERA UpdateCameraPostProcess
+    GlobalCamera::Instance(GetEngine())->UpdateCameraPostProcess();
     startUpProgress->SetAsCompleted();
 
     const auto handOver = LoadSceneOverPreLoadAssets();
@@ -78,13 +80,13 @@ Task<> ScenePersistence::StartUp() {
 void ScenePersistence::InitializeServices() {
     needs.storage.Initialize();
     needs.config.InitData(needs.app.GetRemoteConfig(GlobalConfigDataManager::kRemoteListKey));
-    // CAMERA ResetListenerEnable
+    GlobalCamera::Instance(GetEngine())->ResetListenerEnable();
     needs.guideSo.IsLocked = false;
 }
 
 Task<> ScenePersistence::LoadToSmallTown() {
     if (!BeginMove(*loadToSmallTown, true)) co_return;
-    // CAMERA ToSmallTownView
+    GlobalCamera::Instance(GetEngine())->ToSmallTownView();
     const auto content = CheckPreLoadSmallTown();
     co_await content;
     const auto scenes = needs.sceneLoader.LoadSmallTownScene();
@@ -103,7 +105,7 @@ Task<> ScenePersistence::LoadToSmallTown() {
 Task<> ScenePersistence::SmallTownBackToWorld() {
     if (!BeginMove(*loadToSmallTown, false)) co_return;
     needs.guideSo.IsLocked = false;
-    // CAMERA BackToWorld
+    GlobalCamera::Instance(GetEngine())->BackToWorld();
     const auto content = CheckPreLoadSceneGame();
     co_await content;
     const auto scenes = needs.sceneLoader.SmallTownBackToGameScene();
@@ -124,7 +126,7 @@ Task<> ScenePersistence::LoadToWestWorld() {
     co_await content;
     const auto scenes = needs.sceneLoader.LoadWestWorldScene([this] { UnLoadGameSceneSuccess(); });
     co_await scenes;
-    // CAMERA UpdateCameraPostProcess
+    GlobalCamera::Instance(GetEngine())->UpdateCameraPostProcess();
 
     const auto handOver = LoadSceneOverPreLoadAssets();
     co_await handOver;
@@ -140,7 +142,7 @@ Task<> ScenePersistence::WestWorldBackToWorld() {
     co_await content;
     const auto scenes = needs.sceneLoader.WestWorldBackToGameScene([this] { UnLoadWestWorldSceneSuccess(); });
     co_await scenes;
-    // CAMERA UpdateCameraPostProcess
+    GlobalCamera::Instance(GetEngine())->UpdateCameraPostProcess();
     needs.sceneState.isLoadingScene = false;
 
     const auto handOver = LoadSceneOverPreLoadAssets();
@@ -165,7 +167,7 @@ Task<> ScenePersistence::ReloadFactory() {
     co_await content;
     const auto scenes = needs.sceneLoader.LoadGameScene();
     co_await scenes;
-    // CAMERA UpdateCameraPostProcess
+    GlobalCamera::Instance(GetEngine())->UpdateCameraPostProcess();
     needs.sceneState.isLoadingScene = false;
 
     const auto handOver = LoadSceneOverPreLoadAssets();
@@ -206,9 +208,9 @@ Task<> ScenePersistence::CheckPreLoadWestWorld() const {
 }
 
 Task<> ScenePersistence::LoadSceneOverPreLoadAssets() {
-    // ZONES await ZoneCreater::Initialize
+    const auto zones = ZoneCreater::Instance(GetEngine())->Initialize();
+    co_await zones;
     GameUIManager::Instance(GetEngine())->Initialize();
-    co_return;
 }
 
 void ScenePersistence::UnLoadGameSceneSuccess() const {

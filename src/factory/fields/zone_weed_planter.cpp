@@ -1,0 +1,30 @@
+#include "factory/fields/zone_weed_planter.h"
+
+#include "engine/animation/clip_player.h"
+#include "engine/scene/node.h"
+#include "factory/fields/zone_weed.h"
+#include "factory/fields/zone_weed_worker_so.h"
+#include "infrastructure/common_type/tuning.h"
+#include "infrastructure/global_data_manager.h"
+#include "progression/boosts/speed_up_data.h"
+
+namespace merrodale {
+
+void ZoneWeedPlanter::OnMoveEnd() {
+    currentState = ZONE_WEED_PLANTER_STATE::WORKING;
+    const auto boost = static_cast<float>(needs.globalData.StorageDataSo.SpeedUpData->SpeedCoefficient());
+    After(CommonType::WEED_PLANTER_WORK_DURATION / boost, [this] { FinishWork(); });
+    animator->Play("Work");
+}
+
+void ZoneWeedPlanter::FinishWork() {
+    // The boost shortens the job, not its pay.
+    needs.zoneWeedPlanterSo.IncrIncome(CommonType::WEED_PLANTER_WORK_DURATION, targetZoneWeed->GetNode().Position());
+    targetZoneWeed->SetAsGrowing();
+    needs.globalData.IncrPassTask("plant_weed");
+    needs.taskIncrSe.Raise({"plant_weed"});
+    currentState = ZONE_WEED_PLANTER_STATE::IDLE;
+    animator->Play("Idle");
+}
+
+}  // namespace merrodale

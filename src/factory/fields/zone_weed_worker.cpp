@@ -1,0 +1,50 @@
+#include "factory/fields/zone_weed_worker.h"
+
+#include "engine/animation/clip_player.h"
+#include "engine/animation/model_clips.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/render/model.h"
+#include "engine/scene/node.h"
+#include "factory/fields/zone_weed.h"
+#include "factory/plan/plan_navigation.h"
+
+namespace merrodale {
+namespace {
+
+constexpr float kWalkingSpeed = 2.5f;
+/// A worker stands behind its plant as the camera sees it, so that its face shows while it works.
+constexpr Vec3 kFromPlot{-0.6f, 0, -0.6f};
+
+}  // namespace
+
+void ZoneWeedWorker::Initialize(ZoneWeedData& data, const std::string& key, const std::string& model) {
+    Node& node = GetNode();
+    currentTransformState = data.GetZoneWeedWorkerStateObject(key, {node.Position(), node.Rotation()});
+    node.SetPosition(currentTransformState->Position);
+    node.SetRotation(currentTransformState->Rotation);
+
+    animator = &ModelClips(SpawnModel(node, model).GetNode());
+    animator->Play("Idle");
+
+    aiPathFinding = &node.Add<NavAgent>();
+    aiPathFinding->maxSpeed = kWalkingSpeed;
+    aiPathFinding->graphMask = kPeopleGraph;
+    aiPathFinding->arrived.Subscribe(*this, [this] {
+        GetNode().SetRotation(LookRotation(-kFromPlot));
+        OnMoveEnd();
+    });
+}
+
+void ZoneWeedWorker::SyncTransform() const {
+    currentTransformState->SetPositionAndRotation(GetNode().Position(), GetNode().Rotation());
+}
+
+void ZoneWeedWorker::StartWork(ZoneWeed& plot) {
+    targetZoneWeed = &plot;
+    plot.SetAsLocked();
+    aiPathFinding->SetDestination(plot.GetNode().Position() + kFromPlot);
+    animator->Play("Walk");
+    OnMoveStart();
+}
+
+}  // namespace merrodale

@@ -1,0 +1,136 @@
+#include "factory/machines/zone_machine.h"
+
+#include "engine/animation/clip_player.h"
+#include "engine/animation/model_clips.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/numbers.h"
+#include "engine/render/model.h"
+#include "engine/widgets/slider.h"
+#include "engine/widgets/text.h"
+#include "factory/machines/machine_so.h"
+#include "factory/machines/world_machine_area_controller.h"
+#include "factory/stores/zone_store_data.h"
+#include "infrastructure/common_type/manager_tables.h"
+#include "infrastructure/save/storage_data_so.h"
+#include "progression/boosts/speed_up_data.h"
+#include "progression/managers/manager_data.h"
+#include "progression/tutorial/guide_so.h"
+
+namespace merrodale {
+namespace {
+
+constexpr char kWorkClip[] = "work";
+
+}  // namespace
+
+void ZoneMachine::Initialize(MACHINE_TYPE machineType) {
+    type = machineType;
+    const auto [source, target] = CommonType::ZONE_MACHINE_STORE_MAP(type);
+    fromStore = needs.storage.ZoneStoreData->ZoneWeedStoreStates.At(source);
+    targetStore = needs.storage.ZoneStoreData->ZoneWeedStoreStates.At(target);
+
+    effectSpeed->SetActive(false);
+    ResetMark();
+    CheckAppearance();
+    OnUpdateMachineLevel();
+}
+
+void ZoneMachine::OnUpdate(float deltaTime) {
+    // A rebuild takes the machine out of the records a few seconds before it takes it out of the world.
+    if (!isWork || !needs.machineSo.IsBuilt(type)) return;
+    timeline->Advance(deltaTime * needs.machineSo.GetMachineSpeedCoefficient(type));
+    cycleBar->value = Fraction(timeline->Time(), cycleLength);
+}
+
+void ZoneMachine::CheckAndSetMachineAsWork() {
+    if (timeline == nullptr || isWork || targetStore->IsFull() || !fromStore->CanDecrAmount()) return;
+
+    isWork = true;
+    isPush = isPop = false;
+    timeline->SetTime(0);
+    audioSource->clip = appearance == 0 ? MachineSo::AudioClipMachine1 : MachineSo::AudioClipMachine2;
+    audioSource->Play();
+    if (type == MACHINE_TYPE::CLIP_1) needs.guideSo.CheckGuideMachineClip0();
+}
+
+void ZoneMachine::CheckAndUnlock() {
+    if (needs.machineSo.IsBuilt(type)) isLocked = false;
+
+    const bool isShown = !isLocked || needs.machineSo.CanShowMachineArea(type);
+    if (markBG) markBG->SetActive(isShown);
+    cover->SetActive(!isShown);
+    label->SetActive(isShown);
+    cycleBar->SetActive(!isLocked);
+    infoObj->SetActive(isLocked && isShown && needs.machineSo.CanShowMachineAreaBuildNotice(type));
+}
+
+void ZoneMachine::CheckAppearance() {
+    if (!isLocked) SetAppearance(needs.machineSo.GetMachineEvolveLevel(type).first);
+}
+
+void ZoneMachine::OnUpdateMachineLevel() {
+    textMachineLevel->SetText(std::to_string(needs.machineSo.GetMachineEvolveLevel(type).second));
+}
+
+void ZoneMachine::UpdateMachineSpeed() {
+    effectSpeed->SetActive(timeline != nullptr && needs.storage.SpeedUpData->IsSpeedUp());
+}
+
+void ZoneMachine::CheckManager() {
+    if (hasManager || isLocked) return;
+    const MANAGER_TYPE manager = CommonType::GetManagerTypeByTargetName(EnumName(type));
+    if (needs.storage.ManagerData->At(manager).Level <= 0) return;
+    hasManager = true;
+    needs.placeManager(*managerPost, manager);
+}
+
+void ZoneMachine::ResetMark() {
+    const auto* world = WorldMachineAreaController::Instance(GetEngine());
+    markBG = world != nullptr ? world->MachineAreaDic.At(type) : nullptr;
+    CheckAndUnlock();
+}
+
+void ZoneMachine::SetAppearance(int level) {
+    if (level == appearance) return;
+    appearance = level;
+    if (timeline != nullptr) timeline->GetNode().Destroy();
+
+    // A cycle under way starts again on the new model, but does not repeat a step that it has already taken.
+    const Model& model = SpawnModel(GetNode(), needs.models.Machine(CommonType::MachineCategory(type), appearance));
+    timeline = &ModelClips(model.GetNode());
+    timeline->Hold(kWorkClip);
+    timeline->signalled.Subscribe(*this, [this](const std::string& signal) { OnSignal(signal); });
+    cycleLength = timeline->Length(kWorkClip);
+
+    CheckManager();
+    UpdateMachineSpeed();
+}
+
+void ZoneMachine::OnSignal(const std::string& signal) {
+    if (signal == "push") OnMachineProductPush();
+    if (signal == "pop") OnMachineProductPop();
+    if (signal == "finish") OnMachineFinish();
+}
+
+void ZoneMachine::OnMachineProductPush() {
+    if (std::exchange(isPush, true)) return;
+    fromStore->TryDecrAmount();
+    needs.zoneStoreUpdatedSE.Raise();
+}
+
+void ZoneMachine::OnMachineProductPop() {
+    if (std::exchange(isPop, true)) return;
+    targetStore->TryIncrAmount();
+    needs.zoneStoreUpdatedSE.Raise();
+}
+
+void ZoneMachine::OnMachineFinish() {
+    OnMachineProductPush();
+    OnMachineProductPop();
+    needs.machineSo.IncrMachineFinishedIncome(type, GetNode().Position());
+    timeline->SetTime(0);
+    audioSource->Stop();
+    isWork = false;
+}
+
+}  // namespace merrodale

@@ -1,0 +1,18 @@
+#include "factory/props/high_speed_train.h"
+
+#include "engine/animation/tween.h"
+#include "engine/scene/node.h"
+
+namespace merrodale {
+
+void HighSpeedTrain::OnStart() {
+    DoMove();
+    Every(interval, interval, [this] { DoMove(); });
+}
+
+void HighSpeedTrain::DoMove() {
+    GetNode().SetLocalPosition(start);
+    Tween::LocalMove(GetNode(), end, duration).SetEase(Ease::Linear);
+}
+
+}  // namespace merrodale
