@@ -50,6 +50,7 @@
 #include "modes/west_world/west_world_start.h"
 #include "progression/managers/manager_so.h"
 #include "progression/pass/pass_system_manager.h"
+#include "progression/rebuild/rebuild_factory_so.h"
 #include "progression/tutorial/guide_so.h"
 #include "scenes/outside.h"
 #include "services/backend/orvane_api.h"
@@ -178,6 +179,7 @@ struct RuleBook {
                         channels.zoneVehicleUpdatedSE};
     PassSystemManager pass{
         engine, storage, config, rewardSendSo, eventLog, channels.passTaskIncrSE, channels.intervalVoidSo};
+    RebuildFactorySo rebuildFactorySo{globalData, config, channels.taskIncrSE, channels.rebuildFactorySE};
 
     // Side modes.
     FestivalSo festivalSo{globalData, config, random, texts, eventLog, channels.festivalClipUpdateSE};
@@ -280,6 +282,7 @@ OFFER(shopSo);
 OFFER(guideSo);
 OFFER(managerSo);
 OFFER(pass);
+OFFER(rebuildFactorySo);
 
 // Side modes.
 OFFER(festivalSo);

@@ -1,0 +1,27 @@
+#include "commerce/shop/button_diamond.h"
+
+#include "engine/widgets/text.h"
+#include "infrastructure/global_data_manager.h"
+#include "infrastructure/helpers/number_text.h"
+
+namespace merrodale {
+
+ButtonDiamond::ButtonDiamond(GlobalDataManager& globalData, UIShowSE& uiShowSE, Channel<>& balanceUpdatedSE)
+    : globalData(globalData), uiShowSE(uiShowSE), balanceUpdatedSE(balanceUpdatedSE) {}
+
+void ButtonDiamond::OnRefresh(double newPrice, std::string desc) {
+    price = newPrice;
+    textDesc->SetText(std::move(desc));
+    textPrice->SetText(ToShortString(price));
+}
+
+void ButtonDiamond::OnClick() {
+    if (!globalData.TryDecrDiamondAmount(price)) {
+        uiShowSE.Raise({UI_TYPE::Shop, UI_SHOW_TYPE::ADD_SHOW, false, UI_SUB_TYPE::SHOP_DIAMOND});
+        return;
+    }
+    balanceUpdatedSE.Raise();
+    OnClickEvent();
+}
+
+}  // namespace merrodale

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/scene/component.h"
+#include "infrastructure/channels/ui_channels.h"
+
+namespace merrodale {
+
+class GlobalDataManager;
+class Text;
+
+/// A button that takes its price in diamonds and then runs its action. A player who is short is sent to the shop.
+class ButtonDiamond : public Component {
+public:
+    ButtonDiamond(GlobalDataManager& globalData, UIShowSE& uiShowSE, Channel<>& balanceUpdatedSE);
+
+    void OnRefresh(double newPrice, std::string desc);
+    void OnClick();
+
+    std::function<void()> OnClickEvent;
+    Text* textDesc = nullptr;
+    Text* textPrice = nullptr;
+
+private:
+    GlobalDataManager& globalData;
+    UIShowSE& uiShowSE;
+    Channel<>& balanceUpdatedSE;
+    double price = 0;
+};
+
+}  // namespace merrodale

@@ -1,0 +1,52 @@
+#include "progression/rebuild/rebuild_factory_so.h"
+
+#include "engine/core/format.h"
+#include "infrastructure/config/global_config_data_manager.h"
+#include "infrastructure/global_data_manager.h"
+#include "infrastructure/save/game_data.h"
+#include "progression/rebuild/rebuild_factory_data.h"
+#include "progression/rebuild/rebuild_factory_data_so.h"
+
+namespace merrodale {
+
+namespace {
+
+constexpr int kLastLevelWithMission = 9;
+
+}  // namespace
+
+RebuildFactorySo::RebuildFactorySo(GlobalDataManager& globalData, const GlobalConfigDataManager& config,
+                                   TaskIncrSE& taskIncrSE, Channel<>& rebuildFactorySE)
+    : globalData(globalData), config(config), taskIncrSE(taskIncrSE), rebuildFactorySE(rebuildFactorySE) {}
+
+const RebuildFactoryDataObject* RebuildFactorySo::NextRebuild() const {
+    const auto& rows = config.GetRebuildFactoryDataSo().RebuildFactoryDataObjects;
+    const auto level = static_cast<std::size_t>(globalData.GetGameLevel());
+    return level < rows.size() ? &rows[level] : nullptr;
+}
+
+bool RebuildFactorySo::CanRebuild() const {
+    const RebuildFactoryDataObject* price = NextRebuild();
+    const StorageDataSo& storage = globalData.StorageDataSo;
+    return price != nullptr && storage.CoinBalance->CanDecrAmount(price->RebuildCoins) &&
+           storage.BuildingCardBalance->CanDecrAmount(price->RebuildBuilds);
+}
+
+bool RebuildFactorySo::OnStartRebuild() {
+    if (!CanRebuild()) return false;
+    StorageDataSo& storage = globalData.StorageDataSo;
+    const RebuildFactoryDataObject& price = *NextRebuild();
+    storage.CoinBalance->DecrAmount(price.RebuildCoins);
+    storage.BuildingCardBalance->DecrAmount(price.RebuildBuilds);
+
+    const auto level = static_cast<int>(++storage.GameData->RebuildLevel);
+    storage.RebuildFactoryData->MoveTo(level);
+    // Counted before the reset saves: a level is reached only once, so a count lost in the reload could never be made
+    // up.
+    if (level <= kLastLevelWithMission) taskIncrSE.Raise({Format("reconstruction_{0}", level)});
+    storage.ResetUserData();
+    rebuildFactorySE.Raise();
+    return true;
+}
+
+}  // namespace merrodale
