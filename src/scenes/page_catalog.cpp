@@ -3,6 +3,7 @@
 #include "engine/scene/scene_manager.h"
 #include "infrastructure/enums/ui_types.h"
 #include "ui/settings/setting_layout.h"
+#include "progression/progression_pages.h"
 
 namespace merrodale {
 namespace {
@@ -32,6 +33,14 @@ void RegisterPages(SceneManager& scenes, Rules& rules, Channels& channels) {
     // Menus.
 
     // Upgrades, managers, research and the rebuild.
+    pages.Add(UI_TYPE::Plantation, BuildPlantation);
+    pages.Add(UI_TYPE::Machine, BuildMachine);
+    pages.Add(UI_TYPE::MachineLevelUp, BuildMachineLevelUp);
+    pages.Add(UI_TYPE::Manager, BuildManager);
+    pages.Add(UI_TYPE::ManagerLevelUp, BuildManagerLevelUp);
+    pages.Add(UI_TYPE::ManagerInfoInShop, BuildManagerInfoInShop);
+    pages.Add(UI_TYPE::SuperManagerLevelUp, BuildSuperManagerLevelUp);
+    pages.Add(UI_TYPE::ManagerLevelUpExchange, BuildManagerLevelUpExchange);
 
     // Orders, boosts and offers.
 

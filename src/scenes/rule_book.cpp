@@ -51,6 +51,7 @@
 #include "progression/managers/manager_so.h"
 #include "progression/pass/pass_system_manager.h"
 #include "progression/rebuild/rebuild_factory_so.h"
+#include "progression/research/weed_research_so.h"
 #include "progression/tutorial/guide_so.h"
 #include "scenes/outside.h"
 #include "services/backend/orvane_api.h"
@@ -180,6 +181,13 @@ struct RuleBook {
     PassSystemManager pass{
         engine, storage, config, rewardSendSo, eventLog, channels.passTaskIncrSE, channels.intervalVoidSo};
     RebuildFactorySo rebuildFactorySo{globalData, config, channels.taskIncrSE, channels.rebuildFactorySE};
+    WeedResearchSo weedResearchSo{engine,
+                                  globalData,
+                                  config,
+                                  channels.toastSE,
+                                  channels.balanceUpdatedSE,
+                                  channels.weedResearchUpdatedSE,
+                                  channels.taskIncrSE};
 
     // Side modes.
     FestivalSo festivalSo{globalData, config, random, texts, eventLog, channels.festivalClipUpdateSE};
@@ -283,6 +291,7 @@ OFFER(guideSo);
 OFFER(managerSo);
 OFFER(pass);
 OFFER(rebuildFactorySo);
+OFFER(weedResearchSo);
 
 // Side modes.
 OFFER(festivalSo);

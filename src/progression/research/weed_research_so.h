@@ -4,8 +4,6 @@
 #include <string>
 
 #include "engine/core/channel.h"
-#include "engine/core/owner.h"
-#include "engine/core/task.h"
 #include "infrastructure/channels/task_channel.h"
 #include "infrastructure/enums/factory_types.h"
 
@@ -19,7 +17,7 @@ struct WeedResearchStateObject;
 
 /// Researching the next strain. It takes real time and ends at a saved timestamp, so it goes on while the game is
 /// closed; the menu and the research page each ask once a second whether it is over.
-class WeedResearchSo : public Owner {
+class WeedResearchSo {
 public:
     static constexpr std::int64_t kSkipSeconds = 900;
     static constexpr std::int64_t kSecondsBetweenSkips = 60;
@@ -41,8 +39,8 @@ public:
     bool CanStartResearch(WEED_LEVEL_TYPE level) const;
     /// A short balance is answered with a toast.
     void OnStartResearch(WEED_LEVEL_TYPE level);
-    /// Counts a running research down, and completes it when its time is up.
-    Task<> OnProcessingResearch(WEED_LEVEL_TYPE level, std::int64_t timestamp);
+    /// Counts a running research down, and completes it when its time is up; the fields hear of that and replant.
+    void OnProcessingResearch(WEED_LEVEL_TYPE level, std::int64_t timestamp);
 
     /// What an advert earns: the research ends kSkipSeconds sooner.
     void Skip(WEED_LEVEL_TYPE level);

@@ -1,0 +1,88 @@
+#include "progression/managers/manager_card_layout.h"
+
+#include "engine/widgets/tap_blocker.h"
+#include "infrastructure/channels/channels.h"
+#include "infrastructure/rules.h"
+#include "progression/managers/manager_content_item.h"
+#include "ui/kit/kit.h"
+
+namespace merrodale {
+
+using namespace kit;
+
+namespace {
+
+Element Portrait(ManagerContentItem& card, float size) {
+    const Element level = Pill(kNavy, Label().FontSize(28).Into(card.textLevel))
+                              .Padding({14, 0})
+                              .Pinned(0.5f, 1, {0, -8})
+                              .Into(card.objLevelBg);
+    return Stack(Icon({}, size).Into(card.imageActiveIcon), level)
+        .Plated(kBlue, Finish::kCard, 28)
+        .Padding({0, 0, 0, 8})
+        .Into(card.imageAvatarBackground);
+}
+
+Element Progress(ManagerContentItem& card) {
+    return ProgressBar(kGreen, 44)
+        .Holding(Outlined().FontSize(28).Into(card.textProgress))
+        .Into(card.imageProgress)
+        .Into(card.objProgress);
+}
+
+Element HireButton(ManagerContentItem& card) {
+    return kit::Button(kGreen, "manager_tip_1").Named("Hire").Height(100).Into(card.objButton).OnTap([&card] {
+        card.OnUnlock();
+    });
+}
+
+Element Around(Rules& rules, Element (*face)(ManagerContentItem&), Vec2 lockPlace) {
+    return Stack().Named("ManagerCard").Prepared([&rules, face, lockPlace](Node& node) {
+        auto& card = node.Add<ManagerContentItem>(rules.Get<ManagerSo>(), rules.Get<GlobalConfigDataManager>(),
+                                                  rules.Get<GameUIManagerSo>(), rules.Get<Channels>().uiShowSE);
+        Build(node, face(card).OnTap([&card] { card.OnShowLevelUp(); }).With([](Node& plate) {
+            plate.Get<ButtonClick>()->scale = 1.02f;
+        }),
+              Stack(Icon("lock", 76).Pinned(lockPlace.x, lockPlace.y))
+                  .Named("Locked")
+                  .Floating()
+                  .Blocking()
+                  .Into(card.objLocked),
+              RedDot().Into(card.ObjRedPoint));
+    });
+}
+
+Element Upright(ManagerContentItem& card) {
+    const Element foot = Column(Label().FontSize(30).Into(card.textViceTitle), Progress(card), HireButton(card),
+                                Caption().Wrapping().FontSize(28).Into(card.textLocked))
+                             .Gap(6)
+                             .Height(108)
+                             .Content(Align::kAuto, Align::kCenter);
+    return Card(kWhite, Portrait(card, 220), Label().Into(card.textName).Margin({0, 6, 0, 0}), foot)
+        .Padding({14, 14, 14, 22})
+        .Gap(4)
+        .MinSize(290, 0);
+}
+
+Element Wide(ManagerContentItem& card) {
+    const Element words =
+        Column(Label().Left().Into(card.textName), Caption().Left().FontSize(34).Into(card.textViceTitle),
+               Caption().Left().Into(card.textLocked))
+            .Gap(0)
+            .Grow()
+            .Content(Align::kAuto, Align::kCenter);
+    return Card(kLilac, Row(Portrait(card, 128).Width(140), words, Progress(card).Width(240), HireButton(card)))
+        .Padding({14, 12, 26, 20});
+}
+
+}  // namespace
+
+Element ManagerCard(Rules& rules) {
+    return Around(rules, Upright, {0.5f, 0.42f});
+}
+
+Element ManagerStrip(Rules& rules) {
+    return Around(rules, Wide, {0.9f, 0.48f});
+}
+
+}  // namespace merrodale

@@ -1,0 +1,140 @@
+#include "progression/managers/manager_level_up.h"
+
+#include <array>
+
+#include "engine/animation/tween.h"
+#include "engine/core/numbers.h"
+#include "engine/scene/engine.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/slider.h"
+#include "engine/widgets/text.h"
+#include "factory/machines/machine_so.h"
+#include "infrastructure/common_type/manager_tables.h"
+#include "infrastructure/config/global_config_data_manager.h"
+#include "infrastructure/helpers/number_text.h"
+#include "infrastructure/helpers/text_icons.h"
+#include "infrastructure/save/storage_data_so.h"
+#include "progression/managers/manager_art.h"
+#include "progression/managers/manager_data.h"
+#include "progression/managers/manager_effect_text.h"
+#include "progression/managers/manager_so.h"
+#include "progression/upgrades/machine_art.h"
+#include "ui/sound/audio_manager.h"
+
+namespace merrodale {
+
+namespace {
+
+// From the first driver on, in the order of MANAGER_TYPE.
+constexpr std::array kDutyIcons{"forklift",  "truck",   "clock",     "hire_card", "shop",  "money_bag", "crate",
+                                "gift",      "hammer",  "weed_cake", "forklift",  "crate", "moon",      "money_bag",
+                                "weed_cake", "machine", "star",      "star",      "star",  "star"};
+
+constexpr std::array kSuperBackdrops{kit::kIndigo, kit::kOrange, kit::kPink,   kit::kBlue,
+                                     kit::kTeal,   kit::kGreen,  kit::kPurple, kit::kRed};
+
+void ShowPrice(Text& text, int icon, const std::string& owned, bool isShort, std::int64_t need) {
+    text.SetActive(need != 0);
+    text.SetText(
+        Format(isShort ? "<sprite={0}> <color=#FF0202>{1}</color>/{2}" : "<sprite={0}> {1}/{2}", icon, owned, need));
+}
+
+}  // namespace
+
+void ManagerLevelUp::OnEnable() {
+    type = links.managerSo.CurrentActiveManagerType;
+    const MANAGER_TAG_TYPE tag = CommonType::MANAGER_TAG_MAP(type);
+    textName->SetText(Translate(Format("manager_name_{0}", type)));
+    textMachineTip->SetText(Duty());
+    textTag->SetText(EnumName(tag));
+    imageTag->SetTone(ToneOf(tag));
+    imageActiveRole->SetSprite(ManagerFigureSprite(links.managerSo, type));
+    imageMangerLevelUpIcon->SetSprite(DutyIcon());
+    OnRefresh();
+}
+
+std::string ManagerLevelUp::Duty() const {
+    switch (GroupOf(type)) {
+        case ManagerGroup::Production:
+            return Translate("manager_tip_9", Translate(MachineTitleKey(static_cast<MACHINE_TYPE>(type))));
+        case ManagerGroup::Driver:
+            return Translate("manager_tip_9", Translate("machine_title_" + CommonType::MANAGER_TARGET_MAP(type)));
+        default: return Translate(Format("manager_title_{0}", type));
+    }
+}
+
+std::string ManagerLevelUp::DutyIcon() const {
+    if (GroupOf(type) == ManagerGroup::Production)
+        return MachineSprite(links.machineSo, static_cast<MACHINE_TYPE>(type));
+    return kDutyIcons.at(ToInt(type) - ToInt(MANAGER_TYPE::MANAGER_DIVER_1));
+}
+
+void ManagerLevelUp::OnRefresh() {
+    const ManagerSo& managerSo = links.managerSo;
+    const ManagerStateObject& state = managerSo.State(type);
+    const ManagerGroup group = GroupOf(type);
+    const bool drives = group == ManagerGroup::Driver || type == MANAGER_TYPE::MANAGER_WORKSHOP_4;
+
+    imageActiveRole->grey = state.Level == 0;
+    bgEffect->SetActive(state.Level > 0);
+    textLevel->SetText(Translate("manager_tip_2", state.Level));
+    objDriverTips->SetActive(drives && !state.IsAutomateOn());
+
+    const std::int64_t need = managerSo.GetLevelUpNeed(type).LevelUpSummonCardCost;
+    textProgress->SetText(state.IsFullLevel() ? Translate("manager_tip_11")
+                                              : Format("{0}/{1}", state.SummonCardCount, need));
+    progressBar->value =
+        state.IsFullLevel() ? 1 : Fraction(static_cast<double>(state.SummonCardCount), static_cast<double>(need));
+
+    const std::string effect = ManagerEffectDetail(GetEngine().Texts(), managerSo, type);
+    objContent->SetActive(!effect.empty());
+    // The next level's figures are teal for these two groups and red for the others.
+    objContent->SetTone(group == ManagerGroup::Production || group == ManagerGroup::Driver ? kit::kNavy : kit::kLilac);
+    textCommonDesc->SetText(effect);
+
+    objLevelUpButton->SetActive(!state.IsFullLevel() && !isInShop);
+    objLevelUpButton->SetInteractable(group != ManagerGroup::Super || managerSo.CanLevelUp(type));
+    textButton->SetText(Translate(state.Level == 0 ? "manager_tip_1" : "manager_tip_3"));
+    RefreshPrices();
+}
+
+void ManagerLevelUp::RefreshPrices() {
+    const ManagerLevelCost& need = links.managerSo.GetLevelUpNeed(type);
+    const std::int64_t summonCards = links.managerSo.State(type).SummonCardCount;
+    const double hireCards = links.storage.HireCardBalance->Amount;
+    textPriceHireCard->GetNode().Parent()->SetActive(!links.managerSo.IsMaxLevel(type));
+    ShowPrice(*textPriceHireCard, links.config.GetHireCoinIcon(), ToShortString(hireCards),
+              hireCards < static_cast<double>(need.LevelUpHireCardCost), need.LevelUpHireCardCost);
+    ShowPrice(*textPriceSummonCard, GetManagerTagIconId(CommonType::MANAGER_TAG_MAP(type), true),
+              NumberText(summonCards), summonCards < need.LevelUpSummonCardCost, need.LevelUpSummonCardCost);
+}
+
+void ManagerLevelUp::OnUnlock() {
+    if (!links.managerSo.LevelUp(type))
+        links.uiShowSe.Raise({UI_TYPE::ManagerLevelUpExchange, UI_SHOW_TYPE::ADD_SHOW, true});
+}
+
+void ManagerLevelUp::OnLevelUp() {
+    AudioManager::ActionSfxPlayer(GetEngine(), "level_up");
+    Node& burst = *levelUpAnim;
+    Tween::KillAll(burst);
+    burst.SetActive(true);
+    burst.SetOpacity(1);
+    burst.SetLocalScale(0.3f);
+    Tween::Scale(burst, 1.5f, 0.8f);
+    Tween::Fade(burst, 0, 0.4f).SetDelay(0.4f).OnComplete([&burst] { burst.SetActive(false); });
+    OnRefresh();
+}
+
+void ManagerLevelUp::OnTip(Node& rectangle) const {
+    links.showTipsSe.Raise({rectangle, "Automate Require Lv 2"});
+}
+
+void SuperManagerLevelUp::OnEnable() {
+    ManagerLevelUp::OnEnable();
+    textSkillName->SetText(Translate(Format("manager_skill_name_{0}", type)));
+    bgImage->SetTone(kSuperBackdrops.at(ToInt(type) - ToInt(MANAGER_TYPE::MANAGER_SUPER_1)));
+}
+
+}  // namespace merrodale

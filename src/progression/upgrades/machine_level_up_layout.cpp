@@ -1,0 +1,100 @@
+#include "commerce/shop/button_coin_purchase.h"
+#include "commerce/shop/price_buttons_layout.h"
+#include "engine/scene/listener.h"
+#include "infrastructure/channels/channels.h"
+#include "infrastructure/rules.h"
+#include "progression/managers/manager_card_layout.h"
+#include "progression/managers/manager_content_item.h"
+#include "progression/progression_pages.h"
+#include "progression/upgrades/machine_level_up.h"
+#include "ui/kit/kit.h"
+
+namespace merrodale {
+
+using namespace kit;
+
+namespace {
+
+Element LevelBar(MachineLevelUp& page) {
+    const Element bar = ProgressBar(kGold, Outlined().Into(page.textLevelCenter),
+                                    Icon("sparkle", 120).Pinned(0.5f, 0.5f).Into(page.progressAnimation))
+                            .Width(MachineLevelUp::kLevelBarWidth)
+                            .Into(page.imageProgressLevelUp);
+    return Column(Caption("machine_next_bonus"), Row(Heading().Into(page.textLevelLeft), Spacer(), bar, Spacer(),
+                                                     Caption().FontSize(36).Into(page.textLevelRight))
+                                                     .Gap(4))
+        .Gap(2)
+        .Into(page.objLevelContent);
+}
+
+Element Figures(MachineLevelUp& page) {
+    return Row(StatTile("", Caption("machine_tip_5"), Label().Into(page.textIncome)).Into(page.imageIcon),
+               StatTile("clock", Caption("machine_tip_8"), Label().Into(page.textDuration)),
+               StatTile("speed", Caption("machine_speed"), Label().Into(page.textLevelSpeed),
+                        Gain().FontSize(24).Into(page.textEvolveLevel))
+                   .Into(page.objSpeedContent))
+        .Content(Align::kAuto, Align::kStretch)
+        .Gap(14);
+}
+
+Element Upgrades(Rules& rules, MachineLevelUp& page) {
+    return Column(Grid(2,
+                       CoinButton(rules, {.label = "machine_level_up", .icon = "arrow_up", .repeats = true},
+                                  [&page] { page.OnLevelUp(); })
+                           .Named("LevelUp")
+                           .Into(page.buttonCoinPurchaseLevelUp),
+                       CoinButton(rules, {.label = "machine_speed_up", .icon = "bolt", .tone = kBlue, .repeats = true},
+                                  [&page] { page.OnSpeedLevelUp(); })
+                           .Named("SpeedLevelUp")
+                           .Into(page.buttonCoinPurchaseSpeedLevelUp),
+                       CoinButton(rules, {.label = "machine_evolve", .icon = "star", .tone = kPurple},
+                                  [&page] { page.OnEvolve(); })
+                           .Named("Evolve")
+                           .Into(page.buttonCoinPurchaseEvolve)),
+                  Caption().FontSize(34).Into(page.textEvolveLockDesc))
+        .Gap(8)
+        .Into(page.objUpgrades);
+}
+
+Element Arrows(MachineLevelUp& page) {
+    return Row(IconButton(kBlue, "chevron_left").Named("PreviousMachine").Into(page.pagePrev).OnTap([&page] {
+               page.OnPagePrev();
+           }),
+               Spacer(), IconButton(kBlue, "chevron_right").Named("NextMachine").Into(page.pageNext).OnTap([&page] {
+                   page.OnPageNext();
+               }))
+        .Floating()
+        .Anchored(Align::kStretch, Align::kStart)
+        .Margin({24, -440, 24, 0});
+}
+
+}  // namespace
+
+void BuildMachineLevelUp(Node& root, Rules& rules) {
+    Channels& channels = rules.Get<Channels>();
+    auto& page = root.Add<MachineLevelUp>(MachineLevelUp::Links{
+        rules.Get<MachineLevelUpSo>(), rules.Get<MachineSo>(), rules.Get<GuideSo>(), rules.Get<GlobalDataManager>(),
+        rules.Get<GlobalConfigDataManager>(), channels.cameraViewChangeSE, channels.uiShowSE});
+    const Frame frame =
+        Sheet(root,
+              Header(Title().Into(page.textTitle))
+                  .Subtitle(Caption().Into(page.textPurpose))
+                  .Emblem(Icon({}, 150).Into(page.imageMachineIcon)),
+              LevelBar(page), Figures(page),
+              ManagerStrip(rules).Into(page.managerContentItem).Into(page.objMachineContent), Upgrades(rules, page),
+              CoinButton(rules, {.label = "machine_build", .icon = "hammer"}, [&page] { page.OnBuild(); })
+                  .Named("Build")
+                  .Into(page.buttonCoinPurchaseBuild)
+                  .Into(page.objLevelContentBuild),
+              Well(Row(Icon("lock", 80), Body().Into(page.textLevelContentLocked)))
+                  .Padding(40)
+                  .Into(page.objLevelContentLocked));
+    page.dialogShow = &frame.show;
+    Arrows(page).Build(frame.panel);
+
+    // Every purchase and every manager's level-up also raises this channel.
+    Listen(channels.balanceUpdatedSE, page, &MachineLevelUp::OnRefresh);
+    Listen(channels.intervalVoidSo, page, &MachineLevelUp::OnRefresh);
+}
+
+}  // namespace merrodale
