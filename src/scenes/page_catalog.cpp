@@ -2,8 +2,8 @@
 
 #include "engine/scene/scene_manager.h"
 #include "infrastructure/enums/ui_types.h"
-#include "ui/settings/setting_layout.h"
 #include "progression/progression_pages.h"
+#include "ui/settings/setting_layout.h"
 
 namespace merrodale {
 namespace {
@@ -31,6 +31,9 @@ void RegisterPages(SceneManager& scenes, Rules& rules, Channels& channels) {
     pages.Add(UI_TYPE::GameDoc, BuildGameDoc);
 
     // Menus.
+    pages.Add(UI_TYPE::Menu, BuildMenu);
+    pages.Add(UI_TYPE::Offline, BuildOffline);
+    pages.Add(UI_TYPE::DataCenter, BuildDataCenter);
 
     // Upgrades, managers, research and the rebuild.
     pages.Add(UI_TYPE::Plantation, BuildPlantation);
@@ -41,6 +44,8 @@ void RegisterPages(SceneManager& scenes, Rules& rules, Channels& channels) {
     pages.Add(UI_TYPE::ManagerInfoInShop, BuildManagerInfoInShop);
     pages.Add(UI_TYPE::SuperManagerLevelUp, BuildSuperManagerLevelUp);
     pages.Add(UI_TYPE::ManagerLevelUpExchange, BuildManagerLevelUpExchange);
+    pages.Add(UI_TYPE::WeedResearch, BuildWeedResearch);
+    pages.Add(UI_TYPE::RebuildFactory, BuildRebuildFactory);
 
     // Orders, boosts and offers.
 

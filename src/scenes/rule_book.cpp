@@ -49,6 +49,8 @@
 #include "modes/small_town/small_town_so.h"
 #include "modes/west_world/west_world_start.h"
 #include "progression/managers/manager_so.h"
+#include "progression/missions/task_system_global.h"
+#include "progression/missions/task_system_so.h"
 #include "progression/pass/pass_system_manager.h"
 #include "progression/rebuild/rebuild_factory_so.h"
 #include "progression/research/weed_research_so.h"
@@ -188,6 +190,8 @@ struct RuleBook {
                                   channels.balanceUpdatedSE,
                                   channels.weedResearchUpdatedSE,
                                   channels.taskIncrSE};
+    TaskSystemSo taskSystemSo{globalData, config, rewardSendSo, eventLog, channels.taskSystemUpdatedSE};
+    TaskSystemGlobal taskSystemGlobal{scheduler, taskSystemSo, channels.taskIncrSE};
 
     // Side modes.
     FestivalSo festivalSo{globalData, config, random, texts, eventLog, channels.festivalClipUpdateSE};
@@ -292,6 +296,8 @@ OFFER(managerSo);
 OFFER(pass);
 OFFER(rebuildFactorySo);
 OFFER(weedResearchSo);
+OFFER(taskSystemSo);
+OFFER(taskSystemGlobal);
 
 // Side modes.
 OFFER(festivalSo);

@@ -7,6 +7,9 @@
 #include "infrastructure/channels/channels.h"
 #include "infrastructure/rules.h"
 #include "infrastructure/save/storage_data_so.h"
+#include "progression/hud/finance.h"
+#include "progression/hud/finance_layout.h"
+#include "progression/orders/confirm_cancel_order.h"
 #include "ui/canvas_order.h"
 #include "ui/effects/screen_effects_layout.h"
 #include "ui/notices/notices_layout.h"
@@ -30,6 +33,16 @@ PageStack& AddPageStack(Node& root, Rules& rules, Place place) {
     return root.Add<GameUIManager>(wiring, stacks, rules.Get<OfflineSo>(), rules.Get<SceneState>());
 }
 
+Node& AddCurrencyBar(Node& root, Rules& rules, PageStack& stack, Place place) {
+    Node& bar =
+        root.Instantiate("CurrencyBar", [&](Node& node) { BuildFinance(node, rules, place == Place::kSmallTown); });
+    stack.currentChanged.Subscribe(bar, [&finance = *bar.Get<Finance>()](UI_TYPE page) {
+        finance.ResetAddOn(page);
+        finance.SetActive(page != UI_TYPE::VipInfo);
+    });
+    return bar;
+}
+
 void AddInputBlock(Node& root) {
     Node& blocker = root.AddChild("InputBlock");
     blocker.Add<TapBlocker>(false);
@@ -43,7 +56,9 @@ void BuildUI(Node& root, Rules& rules, Channels& channels, Place place) {
     PageStack& stack = AddPageStack(root, rules, place);
     Listen(channels.uiShowSE, stack, &PageStack::OnUIShow);
 
-    Node& currencyBar = root.AddChild("CurrencyBar");
+    Node& currencyBar = AddCurrencyBar(root, rules, stack, place);
+    root.Instantiate(
+        "ConfirmCancelOrder", [&rules](Node& dialog) { BuildConfirmCancelOrder(dialog, rules); }, false);
     AddBursts(root, channels.levelUpAnimationSE, channels.buttonAnimationSE);
     AddFlyIns(root, currencyBar, place == Place::kWestWorld, channels.showCollectionEffectSE);
     AddTipsInfo(root, channels.showTipsSE);

@@ -86,9 +86,6 @@ struct Channels {
     Channel<> noSleepSE;             // the no-sleep boost was taken
     Channel<> sleepStatusUpdatedSE;  // its countdown crossed zero
     Channel<> vipInvestorSE;
-    Channel<bool> rebuildFactoryScrollViewSE;  // within the rebuild page: side bar to strip
-    Channel<bool> rebuildFactoryBarSE;         // strip to side bar
-    Channel<int> rebuildFactoryMapSE;          // strip to map
 
     // The festival and the small town.
     Channel<> festivalStageUpdatedSE;

@@ -8,6 +8,7 @@
 namespace merrodale {
 
 /// The numbers by which rich text names its inline icons.
+inline constexpr int kBuildCardIcon = 1;
 inline constexpr int kCoinIcon = 2;
 inline constexpr int kDiamondIcon = 3;
 inline constexpr int kHireCardIcon = 4;

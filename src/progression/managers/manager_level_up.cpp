@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/animation/tween.h"
+#include "engine/animation/clip_player.h"
 #include "engine/core/numbers.h"
 #include "engine/scene/engine.h"
 #include "engine/widgets/button.h"
@@ -117,13 +117,8 @@ void ManagerLevelUp::OnUnlock() {
 
 void ManagerLevelUp::OnLevelUp() {
     AudioManager::ActionSfxPlayer(GetEngine(), "level_up");
-    Node& burst = *levelUpAnim;
-    Tween::KillAll(burst);
-    burst.SetActive(true);
-    burst.SetOpacity(1);
-    burst.SetLocalScale(0.3f);
-    Tween::Scale(burst, 1.5f, 0.8f);
-    Tween::Fade(burst, 0, 0.4f).SetDelay(0.4f).OnComplete([&burst] { burst.SetActive(false); });
+    levelUpAnim->SetActive(true);
+    levelUpAnim->Play("jingli").Then(*this, [this] { levelUpAnim->SetActive(levelUpAnim->IsPlaying()); });
     OnRefresh();
 }
 

@@ -7,6 +7,7 @@
 namespace merrodale {
 
 class Button;
+class ClipPlayer;
 class GlobalConfigDataManager;
 class Image;
 class MachineSo;
@@ -61,7 +62,7 @@ public:
     kit::Plate* objContent = nullptr;
     Node* objDriverTips = nullptr;
     Node* bgEffect = nullptr;
-    Node* levelUpAnim = nullptr;
+    ClipPlayer* levelUpAnim = nullptr;
 
 protected:
     MANAGER_TYPE type = MANAGER_TYPE::MANAGER_CLIP_1;

@@ -1,9 +1,11 @@
+#include "engine/animation/clip_player.h"
 #include "engine/scene/listener.h"
 #include "infrastructure/channels/channels.h"
 #include "infrastructure/rules.h"
 #include "progression/managers/manager_level_up.h"
 #include "progression/managers/manager_level_up_exchange.h"
 #include "progression/progression_pages.h"
+#include "ui/effects/screen_effects_layout.h"
 #include "ui/kit/kit.h"
 
 namespace merrodale {
@@ -25,10 +27,7 @@ Page& AddPage(Node& root, Rules& rules) {
 
 Element Stage(ManagerLevelUp& page) {
     return Stack(Rays(620).Into(page.bgEffect), Icon({}, 440).Into(page.imageActiveRole),
-                 Stack(Icon("glow", 520).Tinted(Color::Hex(0xFFDF52)), Icon("arrow_up", 200))
-                     .Pinned(0.5f, 0.5f)
-                     .Into(page.levelUpAnim)
-                     .Hidden(),
+                 StarBurst().Into(page.levelUpAnim).Hidden(),
                  Pill(kBlue, Label().FontSize(32).Into(page.textTag))
                      .Into(page.imageTag)
                      .Anchored(Align::kStart, Align::kStart)

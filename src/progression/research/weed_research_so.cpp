@@ -101,6 +101,7 @@ void WeedResearchSo::AfterResearched(WEED_LEVEL_TYPE level) {
 void WeedResearchSo::Skip(WEED_LEVEL_TYPE level) {
     State(level).WeedResearchEndTimeStamp -= kSkipSeconds;
     globalData.StorageDataSo.WeedResearchData->LastClickSkipTime = engine.GetClock().Now();
+    OnProcessingResearch(level, engine.GetClock().Now());
 }
 
 std::int64_t WeedResearchSo::NextSkipTime() const {

@@ -1,0 +1,122 @@
+#include "progression/hud/menu.h"
+
+#include "engine/animation/tween.h"
+#include "engine/scene/engine.h"
+#include "engine/widgets/text.h"
+#include "factory/machines/machine_so.h"
+#include "infrastructure/analytics/event_log_manager.h"
+#include "infrastructure/global_data_manager.h"
+#include "infrastructure/helpers/helper.h"
+#include "infrastructure/save/game_data.h"
+#include "modes/festival/festival_data.h"
+#include "progression/boosts/money_up_data.h"
+#include "progression/hud/order_badge.h"
+#include "progression/managers/manager_so.h"
+#include "progression/missions/task_system_so.h"
+#include "progression/pass/pass_data.h"
+#include "progression/rebuild/rebuild_factory_so.h"
+#include "progression/research/weed_research_so.h"
+#include "progression/tutorial/guide_data.h"
+#include "ui/widgets/icon_shake.h"
+
+namespace merrodale {
+
+namespace {
+
+// The boost's bubble shows for the first seconds of every minute.
+constexpr int kBubbleSeconds = 10;
+
+}  // namespace
+
+void Menu::OnCreate() {
+    iconShakes = GetNode().GetAllInChildren<IconShake>();
+}
+
+void Menu::OnEnable() {
+    OnInterval(links.hints.clock.Now());
+    OnMenuUpdated();
+}
+
+void Menu::OnMenuUpdated() {
+    CheckEntryActive();
+    CheckRedPoints();
+}
+
+void Menu::OnInterval(std::int64_t now) {
+    for (IconShake* shake : iconShakes)
+        shake->OnInterval();
+    CheckEntryActive();
+    CheckSetWeedResearch(now);
+    CheckRedPoints();
+    CheckMoneyUpCountDown();
+}
+
+void Menu::CheckEntryActive() {
+    const GlobalDataManager& globalData = links.hints.globalData;
+    const StorageDataSo& storage = globalData.StorageDataSo;
+    const GuideData& guide = *storage.GuideData;
+    for (Node* entry :
+         {objShop, objMoneyUp, objRebuildFactory, objWeedResearch, objFreeCamera, objDataCenter, objTaskElement}) {
+        entry->SetActive(guide.CanShowMenuMain);
+    }
+    objTask->SetActive(guide.CanShowMenuMain && !links.taskSystemSo.GetAvailableTaskObject(1).empty());
+    objVip->SetActive(guide.CanShowMenuMain && !storage.GameData->IsVip);
+    objMachine->SetActive(guide.CanGuideMachine0);
+    objOrder->SetActive(guide.CanGuideOrder2 && links.hints.machineSo.IsBuilt(MACHINE_TYPE::BAGGING_1));
+    objManager->SetActive(guide.CanGuideManager0);
+    objFestival->SetActive(globalData.GetGameLevel() > 0);
+    objSmallTown->SetActive(storage.FestivalData->FestivalOrderCompletedCount > 0);
+    objPassSystem->SetActive(storage.PassData->IsStartPass);
+}
+
+void Menu::CheckRedPoints() {
+    objTaskRedPoint->SetActive(links.taskSystemSo.CanReceiveAny());
+    objManagerRedPoint->SetActive(links.hints.ForManagers());
+    objMachineRedPoint->SetActive(links.hints.ForMachines());
+    objShopRedPoint->SetActive(links.hints.ForShop());
+    objRebuildFactoryRedPoint->SetActive(links.rebuildFactorySo.CanRebuild());
+    CheckSetFestivalRedPoint();
+}
+
+void Menu::CheckSetFestivalRedPoint() {
+    objFestivalRedPoint->SetActive(links.hints.managerSo.CanLevelUpAny(ManagerGroup::Festival));
+}
+
+void Menu::CheckSetWeedResearch(std::int64_t now) {
+    bool canStart = false;
+    for (const WEED_LEVEL_TYPE level : EnumValues<WEED_LEVEL_TYPE>()) {
+        links.weedResearchSo.OnProcessingResearch(level, now);
+        canStart = canStart || links.weedResearchSo.CanStartResearch(level);
+    }
+    objWeedResearchRedPoint->SetActive(canStart);
+}
+
+void Menu::CheckMoneyUpCountDown() {
+    const MoneyUpData& boost = *links.hints.globalData.StorageDataSo.MoneyUpData;
+    objMoneyUpCountDown->SetActive(boost.IsMoneyUp());
+    textMoneyUpCountDown->SetText(Helper::CreateCountDownFormat(boost.CountDown));
+
+    const LocalTime now = links.hints.clock.LocalNow();
+    const bool showsBubble = (now - now.Date()) % 60 < kBubbleSeconds;
+    if (showsBubble == animationMoneyUp->IsActive()) return;
+    animationMoneyUp->SetActive(showsBubble);
+    if (showsBubble) {
+        animationMoneyUp->SetLocalScale(0);
+        Tween::Scale(*animationMoneyUp, 1, 0.4f).SetEase(Ease::OutBack);
+    }
+}
+
+void Menu::OpenVip() {
+    if (links.hints.globalData.StorageDataSo.GameData->IsVip) {
+        objVip->SetActive(false);
+        return;
+    }
+    links.uiShowSe.Raise({UI_TYPE::VipInfo});
+}
+
+void Menu::ClickPassSystem() const {
+    links.eventLog.EventLog("click_menu_pass");
+    links.uiShowSe.Raise({UI_TYPE::PassSystem, UI_SHOW_TYPE::HIDE_SHOW, true});
+}
+
+}  // namespace merrodale

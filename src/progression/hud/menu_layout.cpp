@@ -1,0 +1,184 @@
+#include "engine/scene/listener.h"
+#include "factory/machines/machine_so.h"
+#include "factory/orders/order_state_so.h"
+#include "factory/vehicles/vehicle_so.h"
+#include "infrastructure/channels/base_event_invoker.h"
+#include "infrastructure/channels/channels.h"
+#include "infrastructure/rules.h"
+#include "progression/hud/menu.h"
+#include "progression/hud/order_badge.h"
+#include "progression/progression_pages.h"
+#include "ui/kit/kit.h"
+#include "ui/pages/dialog_show.h"
+#include "ui/widgets/icon_shake.h"
+
+namespace merrodale {
+
+using namespace kit;
+
+namespace {
+
+template <class Value>
+Element::Step Raises(Channel<Value>& channel, Value value) {
+    return [&channel, value](Node& node) { node.Add<BaseEventInvoker<Value>>(channel, value); };
+}
+
+Element::Step Opens(Channels& channels, UI_TYPE page, UI_SUB_TYPE tab = UI_SUB_TYPE::NULL_) {
+    return Raises(channels.uiShowSE, UIShowSEArg{page, UI_SHOW_TYPE::HIDE_SHOW, false, tab});
+}
+
+void Wobbles(Node& node) {
+    node.GetInChildren<Image>()->GetNode().Add<IconShake>();
+}
+
+Element Dot(Node*& dot) {
+    return RedDot().Into(dot).Hidden();
+}
+
+Element EntryColumn(const char* name) {
+    return Column().Named(name).Gap(34).Width(140).Content(Align::kCenter, Align::kStart);
+}
+
+Element Goals(Menu& menu, Channels& channels) {
+    return EntryColumn("Goals").Holding(
+        MenuButton(kBlue, "trophy", "menu_missions")
+            .Named("Missions")
+            .Into(menu.objTask)
+            .With(Opens(channels, UI_TYPE::TaskSystem))
+            .Holding(Dot(menu.objTaskRedPoint)),
+        MenuButton(kPurple, "gift", "menu_pass").Named("Pass").Into(menu.objPassSystem).OnTap([&menu] {
+            menu.ClickPassSystem();
+        }),
+        MenuButton(kTeal, "flask", "menu_research")
+            .Named("Research")
+            .Into(menu.objWeedResearch)
+            .With(Opens(channels, UI_TYPE::WeedResearch))
+            .Holding(Dot(menu.objWeedResearchRedPoint)),
+        MenuButton(kGreen, "factory", "menu_rebuild")
+            .Named("Rebuild")
+            .Into(menu.objRebuildFactory)
+            .With(Opens(channels, UI_TYPE::RebuildFactory))
+            .Holding(Dot(menu.objRebuildFactoryRedPoint)),
+        MenuButton(kPink, "festival", "menu_festival")
+            .Named("FestivalEntry")
+            .Into(menu.objFestival)
+            .Holding(Dot(menu.objFestivalRedPoint)),
+        MenuButton(kOrange, "town", "menu_town")
+            .Named("Town")
+            .Into(menu.objSmallTown)
+            .OnTap([&menu] { menu.OpenSmallTown(); })
+            .Holding(Dot(menu.smallTownRedPoint)));
+}
+
+Element Tools(Menu& menu, Channels& channels) {
+    return Row(IconButton(kIndigo, "camera")
+                   .Named("FreeCamera")
+                   .Into(menu.objFreeCamera)
+                   .With(Raises(channels.freeCameraSwitchSE, true)),
+               IconButton(kIndigo, "chart")
+                   .Named("Statistics")
+                   .Into(menu.objDataCenter)
+                   .With(Opens(channels, UI_TYPE::DataCenter)),
+               IconButton(kIndigo, "gear").Named("Settings").With(Opens(channels, UI_TYPE::Setting)))
+        .Gap(14)
+        .Margin({0, 0, 12, 0});
+}
+
+Element Offers(Menu& menu, Channels& channels) {
+    const Element bubble = Pill(kGold, Label("menu_boost_bubble").FontSize(32))
+                               .Pinned(0, 0.4f, {-130, 0})
+                               .Into(menu.animationMoneyUp)
+                               .Hidden()
+                               .Passing();
+    const Element countDown = Pill(kNavy, Label().FontSize(26).Into(menu.textMoneyUpCountDown))
+                                  .Padding({10, 4})
+                                  .Into(menu.objMoneyUpCountDown);
+    return EntryColumn("Offers").Holding(MenuButton(kPurple, "crown", "menu_vip")
+                                             .Named("Vip")
+                                             .Into(menu.objVip)
+                                             .OnTap([&menu] { menu.OpenVip(); })
+                                             .With(Wobbles),
+                                         Column(MenuButton(kOrange, "money_bag", "menu_boost")
+                                                    .Named("Boost")
+                                                    .With(Opens(channels, UI_TYPE::MoneyUp))
+                                                    .With(Wobbles)
+                                                    .Holding(bubble),
+                                                countDown)
+                                             .Gap(16)
+                                             .Into(menu.objMoneyUp));
+}
+
+Element BottomBar(Rules& rules, Menu& menu) {
+    Channels& channels = rules.Get<Channels>();
+    const auto entry = [](const char* name, Tone tone, const char* icon, const char* label) {
+        return BarButton(tone, icon, label).Named(name).FontSize(34).Width(196).Grow(0);
+    };
+    const Element entries =
+        Row(entry("Fields", kGreen, "sprout", "menu_fields").With(Opens(channels, UI_TYPE::Plantation)),
+            entry("Machines", kBlue, "machine", "menu_machines")
+                .Into(menu.objMachine)
+                .With(Opens(channels, UI_TYPE::Machine))
+                .Holding(Dot(menu.objMachineRedPoint)),
+            entry("Managers", kBlue, "manager", "menu_managers")
+                .Into(menu.objManager)
+                .With(Opens(channels, UI_TYPE::Manager))
+                .Holding(Dot(menu.objManagerRedPoint)),
+            entry("Orders", kBlue, "clipboard", "menu_orders")
+                .Into(menu.objOrder)
+                .With(Opens(channels, UI_TYPE::Order)),
+            entry("ShopEntry", kGold, "shop", "menu_shop")
+                .Into(menu.objShop)
+                .With(Opens(channels, UI_TYPE::Shop))
+                .Holding(Dot(menu.objShopRedPoint)))
+            .Gap(14)
+            .Margin({0, 0, 0, 16});
+    return Stack(Stack().Plated(kIndigo, Finish::kFrame, 0).Floating().Margin({-20, 26, -20, -200}).Blocking(), entries)
+        .Named("Bar");
+}
+
+}  // namespace
+
+void BuildMenu(Node& root, Rules& rules) {
+    Channels& channels = rules.Get<Channels>();
+    const MenuHints hints{rules.Get<GlobalDataManager>(),
+                          rules.Get<GlobalConfigDataManager>(),
+                          rules.Get<Clock>(),
+                          rules.Get<ManagerSo>(),
+                          rules.Get<MachineSo>(),
+                          rules.Get<VehicleSo>()};
+    auto& show = root.Add<DialogShow>();
+    auto& menu = root.Add<Menu>(Menu::Links{hints, rules.Get<TaskSystemSo>(), rules.Get<RebuildFactorySo>(),
+                                            rules.Get<WeedResearchSo>(), rules.Get<EventLogManager>(),
+                                            channels.uiShowSE, channels.cameraViewChangeSE, channels.openSmallTownSE});
+
+    const Element aboveBar =
+        Row(Stack().Named("MissionChips").Into(menu.objTaskElement), Spacer(),
+            MenuButton(kRed, "moon", "menu_wake_up").Named("WakeUp").Into(menu.objWakeUp).Hidden().With(Wobbles))
+            .Content(Align::kAuto, Align::kEnd)
+            .Margin({20, 0});
+    Build(root,
+          Goals(menu, channels)
+              .Anchored(Align::kStart, Align::kStart)
+              .Margin({12, 160, 0, 0})
+              .InSafeArea()
+              .Into(show.left),
+          Column(Tools(menu, channels), Offers(menu, channels))
+              .Gap(28)
+              .Content(Align::kEnd)
+              .Anchored(Align::kEnd, Align::kStart)
+              .Margin({0, 140, 12, 0})
+              .InSafeArea()
+              .Into(show.right),
+          Column(aboveBar, BottomBar(rules, menu))
+              .Gap(92)
+              .Anchored(Align::kStretch, Align::kEnd)
+              .InSafeArea()
+              .Into(show.bottom));
+
+    Listen(channels.intervalSo, menu, &Menu::OnInterval);
+    Listen(channels.menuUpdatedSE, menu, &Menu::OnMenuUpdated);
+    Listen(channels.balanceUpdatedSE, menu, &Menu::CheckRedPoints);
+    Listen(channels.taskSystemUpdatedSE, menu, &Menu::CheckRedPoints);
+}
+
+}  // namespace merrodale
