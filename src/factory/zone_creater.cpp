@@ -5,14 +5,23 @@
 #include "factory/fields/zone_weed_area_manager.h"
 #include "factory/fields/zone_weed_picker_manager.h"
 #include "factory/fields/zone_weed_planter_manager.h"
+#include "factory/guests/normal_guest_so.h"
 #include "factory/machines/zone_machine_manager.h"
+#include "factory/orders/order_manager.h"
 #include "factory/plan/plan_navigation.h"
 #include "factory/stores/zone_store_manager.h"
 #include "factory/stores/zone_transport_manager.h"
+#include "factory/vehicles/zone_vehicle_a_manager.h"
 #include "infrastructure/global_data_manager.h"
 #include "progression/rebuild/rebuild_factory_data.h"
 
 namespace merrodale {
+namespace {
+
+constexpr int kSmallMemoryMegabytes = 2048;
+constexpr int kGuestModelsInSmallMemory = 3;
+
+}  // namespace
 
 bool ZoneCreater::IsInit(Engine& engine) {
     const ZoneCreater* creater = Instance(engine);
@@ -26,9 +35,12 @@ Task<> ZoneCreater::Initialize() {
     ZoneWeedPickerManager::Instance(engine)->ReplenishPickers();
     ZoneWeedPlanterManager::Instance(engine)->ReplenishPlanters();
     ZoneMachineManager::Instance(engine)->Initialize();
+    ZoneVehicleAManager::Instance(engine)->Initialize();
     Init(CurrentLayout());
     ZoneStoreManager::Instance(engine)->Initialize();
     ZoneTransportManager::Instance(engine)->Initialize();
+    OrderManager::Instance(engine)->Initialize();
+    normalGuestSo.Initialize(memoryMegabytes <= kSmallMemoryMegabytes ? kGuestModelsInSmallMemory : -1);
     isInit = true;
 }
 

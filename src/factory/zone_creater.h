@@ -7,13 +7,19 @@
 namespace merrodale {
 
 class GlobalDataManager;
+class NormalGuestSo;
 
 /// Builds the running factory out of the saved records, once its scenes are loaded, by starting the scene's managers in
 /// the order in which they depend on each other.
 class ZoneCreater : public SceneSingleton<ZoneCreater> {
 public:
-    ZoneCreater(const FactoryPlan& plan, FactoryModels models, const GlobalDataManager& globalData)
-        : plan(plan), models(models), globalData(globalData) {}
+    ZoneCreater(const FactoryPlan& plan, FactoryModels models, const GlobalDataManager& globalData,
+                NormalGuestSo& normalGuestSo, int memoryMegabytes)
+        : plan(plan),
+          models(models),
+          globalData(globalData),
+          normalGuestSo(normalGuestSo),
+          memoryMegabytes(memoryMegabytes) {}
 
     /// Whether there is a factory, and it has started. Nothing in it looks for work before that.
     static bool IsInit(Engine& engine);
@@ -32,6 +38,8 @@ private:
     const FactoryPlan& plan;
     FactoryModels models;
     const GlobalDataManager& globalData;
+    NormalGuestSo& normalGuestSo;
+    int memoryMegabytes;
 };
 
 }  // namespace merrodale

@@ -1,5 +1,6 @@
 #include "scenes/factory_scene.h"
 
+#include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/render/model.h"
 #include "engine/scene/listener.h"
@@ -8,6 +9,7 @@
 #include "factory/fields/zone_weed_area_manager.h"
 #include "factory/fields/zone_weed_picker_manager.h"
 #include "factory/fields/zone_weed_planter_manager.h"
+#include "factory/figures/manager_figures.h"
 #include "factory/machines/zone_machine_manager.h"
 #include "factory/props/conveyor.h"
 #include "factory/stores/zone_store_manager.h"
@@ -17,7 +19,7 @@
 #include "infrastructure/channels/channels.h"
 #include "infrastructure/rules.h"
 #include "infrastructure/scene_state.h"
-#include "progression/managers/manager_so.h"
+#include "scenes/factory_traffic.h"
 
 namespace merrodale {
 namespace {
@@ -64,8 +66,8 @@ void AddFields(Node& root, Rules& rules, Channels& channels, FactoryModels model
 }
 
 void AddMachines(Node& root, Rules& rules, Channels& channels, FactoryModels models) {
-    const auto placeManager = [&managerSo = rules.Get<ManagerSo>()](Node& post, MANAGER_TYPE manager) {
-        SpawnModel(post, managerSo.GetModel(manager));
+    const auto placeManager = [&figures = rules.Get<ManagerFigures>()](Node& post, MANAGER_TYPE manager) {
+        figures.AddRole(post, manager);
     };
     auto& machines = root.AddChild("Machines")
                          .Add<ZoneMachineManager>(ZoneMachineManager::Needs{
@@ -101,10 +103,13 @@ void BuildFactoryScene(Node& root, Rules& rules, Channels& channels) {
     const FactoryModels models(rules.Get<SceneState>().isInWestWorld);
     AimCamera(*GlobalCamera::Instance(root.GetEngine())->MainCamera, ViewCameraSo(plan.camera));
 
-    root.AddChild("ZoneCreater").Add<ZoneCreater>(plan, models, rules.Get<GlobalDataManager>());
+    root.AddChild("ZoneCreater")
+        .Add<ZoneCreater>(plan, models, rules.Get<GlobalDataManager>(), rules.Get<NormalGuestSo>(),
+                          rules.Get<Platform>().Device().memoryMegabytes);
     const ZoneStoreManager& stores = AddStores(root, rules, channels, models);
     AddFields(root, rules, channels, models, stores);
     AddMachines(root, rules, channels, models);
+    AddTraffic(root, rules, channels);
 }
 
 }  // namespace merrodale

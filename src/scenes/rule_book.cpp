@@ -22,14 +22,19 @@
 #include "factory/fields/zone_weed_planter_hire_so.h"
 #include "factory/fields/zone_weed_planter_train_so.h"
 #include "factory/fields/zone_weed_worker_so.h"
+#include "factory/figures/manager_figures.h"
+#include "factory/guests/normal_guest_so.h"
 #include "factory/income/income_so.h"
 #include "factory/income/offline_so.h"
 #include "factory/machines/machine_level_up_so.h"
 #include "factory/machines/machine_so.h"
+#include "factory/orders/order_generator.h"
+#include "factory/orders/order_state_so.h"
 #include "factory/plan/factory_plan.h"
 #include "factory/stores/zone_store_manager_so.h"
 #include "factory/vehicles/vehicle_so.h"
 #include "factory/vehicles/zone_transport_so.h"
+#include "factory/vehicles/zone_vehicle_manager_so.h"
 #include "infrastructure/analytics/event_log_manager.h"
 #include "infrastructure/channels/channels.h"
 #include "infrastructure/config/global_config_data_manager.h"
@@ -150,6 +155,26 @@ struct RuleBook {
     VehicleSo vehicleSo{
         storage, config, sceneState, eventLog, channels.balanceUpdatedSE, channels.zoneVehicleUpdatedSE};
     ZoneTransportSo zoneTransportSo{storage};
+    ZoneVehicleManagerSo zoneVehicleManagerSo{engine};
+    OrderGenerator orderGenerator{storage, config, globalData, sceneState, incomeSo, random};
+    OrderStateSo orderStateSo{
+        storage,
+        globalData,
+        clock,
+        orderGenerator,
+        rewardSendSo,
+        guideSo,
+        {channels.normalOrderStateChangeSE, channels.bigOrderStateChangeSE, channels.orderRefuseSE, channels.taskIncrSE,
+         channels.passTaskIncrSE, channels.balanceUpdatedSE}};
+    NormalGuestSo normalGuestSo{storage,
+                                config,
+                                globalData,
+                                managerSo,
+                                incomeSo,
+                                random,
+                                channels.normalGuestStateChangeSE,
+                                channels.balanceUpdatedSE};
+    ManagerFigures managerFigures{managerSo, channels.uiShowSE};
 
     // Interface.
     GameUIManagerSo gameUIManagerSo;
@@ -278,6 +303,10 @@ OFFER(offlineSo);
 // Vehicles, orders and guests.
 OFFER(vehicleSo);
 OFFER(zoneTransportSo);
+OFFER(zoneVehicleManagerSo);
+OFFER(orderStateSo);
+OFFER(normalGuestSo);
+OFFER(managerFigures);
 
 // Interface.
 OFFER(gameUIManagerSo);

@@ -2,10 +2,10 @@
 
 #include "engine/animation/clip_player.h"
 #include "engine/animation/model_clips.h"
-#include "engine/navigation/nav_agent.h"
 #include "engine/render/model.h"
 #include "engine/scene/node.h"
 #include "factory/fields/zone_weed.h"
+#include "factory/figures/ai_path_finding.h"
 #include "factory/plan/plan_navigation.h"
 
 namespace merrodale {
@@ -26,10 +26,8 @@ void ZoneWeedWorker::Initialize(ZoneWeedData& data, const std::string& key, cons
     animator = &ModelClips(SpawnModel(node, model).GetNode());
     animator->Play("Idle");
 
-    aiPathFinding = &node.Add<NavAgent>();
-    aiPathFinding->maxSpeed = kWalkingSpeed;
-    aiPathFinding->graphMask = kPeopleGraph;
-    aiPathFinding->arrived.Subscribe(*this, [this] {
+    aiPathFinding = &node.Add<AIPathFinding>(kWalkingSpeed, kPeopleGraph);
+    aiPathFinding->OnTargetReachedEvent.Subscribe(*this, [this] {
         GetNode().SetRotation(LookRotation(-kFromPlot));
         OnMoveEnd();
     });

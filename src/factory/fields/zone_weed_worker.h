@@ -8,7 +8,7 @@
 namespace merrodale {
 
 class ClipPlayer;
-class NavAgent;
+class AIPathFinding;
 class ZoneWeed;
 struct CustomTransform;
 struct ZoneWeedData;
@@ -32,7 +32,7 @@ protected:
     ClipPlayer* animator = nullptr;
 
 private:
-    NavAgent* aiPathFinding = nullptr;
+    AIPathFinding* aiPathFinding = nullptr;
     std::shared_ptr<CustomTransform> currentTransformState;
 };
 

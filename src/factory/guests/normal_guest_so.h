@@ -19,7 +19,6 @@ class IncomeSo;
 class ManagerSo;
 class Random;
 class StorageDataSo;
-class WeedResearchSo;
 
 /// The rules of the shop's walk-in guests: how often they come, where they queue, how long they take and what they pay.
 /// The guests are saved; their queues are not, and InitNormalGuest makes them again.
@@ -28,7 +27,7 @@ public:
     using Guest = std::shared_ptr<NormalGuestObject>;
 
     NormalGuestSo(StorageDataSo& storage, GlobalConfigDataManager& config, GlobalDataManager& globalData,
-                  ManagerSo& managerSo, WeedResearchSo& weedResearchSo, IncomeSo& incomeSo, Random& dice,
+                  ManagerSo& managerSo, IncomeSo& incomeSo, Random& dice,
                   NormalGuestStateChangeSE& normalGuestStateChangeSe, Channel<>& balanceUpdatedSE);
 
     /// Keeps only the first `count` guest models, to spare a small device's memory; -1 keeps them all.
@@ -89,7 +88,6 @@ private:
     GlobalConfigDataManager& config;
     GlobalDataManager& globalData;
     ManagerSo& managerSo;
-    WeedResearchSo& weedResearchSo;
     IncomeSo& incomeSo;
     Random& dice;
     NormalGuestStateChangeSE& normalGuestStateChangeSe;

@@ -1,0 +1,119 @@
+#include "factory/vehicles/fleet.h"
+
+#include <algorithm>
+
+#include "engine/core/random.h"
+#include "factory/figures/manager_figures.h"
+#include "factory/orders/order_data.h"
+#include "factory/stores/zone_store_manager.h"
+#include "factory/vehicles/zone_transport_so.h"
+#include "factory/zone_creater.h"
+#include "infrastructure/common_type/manager_tables.h"
+#include "infrastructure/save/storage_data_so.h"
+
+namespace merrodale {
+
+using enum VEHICLE_TYPE;
+
+Fleet::Fleet(const ZoneVehicle::Needs& needs, const ZoneTransportSo& zoneTransportSo,
+             std::vector<VEHICLE_TYPE> vehicleManager)
+    : needs(needs), zoneTransportSo(zoneTransportSo), vehicleManager(std::move(vehicleManager)) {}
+
+ZoneVehicle* Fleet::GetSleepVehicle() const {
+    const auto found = std::ranges::find_if(zoneVehicles, &ZoneVehicle::IsSleeping);
+    return found != zoneVehicles.end() ? *found : nullptr;
+}
+
+ZoneVehicle* Fleet::GetVehicle(VEHICLE_TYPE type) const {
+    const auto found = std::ranges::find(zoneVehicles, type, &ZoneVehicle::ZoneVehicleType);
+    return found != zoneVehicles.end() ? *found : nullptr;
+}
+
+void Fleet::OnInterval() {
+    GetEngine().GetRandom().Shuffle(zoneVehicles);
+    const auto serveAt = [&](size_t place, VEHICLE_TYPE type) {
+        const auto found = std::ranges::find(zoneVehicles, type, &ZoneVehicle::ZoneVehicleType);
+        if (found != zoneVehicles.end()) std::swap(*found, zoneVehicles.at(place));
+    };
+    serveAt(0, VEHICLE_J);
+    serveAt(1, VEHICLE_K);
+}
+
+void Fleet::OnManagerLevelUp() {
+    CheckAllManager();
+    RefreshWakeUp();
+}
+
+void Fleet::RefreshWakeUp() {
+    std::ranges::for_each(zoneVehicles, &ZoneVehicle::RefreshManagerWakeUp);
+}
+
+void Fleet::OnZoneVehicleUpdate() {
+    std::ranges::for_each(zoneVehicles, &ZoneVehicle::RefreshSpeed);
+}
+
+void Fleet::CheckUsed() {
+    std::ranges::for_each(zoneVehicles, &ZoneVehicle::CheckUsed);
+}
+
+void Fleet::OnUpdate(float) {
+    if (!ZoneCreater::IsInit(GetEngine())) return;
+    for (ZoneVehicle* vehicle : zoneVehicles) {
+        if (!vehicle->IsUsed()) continue;
+        if (vehicle->IsOrderVehicle() && !IsOrderWorked(vehicle->ZoneVehicleType)) vehicle->UnLockPackArea();
+        if (vehicle->IsCanUnpack()) {
+            HandOutDelivery(*vehicle);
+        } else if (vehicle->IsWaitWork()) {
+            HandOutPickUp(*vehicle);
+        }
+    }
+}
+
+void Fleet::AddVehicle(VEHICLE_TYPE type, const Node& bay) {
+    auto& vehicle = GetNode().AddChild(EnumName(type)).Add<ZoneVehicle>(needs, type, bay);
+    zoneVehicles.push_back(&vehicle);
+    vehicle.Initialize();
+}
+
+void Fleet::CheckAllManager() {
+    for (const VEHICLE_TYPE type : vehicleManager) {
+        const int bay = std::max(ToInt(type) - 1, 0);
+        if (bay < std::ssize(bays)) CheckManager(type, *bays[bay]);
+    }
+}
+
+void Fleet::CheckManager(VEHICLE_TYPE type, Node& bay) {
+    const MANAGER_TYPE manager = CommonType::GetManagerTypeByTargetName(EnumName(type));
+    if (!needs.managerFigures.IsHired(manager) || !managerDic.insert(type).second) return;
+    // To the left of the bay and a little back, clear of the way out, and facing the vehicle.
+    needs.managerFigures.AddRole(bay, manager, {.path = {{1.6f, 0, -0.4f}, {1.7f, 0, -1.4f}}, .dir = {-1, 0, 0.5f}});
+}
+
+bool Fleet::IsOrderWorked(VEHICLE_TYPE type) const {
+    const OrderData& orders = *needs.storage.OrderData;
+    return (type == VEHICLE_J ? orders.OrderState : orders.BigOrderState) == ORDER_STATE::AGREE_WORKING;
+}
+
+void Fleet::HandOutDelivery(ZoneVehicle& vehicle) const {
+    const VEHICLE_TYPE type = vehicle.ZoneVehicleType;
+    if (vehicle.IsWaitingForUnpack() && !vehicle.IsOrderVehicle() && !vehicle.IsFull()) {
+        if (const auto topUp = zoneTransportSo.GetAvailablePackZoneStore(type))
+            return vehicle.StartWorkPack(StoreOf(*topUp));
+    }
+    if (const auto target = zoneTransportSo.GetAvailableUnpackZoneStore(type))
+        return vehicle.StartWorkUnpack(StoreOf(*target));
+    if (vehicle.IsWaitingForUnpack() || vehicle.IsToSleep()) vehicle.Back();
+}
+
+void Fleet::HandOutPickUp(ZoneVehicle& vehicle) const {
+    if (vehicle.IsOrderVehicle()) vehicle.UnLockPackArea();
+    const auto source = zoneTransportSo.GetAvailablePackZoneStore(vehicle.ZoneVehicleType);
+    const auto target = zoneTransportSo.GetAvailableUnpackZoneStore(vehicle.ZoneVehicleType);
+    if (source && target) vehicle.StartWorkPack(StoreOf(*source));
+}
+
+ZoneStore& Fleet::StoreOf(ZONE_STORE_TYPE type) const {
+    return ZoneStoreManager::Instance(GetEngine())->At(type);
+}
+
+}  // namespace merrodale

@@ -1,0 +1,36 @@
+#include "factory/vehicles/sleep_indicator.h"
+
+#include "engine/animation/tween.h"
+#include "engine/scene/node.h"
+#include "engine/widgets/slider.h"
+#include "factory/figures/overhead_layout.h"
+
+namespace merrodale {
+
+SleepIndicator& SleepIndicator::AddTo(Node& vehicle) {
+    Node& root = vehicle.AddChild("SleepIndicator");
+    auto& indicator = root.Add<SleepIndicator>();
+    indicator.bar = &AddBar(root, 3.1f, "moon", indicator.sleepSlider);
+    indicator.sleepEffect = &AddBubble(root, 2.3f, "snore");
+    Tween::Scale(indicator.sleepEffect->Child(0), 1.25f, 0.8f)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(Tween::kForever, LoopType::Yoyo);
+    indicator.Hide();
+    return indicator;
+}
+
+void SleepIndicator::Show(bool isAsleep) {
+    SetActive(true);
+    bar->SetActive(!isAsleep);
+    sleepEffect->SetActive(isAsleep);
+}
+
+bool SleepIndicator::IsCounting() const {
+    return GetNode().IsActive() && bar->IsActive();
+}
+
+void SleepIndicator::SetTiredness(float share) {
+    sleepSlider->value = share;
+}
+
+}  // namespace merrodale

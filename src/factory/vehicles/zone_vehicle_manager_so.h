@@ -1,0 +1,24 @@
+#pragma once
+
+#include "factory/vehicles/zone_vehicle_a_manager.h"
+#include "factory/vehicles/zone_vehicle_manager.h"
+
+namespace merrodale {
+
+/// How the menus, the order pages and the tutorial reach the vehicles. Both are null outside a factory.
+class ZoneVehicleManagerSo {
+public:
+    explicit ZoneVehicleManagerSo(Engine& engine) : engine(engine) {}
+
+    merrodale::ZoneVehicleManager* ZoneVehicleManager() const {
+        return merrodale::ZoneVehicleManager::Instance(engine);
+    }
+    merrodale::ZoneVehicleAManager* ZoneVehicleAManager() const {
+        return merrodale::ZoneVehicleAManager::Instance(engine);
+    }
+
+private:
+    Engine& engine;
+};
+
+}  // namespace merrodale
