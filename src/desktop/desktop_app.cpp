@@ -60,7 +60,7 @@ void DesktopApp::Run() {
             Frame();
         }
     } catch (...) {
-        game.Quit();  // Losing the picture must not cost the player any progress.
+        if (game.HasStarted()) game.Quit();  // Losing the picture must not cost the player any progress.
         throw;
     }
     game.Quit();

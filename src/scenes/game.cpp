@@ -28,6 +28,11 @@ Game::~Game() {
     engine.Shutdown();
 }
 
+void Game::Step(float deltaTime) {
+    engine.Step(deltaTime);
+    if (const auto* persistence = ScenePersistence::Instance(engine)) persistence->ThrowIfStartUpFailed();
+}
+
 bool Game::HasStarted() {
     const auto* persistence = ScenePersistence::Instance(engine);
     return persistence != nullptr && persistence->HasStarted();

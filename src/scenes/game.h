@@ -22,7 +22,9 @@ public:
     explicit Game(Outside outside);
     ~Game();
 
-    void Step(float deltaTime) { engine.Step(deltaTime); }
+    /// Throws only when the start-up has failed, as over a malformed asset: such a game never leaves its loading
+    /// screen.
+    void Step(float deltaTime);
     void SetPaused(bool isPaused) const { engine.appPaused.Raise(isPaused); }
     void Quit() const { engine.appQuit.Raise(); }
 

@@ -3,11 +3,14 @@
 #include "engine/scene/scene_manager.h"
 #include "infrastructure/common_type/scene_names.h"
 #include "infrastructure/common_type/tuning.h"
+#include "infrastructure/debug_build.h"
+#include "infrastructure/rules.h"
 #include "scenes/factory_scene.h"
 #include "scenes/factory_world_scene.h"
 #include "scenes/page_catalog.h"
 #include "scenes/persistent_scenes.h"
 #include "scenes/ui_scenes.h"
+#include "services/developer/developer_screens.h"
 
 namespace merrodale {
 
@@ -27,6 +30,7 @@ void RegisterScenes(SceneManager& scenes, Rules& rules, Channels& channels) {
     add(CommonType::SCENE_NAME_GAME_UI, BuildGameUI);
     add(CommonType::SCENE_NAME_WEST_WORLD_GAME_UI, BuildWestWorldGameUI);
     add(CommonType::SCENE_NAME_SMALL_TOWN_GAME_UI, BuildSmallTownGameUI);
+    if (rules.Get<DebugBuild>().isOn) add(kDeveloperScene, BuildDeveloperScreens);
     RegisterPages(scenes, rules, channels);
 }
 

@@ -2,11 +2,14 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 
 #include "engine/audio/synthesizer.h"
 #include "engine/core/log.h"
+#include "engine/core/scope_exit.h"
 
 namespace merrodale {
 namespace {
@@ -14,6 +17,24 @@ namespace {
 constexpr int kBufferFrames = 1024;
 // A sound cut off dead would click.
 constexpr int kFadeOutMilliseconds = 60;
+
+bool OpenDevice() {
+    // On a machine without a sound card the system's audio libraries print a page of complaints.
+    const int standardError = ::dup(STDERR_FILENO);
+    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    ::dup2(nowhere, STDERR_FILENO);
+    const ScopeExit restore([&] {
+        ::dup2(standardError, STDERR_FILENO);
+        ::close(standardError);
+        ::close(nowhere);
+    });
+
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    // No format changes are allowed, so SDL converts for the device and the clips play as they were made.
+    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0) return true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+}
 
 void Pan(int channel, AudioOutput::Gain gain) {
     const auto level = [](float strength) { return static_cast<Uint8>(std::clamp(strength, 0.0f, 1.0f) * 255); };
@@ -35,13 +56,8 @@ struct MixerOutput::Clip {
 };
 
 std::unique_ptr<MixerOutput> MixerOutput::Open() {
-    const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    // No format changes are allowed, so SDL converts for the device and the clips play as they were made.
-    if (started && Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0) {
-        return std::unique_ptr<MixerOutput>(new MixerOutput());
-    }
+    if (OpenDevice()) return std::unique_ptr<MixerOutput>(new MixerOutput());
     LogInfo("Playing without sound: {}", SDL_GetError());
-    if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
 }
 

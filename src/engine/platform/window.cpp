@@ -7,7 +7,6 @@
 #include <csignal>
 #include <cstdlib>
 #include <stdexcept>
-#include <string_view>
 
 #include "engine/render/graphics_device.h"
 
@@ -29,19 +28,16 @@ void MakeSignalsQuit() {
 }
 
 void StartVideo() {
-    const bool driverIsChosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
-    if (!driverIsChosen && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-        throw std::runtime_error("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
-    }
+    // Left to itself SDL falls back on a driver that shows nothing. SDL_VIDEODRIVER still overrides this choice.
+    const bool hasWayland = std::getenv("WAYLAND_DISPLAY") != nullptr;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, hasWayland ? "x11,wayland" : "x11");
+    // Where there is no usable driver EGL says so, while GLX ends the process.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(fmt::format("no display: {}", SDL_GetError()));
-    // Left to itself SDL falls back on a driver that shows nothing.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if (!driverIsChosen && (driver == "offscreen" || driver == "dummy")) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error("no display: the one named in the environment does not answer");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw std::runtime_error(fmt::format("no display to open a window on ({})", SDL_GetError()));
     }
 }
 

@@ -49,7 +49,11 @@ std::vector<std::string> ScenePersistence::GetDownLoadKeys() {
 }
 
 void ScenePersistence::OnStart() {
-    StartUp();
+    startUp = StartUp();
+}
+
+void ScenePersistence::ThrowIfStartUpFailed() const {
+    if (startUp.IsDone()) startUp.GetResult();
 }
 
 Task<> ScenePersistence::StartUp() {

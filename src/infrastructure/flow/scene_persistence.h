@@ -51,6 +51,7 @@ public:
 
     void OnStart() override;
     bool HasStarted() const { return hasStarted; }
+    void ThrowIfStartUpFailed() const;
 
     Task<> LoadToSmallTown();
     Task<> SmallTownBackToWorld();
@@ -81,6 +82,7 @@ private:
     void UnLoadWestWorldSceneSuccess() const;
 
     Needs needs;
+    Task<> startUp;
     bool hasStarted = false;
     bool isMoving = false;
 };

@@ -5,7 +5,8 @@
 namespace merrodale {
 
 void AuthReq::Serialize(Archive& archive) {
-    ARCHIVE(archive, authType, permissions);
+    ARCHIVE(archive, authType);
+    if (permissions || archive.IsReading()) ARCHIVE(archive, permissions);
 }
 
 void AuthData::Serialize(Archive& archive) {

@@ -2,6 +2,7 @@
 
 // The records that travel to and from the host as JSON, under their fields' names.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,7 @@ struct AuthReq {
     void Serialize(Archive& archive);
 
     std::string authType;
-    std::vector<std::string> permissions;
+    std::optional<std::vector<std::string>> permissions;  // left out of the JSON when absent
 };
 
 struct AuthData {

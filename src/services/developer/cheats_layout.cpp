@@ -1,5 +1,6 @@
 #include "services/developer/cheats_layout.h"
 
+#include "engine/widgets/text.h"
 #include "infrastructure/channels/channels.h"
 #include "infrastructure/debug_build.h"
 #include "infrastructure/global_data_manager.h"
@@ -23,6 +24,23 @@ Element BalanceButtons(BalanceCheats& panel) {
                 ACTION(kGreen, panel, OnIncrSmallTownBalance, "town"));
 }
 
+// The dialog covers the currency bar, so the balances are shown again.
+Element Balances(const StorageDataSo& storage, Channel<>& balanceUpdatedSE) {
+    const auto pill = [&](const char* icon, const std::shared_ptr<BaseAmount>& balance) {
+        return PricePill(icon, Label()).With([&balance, &balanceUpdatedSE](Node& node) {
+            const auto show = [&balance, text = node.GetInChildren<Text>()] {
+                text->SetText(fmt::format("{:g}", balance->Amount));
+            };
+            show();
+            balanceUpdatedSE.Subscribe(node, show);
+        });
+    };
+    return Grid(4, pill("coin", storage.CoinBalance), pill("diamond", storage.DiamondBalance),
+                pill("ad_ticket", storage.ADTicketBalance), pill("hire_card", storage.HireCardBalance),
+                pill("build_card", storage.BuildingCardBalance),
+                pill("experience", storage.SmallTownBuildEmpiricalBalance), pill("town", storage.SmallTownBalance));
+}
+
 Element SpeedButtons(GameTestSetting& panel) {
     Element grid = Grid(4);
     for (const int speed : {1, 2, 5, 10}) {
@@ -38,8 +56,8 @@ Element SpeedButtons(GameTestSetting& panel) {
 void BuildGameTest(Node& screen, Rules& rules, Channels& channels) {
     auto& panel = screen.Add<GameTest>(rules.Get<DebugBuild>(), rules.Get<StorageDataSo>(), rules.Get<WestWorldStart>(),
                                        channels.balanceUpdatedSE);
-    Build(screen, Section("dev_balances"), BalanceButtons(panel), Section("dev_calendar"),
-          ACTION(kOrange, panel, ChangeWestWorldStartDay, "calendar"));
+    Build(screen, Section("dev_balances"), Balances(rules.Get<StorageDataSo>(), channels.balanceUpdatedSE),
+          BalanceButtons(panel), Section("dev_calendar"), ACTION(kOrange, panel, ChangeWestWorldStartDay, "calendar"));
 }
 
 void BuildGameTestSetting(Node& screen, Rules& rules, Channels& channels) {
@@ -47,7 +65,7 @@ void BuildGameTestSetting(Node& screen, Rules& rules, Channels& channels) {
                                               rules.Get<GuideSo>(), rules.Get<PassSystemManager>(),
                                               channels.balanceUpdatedSE, channels.taskIncrSE, channels.speedUpSE);
     Build(screen,
-          Scroll(Column(Section("dev_balances"),
+          Scroll(Column(Section("dev_balances"), Balances(rules.Get<StorageDataSo>(), channels.balanceUpdatedSE),
                         BalanceButtons(panel).Holding(ACTION(kRed, panel, ClearMoney, "coin"),
                                                       ACTION(kRed, panel, ClearDiamond, "diamond")),
                         Section("dev_goals"),

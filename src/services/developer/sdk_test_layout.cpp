@@ -60,7 +60,7 @@ Element CoinRow(Node& overlay, UserManager& users) {
 
 Element LogLines() {
     const auto line = [](int) { return Label().FontSize(26).Left().Height(34); };
-    return Card(kNavy, Each(kLogLines, line)).Named("Log").Gap(0).Padding({20, 14}).With([](Node& node) {
+    return Card(kNavy, Each(kLogLines, line)).Named("Log").Gap(0).Padding({24, 16, 24, 28}).With([](Node& node) {
         node.Add<LogView>();
     });
 }

@@ -4,6 +4,7 @@
 #include "engine/widgets/toggle.h"
 #include "infrastructure/channels/channels.h"
 #include "infrastructure/rules.h"
+#include "services/developer/developer_screens.h"
 #include "ui/kit/kit.h"
 #include "ui/settings/setting.h"
 #include "ui/settings/setting_item.h"
@@ -49,7 +50,9 @@ void BuildSetting(Node& root, Rules& rules, Channels& channels) {
                 Link(kPurple, "Restore", "refresh", "setting_restore")
                     .Into(page.restore)
                     .OnTap([&iap = rules.Get<IAPSo>()] { iap.RestorePurchases(); }),
-                Link(kIndigo, "Test", "hammer", "setting_developer").Into(page.test)));
+                Link(kIndigo, "Test", "hammer", "setting_developer").Into(page.test).OnTap([&root] {
+                    OpenDeveloperScreens(root.GetEngine());
+                })));
 }
 
 void BuildGameDoc(Node& root, Rules& /*rules*/) {
