@@ -11,6 +11,7 @@
 #include "progression/hud/finance_layout.h"
 #include "progression/orders/confirm_cancel_order.h"
 #include "ui/canvas_order.h"
+#include "ui/effects/reward_manager_card_layout.h"
 #include "ui/effects/screen_effects_layout.h"
 #include "ui/notices/notices_layout.h"
 #include "ui/pages/game_small_town_ui_manager.h"
@@ -59,6 +60,7 @@ void BuildUI(Node& root, Rules& rules, Channels& channels, Place place) {
     Node& currencyBar = AddCurrencyBar(root, rules, stack, place);
     root.Instantiate(
         "ConfirmCancelOrder", [&rules](Node& dialog) { BuildConfirmCancelOrder(dialog, rules); }, false);
+    AddManagerCardReward(root, rules);
     AddBursts(root, channels.levelUpAnimationSE, channels.buttonAnimationSE);
     AddFlyIns(root, currencyBar, place == Place::kWestWorld, channels.showCollectionEffectSE);
     AddTipsInfo(root, channels.showTipsSE);

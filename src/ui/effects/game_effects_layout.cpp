@@ -8,6 +8,7 @@
 #include "engine/scene/listener.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/world_canvas.h"
+#include "factory/cameras/global_camera.h"
 #include "ui/effects/game_effect.h"
 #include "ui/effects/game_effect_manager.h"
 #include "ui/kit/kit.h"
@@ -90,7 +91,7 @@ void BuildSpeedLevelUp(Node& root) {
 }
 
 void BuildLevelUp(Node& root) {
-    AddAnimatedModel(AddEffect(root, 1), "effects/level_up?hue=lime");
+    AddAnimatedModel(AddEffect(root, 1), "effects/level_up?hue=green");
     AddSparks(root, kGold, 14, 11);
 }
 
@@ -138,6 +139,7 @@ void BuildDrop(Node& root) {
 }
 
 void BuildSmallTownReward(Node& root) {
+    root.SetLayer(GlobalCamera::kSmallTownLayer);
     AddRisingText(root, 56);
     AddSparks(root, kViolet, 8, 7);
 }

@@ -72,7 +72,7 @@ Element PageTop(const Header& header, DialogShow& show) {
                              .Anchored(Align::kCenter, Align::kStart)
                              .Margin({0, kCurrencyBarHeight - 8, 0, 6});
     Element close = CloseOf(header, show);
-    if (header.hasClose) close.Anchored(Align::kEnd, Align::kStart).Margin(22);
+    if (header.hasClose) close.Anchored(Align::kEnd, Align::kStart).Margin({0, kCurrencyBarHeight, 28, 0});
     return Stack(header.hasAwning ? Tiled("awning").Height(290).Anchored(Align::kAuto, Align::kStart) : band, sign,
                  close)
         .Named("Header");

@@ -1,6 +1,7 @@
 #include "ui/settings/setting_item.h"
 
 #include "engine/widgets/toggle.h"
+#include "factory/cameras/global_camera.h"
 #include "infrastructure/save/storage_data_so.h"
 #include "ui/sound/audio_manager.h"
 
@@ -13,6 +14,7 @@ void SettingItem::OnCreate() {
 
 void SettingItem::OnToggle(bool isOn) const {
     storage.SettingData.Set(type, isOn);
+    if (auto* camera = GlobalCamera::Instance(GetEngine())) camera->ResetListenerEnable();
     if (auto* audio = AudioManager::Instance(GetEngine())) audio->RefreshMusic();
 }
 

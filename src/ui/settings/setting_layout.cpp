@@ -27,12 +27,14 @@ Element Link(Tone tone, const char* name, const char* icon, const char* label) {
 }
 
 Element Lesson(const std::string& topic, const char* picture, Tone tone) {
-    return Card(kPaper, Row(Stack(Picture(picture, 230)).Size(250).Plated(tone),
-                            Column(Heading("game_doc_" + topic).Left(), Body("game_doc_" + topic + "_text").Left())
-                                .Gap(4)
-                                .Content(Align::kAuto, Align::kCenter)
-                                .Grow())
-                            .Gap(30));
+    const auto clipRays = [](Node& node) { Widget::Of(node).clips = true; };
+    const Element tile = Stack(Stack(Picture(picture, 230)).With(clipRays)).Size(250).Plated(tone);
+    return Card(kPaper,
+                Row(tile, Column(Heading("game_doc_" + topic).Left(), Body("game_doc_" + topic + "_text").Left())
+                              .Gap(4)
+                              .Content(Align::kAuto, Align::kCenter)
+                              .Grow())
+                    .Gap(30));
 }
 
 }  // namespace

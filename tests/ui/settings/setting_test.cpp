@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/build_info.h"
+#include "engine/scene/engine.h"
+#include "playtest/driver.h"
+
+namespace merrodale {
+namespace {
+
+TEST(SettingTest, TheSoundSwitchesActAtOnceAndAgainAtTheNextStart) {
+    playtest::Driver driver({.save = build_info::ProjectRoot() / "tests/saves/full-factory.json"});
+    const auto musicPlays = [&] {
+        return driver.session.GetEngine().Root().Require("Music").Get<AudioSource>()->IsPlaying();
+    };
+    const auto volume = [&] { return driver.session.GetEngine().Service<Audio>().ListenerVolume(); };
+
+    driver.Run("until page Menu \n tap Settings \n until page Setting");
+    EXPECT_TRUE(musicPlays());
+    driver.Run("tap MUSIC \n wait 0.2");
+    EXPECT_FALSE(musicPlays());
+    EXPECT_EQ(volume(), 1);
+    driver.Run("tap SFX");
+    EXPECT_EQ(volume(), 0);
+
+    driver.Run("restart \n until page Menu");
+    EXPECT_FALSE(musicPlays());
+    EXPECT_EQ(volume(), 0);
+
+    driver.Run("tap Settings \n until page Setting \n tap MUSIC \n wait 0.2 \n tap SFX");
+    EXPECT_TRUE(musicPlays());
+    EXPECT_EQ(volume(), 1);
+}
+
+}  // namespace
+}  // namespace merrodale
