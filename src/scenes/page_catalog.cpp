@@ -48,6 +48,7 @@ void RegisterPages(SceneManager& scenes, Rules& rules, Channels& channels) {
     pages.Add(UI_TYPE::RebuildFactory, BuildRebuildFactory);
 
     // Orders, boosts and offers.
+    pages.Add(UI_TYPE::Order, BuildOrder);
 
     // Missions and the pass.
 

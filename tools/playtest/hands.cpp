@@ -1,5 +1,6 @@
 #include "playtest/hands.h"
 
+#include "engine/core/strings.h"
 #include "engine/scene/engine.h"
 #include "engine/widgets/pointer_input.h"
 #include "engine/widgets/screen.h"
@@ -14,10 +15,19 @@ using Phase = PointerEvent::Phase;
 
 constexpr int kStrokeFrames = 12;
 
-void Collect(const Node& parent, const std::string& ending, std::vector<Node*>& found) {
+/// The last name is the node's own; the others are those of its ancestors, of which any may be left out.
+bool GoesBy(const Node& node, std::vector<std::string_view> names) {
+    if (node.Name() != names.back()) return false;
+    for (const Node* step = &node; step != nullptr && !names.empty(); step = step->Parent()) {
+        if (step->Name() == names.back()) names.pop_back();
+    }
+    return names.empty();
+}
+
+void Collect(const Node& parent, const std::vector<std::string_view>& names, std::vector<Node*>& found) {
     for (Node* child : parent.Children()) {
-        if (ending.ends_with(child->Name()) && ('/' + child->Path()).ends_with(ending)) found.push_back(child);
-        Collect(*child, ending, found);
+        if (GoesBy(*child, names)) found.push_back(child);
+        Collect(*child, names, found);
     }
 }
 
@@ -64,7 +74,7 @@ void Hands::Pinch(float factor) {
 
 std::vector<Node*> Hands::Named(const std::string& name) const {
     std::vector<Node*> found;
-    Collect(session.GetEngine().Root(), '/' + name, found);
+    Collect(session.GetEngine().Root(), Split(name, '/'), found);
     return found;
 }
 

@@ -18,7 +18,8 @@ constexpr float kCompactHeight = 136;
 
 Element Face(const CoinButtonLook& look, Tone tone, Element price) {
     if (!look.icon.empty()) return PriceButton(tone, look.icon, Label(look.label), price);
-    return kit::Button(tone, Column(Label(look.label).FontSize(32), price).Gap(-4))
+    return kit::Button(tone,
+                       Column(Label(look.label).FontSize(32), price).Gap(-2).Content(Align::kAuto, Align::kCenter))
         .Height(kCompactHeight)
         .Padding({16, 6, 16, 18});
 }
@@ -36,7 +37,7 @@ Element CoinButton(Rules& rules, CoinButtonLook look, std::function<void()> buy)
         Element purchase = Face(look, look.tone, price).Named("Buy").OnTap([&button] { button.OnClick(); });
         if (look.repeats) purchase.Repeating();
         Build(node, purchase.Into(button.objButtonPurchase),
-              Face(look, kPaper, price)
+              Face(look, kGrey, price)
                   .Named("Unaffordable")
                   .Into(button.objButtonPurchaseInactive)
                   .Hidden()

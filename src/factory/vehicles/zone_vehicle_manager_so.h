@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "factory/vehicles/zone_vehicle_a_manager.h"
 #include "factory/vehicles/zone_vehicle_manager.h"
 
@@ -16,6 +18,11 @@ public:
     merrodale::ZoneVehicleAManager* ZoneVehicleAManager() const {
         return merrodale::ZoneVehicleAManager::Instance(engine);
     }
+
+    /// Whether any vehicle of the type sleeps.
+    bool IsSleeping(VEHICLE_TYPE type) const;
+    /// A vehicle that sleeps, if any does; the forklifts come last.
+    std::optional<VEHICLE_TYPE> GetSleepVehicleType() const;
 
 private:
     Engine& engine;

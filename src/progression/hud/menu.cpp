@@ -4,6 +4,7 @@
 #include "engine/scene/engine.h"
 #include "engine/widgets/text.h"
 #include "factory/machines/machine_so.h"
+#include "factory/vehicles/zone_vehicle_manager_so.h"
 #include "infrastructure/analytics/event_log_manager.h"
 #include "infrastructure/global_data_manager.h"
 #include "infrastructure/helpers/helper.h"
@@ -46,7 +47,9 @@ void Menu::OnInterval(std::int64_t now) {
     for (IconShake* shake : iconShakes)
         shake->OnInterval();
     CheckEntryActive();
+    CheckSetWakeUp();
     CheckSetWeedResearch(now);
+    orderBadge->CheckOrderState();
     CheckRedPoints();
     CheckMoneyUpCountDown();
 }
@@ -82,6 +85,10 @@ void Menu::CheckSetFestivalRedPoint() {
     objFestivalRedPoint->SetActive(links.hints.managerSo.CanLevelUpAny(ManagerGroup::Festival));
 }
 
+void Menu::CheckSetWakeUp() {
+    objWakeUp->SetActive(links.zoneVehicleManagerSo.GetSleepVehicleType().has_value());
+}
+
 void Menu::CheckSetWeedResearch(std::int64_t now) {
     bool canStart = false;
     for (const WEED_LEVEL_TYPE level : EnumValues<WEED_LEVEL_TYPE>()) {
@@ -112,6 +119,16 @@ void Menu::OpenVip() {
         return;
     }
     links.uiShowSe.Raise({UI_TYPE::VipInfo});
+}
+
+void Menu::OnWakeUp() const {
+    using enum CAMERA_VIEW_TYPE;
+    const auto sleeper = links.zoneVehicleManagerSo.GetSleepVehicleType();
+    if (!sleeper) return;
+    const CAMERA_VIEW_TYPE view = *sleeper == VEHICLE_TYPE::VEHICLE_A   ? WAKE_UP_VEHICLE_A
+                                  : *sleeper == VEHICLE_TYPE::VEHICLE_J ? WAKE_UP_VEHICLE_J
+                                                                        : WAKE_UP_VEHICLE_K;
+    links.cameraViewChangeSe.Raise({view});
 }
 
 void Menu::ClickPassSystem() const {

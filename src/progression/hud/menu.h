@@ -28,6 +28,7 @@ public:
         const TaskSystemSo& taskSystemSo;
         const RebuildFactorySo& rebuildFactorySo;
         WeedResearchSo& weedResearchSo;
+        const ZoneVehicleManagerSo& zoneVehicleManagerSo;
 
         EventLogManager& eventLog;
         UIShowSE& uiShowSe;

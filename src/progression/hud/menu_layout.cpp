@@ -108,6 +108,19 @@ Element Offers(Menu& menu, Channels& channels) {
                                              .Into(menu.objMoneyUp));
 }
 
+Element OrderMarks(Rules& rules, Menu& menu) {
+    return Custom([&rules, &menu](Node& entry) {
+        auto& badge = entry.Add<OrderBadge>(rules.Get<OrderStateSo>());
+        menu.orderBadge = &badge;
+        Build(entry, Badge(Label().Into(badge.orderCountText)).Into(badge.orderCountObject),
+              Icon("check", 72).Pinned(1, 0, {-16, 6}).Into(badge.orderCompleteObject),
+              Column(ProgressBar(kGreen, 34).Width(150).Into(badge.orderProcessImage).Into(badge.orderProcessObject),
+                     Pill(kNavy, Label().FontSize(28).Into(badge.orderCoolDownText)).Into(badge.orderCoolDownObject))
+                  .Gap(4)
+                  .Pinned(0.5f, 0, {0, -68}));
+    });
+}
+
 Element BottomBar(Rules& rules, Menu& menu) {
     Channels& channels = rules.Get<Channels>();
     const auto entry = [](const char* name, Tone tone, const char* icon, const char* label) {
@@ -125,7 +138,8 @@ Element BottomBar(Rules& rules, Menu& menu) {
                 .Holding(Dot(menu.objManagerRedPoint)),
             entry("Orders", kBlue, "clipboard", "menu_orders")
                 .Into(menu.objOrder)
-                .With(Opens(channels, UI_TYPE::Order)),
+                .With(Opens(channels, UI_TYPE::Order))
+                .Holding(OrderMarks(rules, menu)),
             entry("ShopEntry", kGold, "shop", "menu_shop")
                 .Into(menu.objShop)
                 .With(Opens(channels, UI_TYPE::Shop))
@@ -148,14 +162,18 @@ void BuildMenu(Node& root, Rules& rules) {
                           rules.Get<VehicleSo>()};
     auto& show = root.Add<DialogShow>();
     auto& menu = root.Add<Menu>(Menu::Links{hints, rules.Get<TaskSystemSo>(), rules.Get<RebuildFactorySo>(),
-                                            rules.Get<WeedResearchSo>(), rules.Get<EventLogManager>(),
-                                            channels.uiShowSE, channels.cameraViewChangeSE, channels.openSmallTownSE});
+                                            rules.Get<WeedResearchSo>(), rules.Get<ZoneVehicleManagerSo>(),
+                                            rules.Get<EventLogManager>(), channels.uiShowSE,
+                                            channels.cameraViewChangeSE, channels.openSmallTownSE});
 
-    const Element aboveBar =
-        Row(Stack().Named("MissionChips").Into(menu.objTaskElement), Spacer(),
-            MenuButton(kRed, "moon", "menu_wake_up").Named("WakeUp").Into(menu.objWakeUp).Hidden().With(Wobbles))
-            .Content(Align::kAuto, Align::kEnd)
-            .Margin({20, 0});
+    const Element aboveBar = Row(Stack().Named("MissionChips").Into(menu.objTaskElement), Spacer(),
+                                 MenuButton(kRed, "moon", "menu_wake_up")
+                                     .Named("WakeUp")
+                                     .Into(menu.objWakeUp)
+                                     .OnTap([&menu] { menu.OnWakeUp(); })
+                                     .With(Wobbles))
+                                 .Content(Align::kAuto, Align::kEnd)
+                                 .Margin({20, 0});
     Build(root,
           Goals(menu, channels)
               .Anchored(Align::kStart, Align::kStart)

@@ -9,6 +9,8 @@
 #include "progression/hud/offline.h"
 #include "progression/progression_pages.h"
 #include "ui/kit/kit.h"
+#include "ui/pages/dialog_show.h"
+#include "ui/pages/game_ui_manager.h"
 
 namespace merrodale {
 
@@ -25,6 +27,10 @@ void BuildOffline(Node& root, Rules& rules) {
                      DiamondButton(rules, [&page] { page.OnCostDiamond(); }).Named("Triple").Into(page.buttonDiamond)),
                 kit::Button(kGreen, "offline_collect").Named("Collect").OnTap([&page] { page.OnContinue(); }))
              .show;
+
+    page.dialogShow->AfterCloseAction = [&engine = root.GetEngine()] {
+        if (auto* pages = GameUIManager::Instance(engine)) pages->startedWithoutOffline.Raise();
+    };
 
     // The reward follows the income, which a boost's end or a purchase in the shop may change.
     Listen(rules.Get<Channels>().intervalVoidSo, page, &Offline::OnRefresh);

@@ -65,20 +65,23 @@ Element Upright(ManagerContentItem& card) {
 }
 
 Element Wide(ManagerContentItem& card) {
-    const Element words =
-        Column(Label().Left().Into(card.textName), Caption().Left().FontSize(34).Into(card.textViceTitle),
-               Caption().Left().Into(card.textLocked))
-            .Gap(0)
-            .Grow()
-            .Content(Align::kAuto, Align::kCenter);
-    return Card(kLilac, Row(Portrait(card, 128).Width(140), words, Progress(card).Width(240), HireButton(card)))
+    const Element words = Column(Label().Left().Into(card.textName), Caption().Left().Into(card.textDuty),
+                                 Caption().Left().Into(card.textLocked))
+                              .Gap(0)
+                              .Grow()
+                              .Content(Align::kAuto, Align::kCenter);
+    return Card(kLilac, Row(Portrait(card, 128).Width(140), words,
+                            Column(Label().Into(card.textViceTitle), Progress(card).Width(240))
+                                .Gap(6)
+                                .Content(Align::kAuto, Align::kCenter),
+                            HireButton(card)))
         .Padding({14, 12, 26, 20});
 }
 
 }  // namespace
 
 Element ManagerCard(Rules& rules) {
-    return Around(rules, Upright, {0.5f, 0.42f});
+    return Around(rules, Upright, {0.78f, 0.14f});
 }
 
 Element ManagerStrip(Rules& rules) {

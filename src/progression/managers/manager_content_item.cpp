@@ -26,6 +26,7 @@ void ManagerContentItem::Initialize(MANAGER_TYPE managerType, bool showLevelInfo
     showsCondition = showCondition;
     imageActiveIcon->SetSprite(ManagerPortraitSprite(managerSo, managerType));
     textName->SetText(Translate(Format("manager_name_{0}", managerType)));
+    if (textDuty != nullptr) textDuty->SetText(Translate(Format("manager_title_{0}", managerType)));
     OnRefresh();
 }
 

@@ -48,6 +48,7 @@ public:
     Text* textName = nullptr;
     Text* textProgress = nullptr;
     Text* textViceTitle = nullptr;
+    Text* textDuty = nullptr;  // only where there is room for it
     Text* textLocked = nullptr;
     kit::Plate* objButton = nullptr;
     Node* objProgress = nullptr;

@@ -26,7 +26,7 @@ Page& AddPage(Node& root, Rules& rules) {
 }
 
 Element Stage(ManagerLevelUp& page) {
-    return Stack(Rays(620).Into(page.bgEffect), Icon({}, 440).Into(page.imageActiveRole),
+    return Stack(Rays(620).Into(page.bgEffect), Icon({}, 420).Margin(20).Into(page.imageActiveRole),
                  StarBurst().Into(page.levelUpAnim).Hidden(),
                  Pill(kBlue, Label().FontSize(32).Into(page.textTag))
                      .Into(page.imageTag)

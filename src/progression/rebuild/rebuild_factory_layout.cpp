@@ -19,21 +19,19 @@ using namespace kit;
 namespace {
 
 // Where each level's city lies on the picture of its region, from LEVEL_1 on.
-constexpr std::array<std::array<float, 2>, 13> kCityPlaces{{
-    {0.15f, 0.28f},
-    {0.42f, 0.48f},
-    {0.22f, 0.62f},
-    {0.63f, 0.4f},
-    {0.84f, 0.42f},
-    {0.2f, 0.7f},
-    {0.68f, 0.76f},
-    {0.42f, 0.42f},
-    {0.62f, 0.33f},
-    {0.28f, 0.78f},
-    {0.68f, 0.6f},
-    {0.48f, 0.68f},
-    {0.34f, 0.4f},
-}};
+constexpr std::array<std::array<float, 2>, 13> kCityPlaces{{{0.15f, 0.26f},
+                                                            {0.54f, 0.4f},
+                                                            {0.81f, 0.8f},
+                                                            {0.13f, 0.62f},
+                                                            {0.36f, 0.6f},
+                                                            {0.8f, 0.64f},
+                                                            {0.25f, 0.72f},
+                                                            {0.28f, 0.34f},
+                                                            {0.6f, 0.36f},
+                                                            {0.28f, 0.8f},
+                                                            {0.7f, 0.64f},
+                                                            {0.5f, 0.7f},
+                                                            {0.34f, 0.4f}}};
 
 Element City(Rules& rules, REBUILD_FACTORY_LEVEL level, REBUILD_FACTORY_STATUS status) {
     using enum REBUILD_FACTORY_STATUS;

@@ -3,6 +3,7 @@
 #include "engine/scene/listener.h"
 #include "infrastructure/channels/channels.h"
 #include "infrastructure/rules.h"
+#include "infrastructure/scene_state.h"
 #include "progression/managers/manager_card_layout.h"
 #include "progression/managers/manager_content_item.h"
 #include "progression/progression_pages.h"
@@ -27,8 +28,9 @@ Element LevelBar(MachineLevelUp& page) {
         .Into(page.objLevelContent);
 }
 
-Element Figures(MachineLevelUp& page) {
-    return Row(StatTile("", Caption("machine_tip_5"), Label().Into(page.textIncome)).Into(page.imageIcon),
+Element Figures(Rules& rules, MachineLevelUp& page) {
+    const char* coin = rules.Get<SceneState>().isInWestWorld ? "westworld_coin" : "coin";
+    return Row(StatTile(coin, Caption("machine_tip_5"), Label().Into(page.textIncome)),
                StatTile("clock", Caption("machine_tip_8"), Label().Into(page.textDuration)),
                StatTile("speed", Caption("machine_speed"), Label().Into(page.textLevelSpeed),
                         Gain().FontSize(24).Into(page.textEvolveLevel))
@@ -38,7 +40,8 @@ Element Figures(MachineLevelUp& page) {
 }
 
 Element Upgrades(Rules& rules, MachineLevelUp& page) {
-    return Column(Grid(2,
+    return Column(Caption().FontSize(34).Into(page.textEvolveLockDesc),
+                  Grid(2,
                        CoinButton(rules, {.label = "machine_level_up", .icon = "arrow_up", .repeats = true},
                                   [&page] { page.OnLevelUp(); })
                            .Named("LevelUp")
@@ -50,8 +53,7 @@ Element Upgrades(Rules& rules, MachineLevelUp& page) {
                        CoinButton(rules, {.label = "machine_evolve", .icon = "star", .tone = kPurple},
                                   [&page] { page.OnEvolve(); })
                            .Named("Evolve")
-                           .Into(page.buttonCoinPurchaseEvolve)),
-                  Caption().FontSize(34).Into(page.textEvolveLockDesc))
+                           .Into(page.buttonCoinPurchaseEvolve)))
         .Gap(8)
         .Into(page.objUpgrades);
 }
@@ -78,9 +80,9 @@ void BuildMachineLevelUp(Node& root, Rules& rules) {
     const Frame frame =
         Sheet(root,
               Header(Title().Into(page.textTitle))
-                  .Subtitle(Caption().Into(page.textPurpose))
+                  .Subtitle(Row(Caption().Into(page.textPurpose), Icon({}, 44).Into(page.imageIcon)).Gap(12))
                   .Emblem(Icon({}, 150).Into(page.imageMachineIcon)),
-              LevelBar(page), Figures(page),
+              LevelBar(page), Figures(rules, page),
               ManagerStrip(rules).Into(page.managerContentItem).Into(page.objMachineContent), Upgrades(rules, page),
               CoinButton(rules, {.label = "machine_build", .icon = "hammer"}, [&page] { page.OnBuild(); })
                   .Named("Build")

@@ -19,7 +19,8 @@ public:
     /// Opens the menu, and over it the offline earnings if any are due. Call it once the factory has started up.
     void Initialize();
 
-    /// Raised by `Initialize` when no earnings are due, so that something else may greet the player.
+    /// Raised once no earnings are due, at the start or when they have been collected, so that something else may greet
+    /// the player.
     Channel<> startedWithoutOffline;
 
 private:
