@@ -6,6 +6,7 @@
 #include "commerce/rewards/reward_send_so.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/toggle.h"
