@@ -12,6 +12,10 @@ std::string FactoryModels::Pad(MACHINE_CATEGORY line) const {
     return Dressed(Format("machines/pad?line={0}", line));
 }
 
+std::string FactoryModels::Cover(MACHINE_CATEGORY line) const {
+    return Dressed(Format("machines/cover?line={0}", line));
+}
+
 std::string FactoryModels::Belt(MACHINE_CATEGORY line, float length) const {
     return Dressed(Format("machines/belt?line={0}&length={1}", line, length));
 }

@@ -19,6 +19,7 @@ public:
 
     std::string Machine(MACHINE_CATEGORY category, int appearance) const;
     std::string Pad(MACHINE_CATEGORY line) const;
+    std::string Cover(MACHINE_CATEGORY line) const;
     std::string Belt(MACHINE_CATEGORY line, float length) const;
     std::string Counter(MACHINE_CATEGORY line) const;
     /// Empty for a store that stands on nothing of its own.

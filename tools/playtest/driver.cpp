@@ -275,8 +275,9 @@ Driver::Result Driver::Crash(ScriptLine& line) {
 
 Driver::Result Driver::Shot(ScriptLine& line) {
     const std::string file = line.Word("FILE");
-    session.GetEngine().Service<Renderer>().Capture().SavePng(file);
-    return {};
+    Renderer& renderer = session.GetEngine().Service<Renderer>();
+    renderer.Capture().SavePng(file);
+    return Json::Object{{"triangles", renderer.TrianglesInView()}};
 }
 
 Driver::Result Driver::RunMonkey(ScriptLine& line) {

@@ -27,7 +27,8 @@ void Bob(Node& node) {
 
 }  // namespace
 
-ZoneMachine& BuildZoneMachine(Node& root, const FactoryPlan& plan, const ZoneMachine::Needs& needs) {
+ZoneMachine& BuildZoneMachine(Node& root, MACHINE_CATEGORY line, const FactoryPlan& plan,
+                              const ZoneMachine::Needs& needs) {
     using namespace kit;
     auto& machine = root.Add<ZoneMachine>(needs);
 
@@ -41,7 +42,7 @@ ZoneMachine& BuildZoneMachine(Node& root, const FactoryPlan& plan, const ZoneMac
     machine.infoObj = &AddMarker(root, "BuildNotice", kNoticePoint);
     Build(*machine.infoObj, Bubble(Icon("hammer", 80)).With(Bob));
 
-    machine.cover = &SpawnModel(root, needs.models.Dressed("machines/cover")).GetNode();
+    machine.cover = &SpawnModel(root, needs.models.Cover(line)).GetNode();
     machine.effectSpeed = &SpawnModel(root, "machines/speed_effect").GetNode();
     ModelClips(*machine.effectSpeed).Play("loop");
 

@@ -5,6 +5,7 @@
 namespace merrodale {
 
 /// Makes `root` a machine's site: the component, its label and build notice, its sound and its manager's post.
-ZoneMachine& BuildZoneMachine(Node& root, const FactoryPlan& plan, const ZoneMachine::Needs& needs);
+ZoneMachine& BuildZoneMachine(Node& root, MACHINE_CATEGORY line, const FactoryPlan& plan,
+                              const ZoneMachine::Needs& needs);
 
 }  // namespace merrodale

@@ -16,7 +16,7 @@ constexpr float kUpgradeEffectInterval = 0.1f;
 void ZoneMachineManager::Initialize() {
     for (const MACHINE_TYPE type : CommonType::MACHINE_TYPES) {
         Node& site = needs.plan.machines.at(ToInt(type)).AddTo(GetNode(), Format("ZoneMachine{0}", type));
-        ZoneMachine& machine = BuildZoneMachine(site, needs.plan, needs.machine);
+        ZoneMachine& machine = BuildZoneMachine(site, CommonType::MachineCategory(type), needs.plan, needs.machine);
         machine.Initialize(type);
         zoneMachines.push_back(&machine);
     }
