@@ -70,7 +70,7 @@ GameEffect& AddRisingText(Node& root, float fontSize) {
     canvas.Add<WorldCanvas>(WorldCanvas::kOrder + 1);
     kit::Outlined().FontSize(fontSize).Passing().Into(effect.text).Build(canvas);
     effect.textAnimDuring = effect.during;
-    effect.textTarget = {0, 120, 0};
+    effect.textTarget = {0, 170, 0};
     effect.textPos = Ease::OutCubic;
     effect.textFade = {{0, 1}, {0.7f, 1}, {1, 0}};
     effect.textScale = {{0, 0}, {0.12f, 1.25f}, {0.25f, 1}};
@@ -91,7 +91,7 @@ void BuildSpeedLevelUp(Node& root) {
 }
 
 void BuildLevelUp(Node& root) {
-    AddAnimatedModel(AddEffect(root, 1), "effects/level_up?hue=green");
+    AddAnimatedModel(AddEffect(root, 1), "effects/level_up?hue=yellow");
     AddSparks(root, kGold, 14, 11);
 }
 
