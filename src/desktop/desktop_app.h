@@ -15,20 +15,20 @@
 
 namespace merrodale {
 
-// The game in a window, on the real clock, disk, network and sound card.
+/// The game in a window, on the real clock, disk, network and sound card.
 class DesktopApp final : private Window::Listener {
 public:
     struct Options {
-        // Empty for the user's own.
+        /// Empty for the user's own.
         std::filesystem::path dataFolder;
         std::filesystem::path assetFolder = build_info::ProjectRoot() / "assets";
         bool verbose = false;
     };
 
-    // Throws, with one line that names the cause, when the game cannot run here. By then it has written nothing.
+    /// Throws, with one line that names the cause, when the game cannot run here. By then it has written nothing.
     explicit DesktopApp(const Options& options);
 
-    // Returns once the player has quit and the game has saved.
+    /// Returns once the player has quit and the game has saved.
     void Run();
 
 private:

@@ -15,7 +15,7 @@
 
 namespace merrodale {
 
-// A whole debug game whose backend, and whose webhook, are servers of the test's own.
+/// A whole debug game whose backend, and whose webhook, are servers of the test's own.
 class BackendFixture : public testing::Test {
 protected:
     static constexpr int64_t kUid = 9007199254740993;  // No double holds it.

@@ -153,6 +153,7 @@ TEST(DeveloperScreens, CheatsReachTheRulesAndStayWithinWhatTheSaveHolds) {
     storage.DiamondBalance->Amount = 1e308;
     storage.PassData->AllWeedSeedCount = 9000;
     ZoneStoreStateObject& workshop = storage.ZoneStoreData->At(ZONE_STORE_TYPE::ZONE_STORE_WORKSHOP_WEED);
+    workshop.ResetMaxCapacity(4);
     OpenDeveloperScreens(game.GetEngine());
     driver.Run(R"(until tappable OnIncrDiamondBalance
                   tap OnIncrDiamondBalance
@@ -168,7 +169,7 @@ TEST(DeveloperScreens, CheatsReachTheRulesAndStayWithinWhatTheSaveHolds) {
     EXPECT_EQ(storage.DiamondBalance->Amount, std::numeric_limits<double>::max());
     EXPECT_EQ(game.GetRules().Get<WestWorldStart>().WEST_WORLD_START(), LocalTime(2023, 6, 27));
     EXPECT_THAT(counted, testing::Contains("complete_order"));
-    EXPECT_EQ(workshop.Capacity(), 5);
+    EXPECT_EQ(workshop.Capacity(), 4);
     EXPECT_EQ(std::ranges::count_if(storage.GuideData->GuideSteps, [](const auto& step) { return !step.second; }), 12);
 }
 

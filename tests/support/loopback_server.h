@@ -13,7 +13,7 @@ class Server;
 
 namespace merrodale {
 
-// A real HTTP server on 127.0.0.1 that notes every request and answers as its test tells it to.
+/// A real HTTP server on 127.0.0.1 that notes every request and answers as its test tells it to.
 class LoopbackServer {
 public:
     struct Request {
@@ -27,7 +27,7 @@ public:
         int status = 200;
         std::string body;
     };
-    // Runs on the server's own thread.
+    /// Runs on the server's own thread.
     using Handler = std::function<Reply(const Request&)>;
 
     LoopbackServer();
@@ -49,7 +49,7 @@ private:
     std::vector<Request> requests;
 };
 
-// An address at which nothing listens.
+/// An address at which nothing listens.
 inline constexpr const char* kRefusingAddress = "http://127.0.0.1:1";
 
 }  // namespace merrodale

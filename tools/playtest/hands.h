@@ -15,21 +15,21 @@ namespace merrodale::playtest {
 
 class Session;
 
-// A player's fingers. Everything they do is pointer events through the real hit test, with frames in between.
+/// A player's fingers. Everything they do is pointer events through the real hit test, with frames in between.
 class Hands {
 public:
     explicit Hands(Session& session) : session(session) {}
 
-    // Where a tap reaches the object with this name or this end of a path, after scrolling or panning to it if need
-    // be. Of several, the first that can be reached as the screen stands is preferred.
+    /// Where a tap reaches the object with this name or this end of a path, after scrolling or panning to it if need
+    /// be. Of several, the first that can be reached as the screen stands is preferred.
     std::optional<Vec2> Reach(const std::string& name);
-    // As Reach, but fails with the reason.
+    /// As Reach, but fails with the reason.
     Vec2 Require(const std::string& name);
 
     void Tap(Vec2 point) { Hold(point, 0); }
     void Hold(Vec2 point, double seconds);
     void Drag(Vec2 from, Vec2 to);
-    // Two fingers at the middle of the screen end `factor` times as far apart as they began.
+    /// Two fingers at the middle of the screen end `factor` times as far apart as they began.
     void Pinch(float factor);
 
 private:

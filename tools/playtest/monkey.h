@@ -8,12 +8,12 @@ namespace merrodale::playtest {
 class Hands;
 class Session;
 
-// Does what no sensible player would, at random but the same for the same seed. It draws from a source of its own.
+/// Does what no sensible player would, at random but the same for the same seed. It draws from a source of its own.
 class Monkey {
 public:
     Monkey(Session& session, Hands& hands);
 
-    // One tap, drag, pinch, wait, pause, clock jump or change of the host's answers.
+    /// One tap, drag, pinch, wait, pause, clock jump or change of the host's answers.
     void Act();
 
 private:

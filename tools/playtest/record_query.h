@@ -8,18 +8,18 @@ namespace merrodale::playtest {
 
 class ScriptLine;
 
-// The value at KEY/member/...; a step into a list is an index, and `length` gives the size of a list or a map. Fails
-// when there is no such value.
+/// The value at KEY/member/...; a step into a list is an index, and `length` gives the size of a list or a map. Fails
+/// when there is no such value.
 Json Lookup(const Json& records, const std::string& path);
 
-// KEY/member/... OP VALUE. Numbers and texts are ordered; anything may be equal or unequal.
+/// KEY/member/... OP VALUE. Numbers and texts are ordered; anything may be equal or unequal.
 class Condition {
 public:
-    // VALUE is JSON, or else a text.
+    /// VALUE is JSON, or else a text.
     explicit Condition(ScriptLine& line);
 
     bool Holds(const Json& records) const;
-    // "COIN_BALANCE/Amount is 5, expected >= 7"
+    /// "COIN_BALANCE/Amount is 5, expected >= 7"
     std::string Complaint(const Json& records) const;
 
 private:

@@ -13,15 +13,15 @@ class Game;
 
 namespace merrodale::playtest {
 
-// The open pages' names, the top one last.
+/// The open pages' names, the top one last.
 std::vector<std::string> OpenPages(Game& game);
-// Empty when no page is open.
+/// Empty when no page is open.
 std::string TopPage(Game& game);
-// Whether a visible text contains this one.
+/// Whether a visible text contains this one.
 bool ShowsText(Game& game, const std::string& text);
-// No page is sliding in or out, and no scene move is under way.
+/// No page is sliding in or out, and no scene move is under way.
 bool IsInputFree(Game& game);
-// The value of `ui`.
+/// The value of `ui`.
 Json DescribeScreen(Game& game);
 
 }  // namespace merrodale::playtest

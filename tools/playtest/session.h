@@ -21,13 +21,13 @@ class Game;
 
 namespace merrodale::playtest {
 
-// A whole game on a simulated device, from one launch to the next. The disk and the network are real; the clock moves
-// only with the frames, and the host answers as it is told to.
+/// A whole game on a simulated device, from one launch to the next. The disk and the network are real; the clock moves
+/// only with the frames, and the host answers as it is told to.
 class Session {
 public:
     static constexpr int kFramesPerSecond = 60;
 
-    // Launches the game, but steps no frame yet. Throws when the folder, the settings or an asset is unusable.
+    /// Launches the game, but steps no frame yet. Throws when the folder, the settings or an asset is unusable.
     explicit Session(Options options);
     ~Session();
 
@@ -36,19 +36,19 @@ public:
     const std::filesystem::path& DataPath() const { return dataFolder->Path(); }
     uint64_t Seed() const { return options.seed; }
 
-    // Fails when the game logs an error that is not allowed.
+    /// Fails when the game logs an error that is not allowed.
     void Step();
     void Wait(double seconds);
     void SetPaused(bool pause);
-    // Sends the quit notice, upon which the game saves.
+    /// Sends the quit notice, upon which the game saves.
     void Quit();
-    // Drops the game as it stands and launches another after `awaySeconds`.
+    /// Drops the game as it stands and launches another after `awaySeconds`.
     void Relaunch(double awaySeconds);
 
-    // Every saved record as it stands in memory, in the file's form.
+    /// Every saved record as it stands in memory, in the file's form.
     Json Records() const;
 
-    // From now on, errors that contain this text do not fail the session.
+    /// From now on, errors that contain this text do not fail the session.
     void AllowErrors(std::string containing) { allowedErrors.push_back(std::move(containing)); }
     void ForbidErrors() { allowedErrors.clear(); }
     void FailOnErrors();
@@ -56,7 +56,7 @@ public:
     ManualClock clock;
     SimulatedPlatform platform;
     DesktopHost host;
-    // The native calls that the game has made, until somebody clears them.
+    /// The native calls that the game has made, until somebody clears them.
     std::vector<NativeCall> calls;
 
 private:

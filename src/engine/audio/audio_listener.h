@@ -5,13 +5,13 @@
 
 namespace merrodale {
 
-// The point from which spatial sources are heard. The one enabled last counts; without one they are silent.
+/// The point from which spatial sources are heard. The one enabled last counts; without one they are silent.
 class AudioListener : public Component {
 public:
     void OnEnable() override;
     void OnDisable() override;
 
-    // The world direction that shows as right on the screen.
+    /// The world direction that shows as right on the screen.
     Vec3 rightward = glm::normalize(Vec3(1, 0, -1));
 };
 

@@ -6,10 +6,10 @@ namespace merrodale {
 
 struct SoundScore;
 
-// Where sound goes: a number of voices, each playing one clip at a strength for either ear.
+/// Where sound goes: a number of voices, each playing one clip at a strength for either ear.
 class AudioOutput {
 public:
-    // Never reused, so a voice that has ended simply ignores what is asked of it.
+    /// Never reused, so a voice that has ended simply ignores what is asked of it.
     using Voice = unsigned long;
 
     struct Gain {
@@ -20,7 +20,7 @@ public:
 
     virtual ~AudioOutput() = default;
 
-    // Nothing when every voice is taken. The score's address names the clip until StopAll.
+    /// Nothing when every voice is taken. The score's address names the clip until StopAll.
     virtual std::optional<Voice> Play(const SoundScore& score, bool loop, Gain gain) = 0;
     virtual bool IsPlaying(Voice voice) const = 0;
     virtual void SetGain(Voice voice, Gain gain) = 0;

@@ -6,15 +6,15 @@
 
 namespace merrodale {
 
-// Plays clips from its node. What it plays stops when it is hidden or destroyed, and a hidden one plays nothing.
+/// Plays clips from its node. What it plays stops when it is hidden or destroyed, and a hidden one plays nothing.
 class AudioSource : public Component {
 public:
-    // Starts `clip` afresh, ending whatever this source was playing.
+    /// Starts `clip` afresh, ending whatever this source was playing.
     void Play();
-    // Plays a clip once, over whatever else it is playing.
+    /// Plays a clip once, over whatever else it is playing.
     void PlayOneShot(const std::string& oneShot, float strength = 1);
     void Stop();
-    // Of `Play`, by game time: the same with and without a sound card.
+    /// Of `Play`, by game time: the same with and without a sound card.
     bool IsPlaying() const;
 
     void OnDisable() override { Stop(); }
@@ -22,7 +22,7 @@ public:
     std::string clip;
     bool loop = false;
     float volume = 1;
-    // Fades with the distance to the AudioListener: whole up to `minDistance`, and gone from `maxDistance`.
+    /// Fades with the distance to the AudioListener: whole up to `minDistance`, and gone from `maxDistance`.
     bool spatial = false;
     float minDistance = 4;
     float maxDistance = 18;

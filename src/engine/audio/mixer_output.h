@@ -8,10 +8,10 @@
 
 namespace merrodale {
 
-// The sound card, through SDL_mixer. A clip is synthesised the first time it plays.
+/// The sound card, through SDL_mixer. A clip is synthesised the first time it plays.
 class MixerOutput : public AudioOutput {
 public:
-    // Null when the machine has no usable audio device.
+    /// Null when the machine has no usable audio device.
     static std::unique_ptr<MixerOutput> Open();
     ~MixerOutput() override;
     MixerOutput(const MixerOutput&) = delete;

@@ -13,11 +13,11 @@ struct SoundNote {
     float frequency = 0;
 };
 
-// One instrument and what it plays.
+/// One instrument and what it plays.
 struct SoundVoice {
     void Serialize(Archive& archive);
 
-    // The strength of each overtone, the note itself first. Without any, the voice is noise filtered round the note.
+    /// The strength of each overtone, the note itself first. Without any, the voice is noise filtered round the note.
     std::vector<float> harmonics;
     float attack = 0.004f;  // seconds to full strength
     float decay = 0;        // seconds to fall to about a third, overtones sooner; 0 sustains
@@ -29,11 +29,11 @@ struct SoundVoice {
     int repeat = 1;
     std::vector<std::string> notes;
 
-    // `notes` worked out.
+    /// `notes` worked out.
     std::vector<SoundNote> played;
 };
 
-// A clip as assets/sounds describes it; docs/sounds.md gives the notation.
+/// A clip as assets/sounds describes it; docs/sounds.md gives the notation.
 struct SoundScore {
     void Serialize(Archive& archive);
 
@@ -44,7 +44,7 @@ struct SoundScore {
     float echoDelay = 0.2f;
     std::vector<SoundVoice> voices;
 
-    // Seconds to the end of the longest voice's last step; worked out when the score is read.
+    /// Seconds to the end of the longest voice's last step; worked out when the score is read.
     float length = 0;
 };
 

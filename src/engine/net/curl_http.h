@@ -8,8 +8,8 @@
 
 namespace merrodale {
 
-// HTTP and HTTPS through libcurl, with certificates and host names verified. Transfers advance only inside Pump, which
-// whoever owns the frame loop calls between frames. Those still running at destruction are dropped unanswered.
+/// HTTP and HTTPS through libcurl, with certificates and host names verified. Transfers advance only inside Pump, which
+/// whoever owns the frame loop calls between frames. Those still running at destruction are dropped unanswered.
 class CurlHttp : public Http {
 public:
     CurlHttp();
@@ -19,8 +19,8 @@ public:
 
     Task<HttpResponse> Send(HttpRequest request) override;
 
-    // Advances the transfers and delivers the answers that are ready. With `patience` it goes on for up to that long
-    // while any are running: a simulated clock would otherwise outrun the network.
+    /// Advances the transfers and delivers the answers that are ready. With `patience` it goes on for up to that long
+    /// while any are running: a simulated clock would otherwise outrun the network.
     void Pump(std::chrono::milliseconds patience = {});
     bool IsIdle() const { return transfers.empty(); }
 

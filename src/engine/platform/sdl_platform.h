@@ -6,7 +6,7 @@
 
 namespace merrodale {
 
-// The real machine, and the pace of its frame loop.
+/// The real machine, and the pace of its frame loop.
 class SdlPlatform : public Platform {
 public:
     SdlPlatform();
@@ -17,10 +17,10 @@ public:
     void SetRunInBackground(bool run) override { runsInBackground = run; }
     bool OpenUrl(const std::string& url) override;
 
-    // Known only once there is a graphics context.
+    /// Known only once there is a graphics context.
     void SetGraphicsName(std::string name) { device.graphicsName = std::move(name); }
     bool RunsInBackground() const { return runsInBackground; }
-    // Sleeps until the next frame is due, and gives the seconds since the last one.
+    /// Sleeps until the next frame is due, and gives the seconds since the last one.
     float AwaitNextFrame();
 
 private:

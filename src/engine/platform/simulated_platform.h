@@ -6,7 +6,7 @@
 
 namespace merrodale {
 
-// A machine without a display that notes what is asked of it, for the playtest driver and tests.
+/// A machine without a display that notes what is asked of it, for the playtest driver and tests.
 class SimulatedPlatform : public Platform {
 public:
     const DeviceFacts& Device() const override { return device; }

@@ -11,24 +11,24 @@ union SDL_Event;
 
 namespace merrodale {
 
-// A resizable portrait window as tall as the display comfortably allows, and everything that the player does to it.
-// Positions and sizes are real pixels, whatever the display's density.
+/// A resizable portrait window as tall as the display comfortably allows, and everything that the player does to it.
+/// Positions and sizes are real pixels, whatever the display's density.
 class Window {
 public:
     class Listener {
     public:
         virtual ~Listener() = default;
-        // The left mouse button is pointer 0, and fingers count up from 1.
+        /// The left mouse button is pointer 0, and fingers count up from 1.
         virtual void OnPointer(const PointerEvent& event) = 0;
         virtual void OnWheel(glm::vec2 position, float notches) = 0;
-        // Focus was lost or regained. The two always alternate, starting with a pause.
+        /// Focus was lost or regained. The two always alternate, starting with a pause.
         virtual void OnPause() = 0;
         virtual void OnResume() = 0;
-        // The window was closed, or SIGINT, SIGTERM or SIGHUP arrived.
+        /// The window was closed, or SIGINT, SIGTERM or SIGHUP arrived.
         virtual void OnQuit() = 0;
     };
 
-    // Throws std::runtime_error when there is no display, or none that can show OpenGL ES.
+    /// Throws std::runtime_error when there is no display, or none that can show OpenGL ES.
     explicit Window(const std::string& title);
     ~Window();
     Window(const Window&) = delete;
@@ -39,7 +39,7 @@ public:
     bool IsPaused() const { return paused; }
     bool IsMinimized() const;
 
-    // Tells the listener of everything that happened since the last call.
+    /// Tells the listener of everything that happened since the last call.
     void Poll(Listener& listener);
     void Present();
 

@@ -5,14 +5,14 @@
 
 namespace merrodale {
 
-// The folder that holds everything the game writes, reserved for this process for as long as the object lives. The
-// system drops the lock with the process, so a crash leaves nothing to clean up.
+/// The folder that holds everything the game writes, reserved for this process for as long as the object lives. The
+/// system drops the lock with the process, so a crash leaves nothing to clean up.
 class DataFolder {
 public:
-    // $XDG_DATA_HOME/name, or ~/.local/share/name. Throws StorageError when the user has no home.
+    /// $XDG_DATA_HOME/name, or ~/.local/share/name. Throws StorageError when the user has no home.
     static std::filesystem::path UserPath(std::string_view name);
 
-    // Creates the folder if need be. Throws StorageError when it is unwritable or another copy of the game holds it.
+    /// Creates the folder if need be. Throws StorageError when it is unwritable or another copy of the game holds it.
     explicit DataFolder(std::filesystem::path path);
     ~DataFolder();
     DataFolder(const DataFolder&) = delete;

@@ -8,29 +8,29 @@
 
 namespace merrodale {
 
-// A file could not be read, written or understood. The message is one line that names the file and the cause.
+/// A file could not be read, written or understood. The message is one line that names the file and the cause.
 class StorageError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
-// The bytes of a file, or nothing when there is no such file. Any other failure throws StorageError.
+/// The bytes of a file, or nothing when there is no such file. Any other failure throws StorageError.
 std::optional<std::string> ReadFileIfPresent(const std::filesystem::path& file);
 
-// Makes a folder's entries survive a power cut. Throws StorageError.
+/// Makes a folder's entries survive a power cut. Throws StorageError.
 void SyncFolder(const std::filesystem::path& folder);
 
-// New contents for a file, safely on the disk beside it but not yet in its place. Whenever the process or the power
-// stops, the target holds either all of its old bytes or all of the new. Only the user may read the result.
+/// New contents for a file, safely on the disk beside it but not yet in its place. Whenever the process or the power
+/// stops, the target holds either all of its old bytes or all of the new. Only the user may read the result.
 class StagedFile {
 public:
-    // Throws StorageError, leaving nothing behind.
+    /// Throws StorageError, leaving nothing behind.
     StagedFile(std::filesystem::path target, std::string_view contents);
     ~StagedFile();
     StagedFile(const StagedFile&) = delete;
     StagedFile& operator=(const StagedFile&) = delete;
 
-    // Replaces the target. Throws StorageError.
+    /// Replaces the target. Throws StorageError.
     void Commit();
 
 private:

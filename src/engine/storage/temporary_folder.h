@@ -4,7 +4,7 @@
 
 namespace merrodale {
 
-// A new, empty, private folder under the system's temporary one, removed with all it holds when the object goes.
+/// A new, empty, private folder under the system's temporary one, removed with all it holds when the object goes.
 class TemporaryFolder {
 public:
     TemporaryFolder();

@@ -4,11 +4,11 @@
 
 namespace merrodale {
 
-// The local midnight from which Daru Direv's cycles are counted.
+/// The local midnight from which Daru Direv's cycles are counted.
 class WestWorldStart {
 public:
     LocalTime WEST_WORLD_START() const { return date; }
-    // For the cheat panel. It is not saved.
+    /// For the cheat panel. It is not saved.
     void TestChangeWestWorldStartTime() { date = date.AddDays(-1); }
 
 private:

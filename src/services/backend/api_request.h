@@ -12,13 +12,13 @@ namespace merrodale {
 
 NAMED_ENUM(HttpVerb, GET, POST, DELETE, PATCH);
 
-// Named texts and numbers, in order.
+/// Named texts and numbers, in order.
 using ApiParameters = Json::Object;
 
-// A text as it is, and a number in decimal.
+/// A text as it is, and a number in decimal.
 std::string ParameterText(const Json& value);
 
-// One call of the backend, before it is signed.
+/// One call of the backend, before it is signed.
 struct ApiRequest {
     ApiRequest& Add(std::string name, const Json& value) {
         parameters.emplace_back(std::move(name), ParameterText(value));
@@ -35,14 +35,14 @@ struct ApiRequest {
 
     HttpVerb verb = HttpVerb::GET;
     std::string path;
-    // In a form body for POST, otherwise in the query string.
+    /// In a form body for POST, otherwise in the query string.
     NameValues parameters;
     std::optional<std::string> jsonBody;
-    // A credential that the path carries, so that it can be masked.
+    /// A credential that the path carries, so that it can be masked.
     std::string secretInPath;
 };
 
-// The address and the signature for one request.
+/// The address and the signature for one request.
 struct ApiClient {
     HttpRequest ToHttp(const ApiRequest& request) const;
 

@@ -10,14 +10,14 @@
 
 namespace merrodale {
 
-// The backend's reply to one request, or the lack of one. `Body` and `Data` may hold credentials; everything else is
-// masked, and fit for the log.
+/// The backend's reply to one request, or the lack of one. `Body` and `Data` may hold credentials; everything else is
+/// masked, and fit for the log.
 class ApiResponse {
 public:
-    // It masks the request's own credentials as well as those that `known` hides.
+    /// It masks the request's own credentials as well as those that `known` hides.
     ApiResponse(const ApiClient& client, const ApiRequest& request, HttpResponse response, CredentialMask known);
 
-    // 0 when nothing arrived.
+    /// 0 when nothing arrived.
     int Status() const { return response.status; }
     const std::string& Body() const { return response.body; }
     template <class Record>
@@ -25,7 +25,7 @@ public:
         return ReadOutsideJson<Record>(response.body);
     }
 
-    // The transfer failed, the status says so, or the body is one of the backend's error records.
+    /// The transfer failed, the status says so, or the body is one of the backend's error records.
     bool IsError() const { return !response.IsSuccess() || IsApiError(); }
     ErrorData Error() const;
 

@@ -7,7 +7,7 @@ namespace merrodale {
 
 class Archive;
 
-// Where the account backend is and how a device introduces itself. All empty unless the settings file says otherwise.
+/// Where the account backend is and how a device introduces itself. All empty unless the settings file says otherwise.
 struct BackendSettings {
     struct Environment {
         void Serialize(Archive& archive);
@@ -22,7 +22,7 @@ struct BackendSettings {
 
     Environment release;
     Environment debug;
-    // The account that the developer screen binds.
+    /// The account that the developer screen binds.
     int64_t testUserId = 0;
     std::string testAccessToken;
 };

@@ -8,7 +8,7 @@ class Preferences;
 
 namespace DeviceUtils {
 
-// The GUID by which the backend knows this device. It is made on first use, and again after a logout.
+/// The GUID by which the backend knows this device. It is made on first use, and again after a logout.
 std::string DeviceId(Preferences& preferences);
 
 }  // namespace DeviceUtils

@@ -18,7 +18,7 @@ class OrvaneSystem;
 class Platform;
 class Preferences;
 
-// A request could not be made, or a reply that had to be stored could not be read. Its text holds no credential.
+/// A request could not be made, or a reply that had to be stored could not be read. Its text holds no credential.
 class BackendError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -26,10 +26,10 @@ public:
 
 using ApiTask = Task<ApiResponse>;
 
-// The client of the account and social backend, which the game itself can do without. Every request is signed afresh
-// and sent once. Whatever goes wrong on the way or at the backend, an unset address included, is still a reply: it
-// says so in `IsError` and is raised as OrvaneSystem's `RequestErrorCallback`. A task fails, with BackendError, only
-// when nobody is logged in or when a reply that was to become the login record is unreadable.
+/// The client of the account and social backend, which the game itself can do without. Every request is signed afresh
+/// and sent once. Whatever goes wrong on the way or at the backend, an unset address included, is still a reply: it
+/// says so in `IsError` and is raised as OrvaneSystem's `RequestErrorCallback`. A task fails, with BackendError, only
+/// when nobody is logged in or when a reply that was to become the login record is unreadable.
 class OrvaneApi : public Owner {
 public:
     using Ids = std::vector<int64_t>;
@@ -46,10 +46,10 @@ public:
     ApiTask SendRequest(ApiRequest request, bool useBasicAuth = false);
     ApiTask SendPostJsonRequest(std::string uri, std::string jsonString);
 
-    // Nothing while nobody is logged in.
+    /// Nothing while nobody is logged in.
     std::optional<Self> StoredLogin() const;
     void InitializeTokenAndMacKey(const std::string& deviceInfo);
-    // Forgets the login and the device id. Only this empties the token in memory; a logout does not.
+    /// Forgets the login and the device id. Only this empties the token in memory; a logout does not.
     void Reset();
 
     // The account. The first four keep the login record up to date.
@@ -109,12 +109,12 @@ public:
 private:
     CredentialMask KnownCredentials() const;
     std::string CreateBaseUrl() const;
-    // Why no request can be sent; empty when one can.
+    /// Why no request can be sent; empty when one can.
     std::string MissingSetting(bool useBasicAuth) const;
     ApiResponse ResponsePostProcessing(ApiResponse reply) const;
 
     ApiTask Bind(ApiRequest request);
-    // Makes the account that a reply describes the one logged in.
+    /// Makes the account that a reply describes the one logged in.
     void AdoptLogin(const std::string& body);
     void StoreLogin(const Self& self);
 

@@ -7,9 +7,9 @@ namespace merrodale {
 
 class Archive;
 
-// A player's profile on the backend.
+/// A player's profile on the backend.
 struct User {
-    // Takes over the profile; the ids stay.
+    /// Takes over the profile; the ids stay.
     void PatchUser(const User& newUser);
     void Serialize(Archive& archive);
 
@@ -24,13 +24,13 @@ struct User {
     std::string city;
 };
 
-// The account that is logged in.
+/// The account that is logged in.
 struct Self : User {
     void Serialize(Archive& archive);
 
     std::string token;
     std::string macKey;
-    // On the reply to a bind: the backend had not seen the social account before.
+    /// On the reply to a bind: the backend had not seen the social account before.
     bool isNew = false;
     std::string deviceId;
     std::string facebookId;

@@ -18,7 +18,7 @@ struct CropParam {
     bool circleDimmedLayer = false;
 };
 
-// What the file picker is to offer.
+/// What the file picker is to offer.
 struct BrowserParam {
     static BrowserParam OfAll(int selectCount = 1);
     static BrowserParam OfImage(int selectCount = 1, std::optional<CropParam> cropParam = {}, bool compress = true,

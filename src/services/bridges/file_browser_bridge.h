@@ -5,7 +5,7 @@
 
 namespace merrodale {
 
-// Asks the host to let the player pick files. The choice comes back as a message to FileBrowserSystem.
+/// Asks the host to let the player pick files. The choice comes back as a message to FileBrowserSystem.
 class FileBrowserBridge {
 public:
     explicit FileBrowserBridge(NativeHost& host);

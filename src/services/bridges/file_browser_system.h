@@ -21,11 +21,11 @@ struct FileSelectResult {
     int width = 0;
 };
 
-// Where the file picker's answers arrive. Each goes to its callback, or is dropped while there is none.
+/// Where the file picker's answers arrive. Each goes to its callback, or is dropped while there is none.
 class FileBrowserSystem : public SceneSingleton<FileBrowserSystem> {
 public:
     static constexpr char kObjectName[] = "FileBrowserSystem";
-    // Nothing when the answer could not be read.
+    /// Nothing when the answer could not be read.
     using Files = std::optional<std::vector<FileSelectResult>>;
 
     explicit FileBrowserSystem(NativeHost& host) : host(host) {}

@@ -8,8 +8,8 @@
 
 namespace merrodale {
 
-// The host's crypto wallet. What gives a result is answered at once; the rest is posted, and answered by a message to
-// SolanaSystem.
+/// The host's crypto wallet. What gives a result is answered at once; the rest is posted, and answered by a message to
+/// SolanaSystem.
 class SolanaBridge {
 public:
     explicit SolanaBridge(NativeHost& host);

@@ -10,8 +10,8 @@ namespace merrodale {
 
 class NativeHost;
 
-// Where the wallet's answers arrive. Each goes to its callback, or is dropped while there is none; one that cannot be
-// read arrives as nothing.
+/// Where the wallet's answers arrive. Each goes to its callback, or is dropped while there is none; one that cannot be
+/// read arrives as nothing.
 class SolanaSystem : public SceneSingleton<SolanaSystem> {
 public:
     static constexpr char kObjectName[] = "SolanaSystem";

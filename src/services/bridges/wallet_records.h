@@ -30,7 +30,7 @@ struct UriAttribute {
     std::string value;
 };
 
-// An NFT's description, which is kept off the chain.
+/// An NFT's description, which is kept off the chain.
 struct UriData {
     void Serialize(Archive& archive);
 
@@ -43,7 +43,7 @@ struct UriData {
     std::vector<UriAttribute> attributes;
 };
 
-// An NFT's record on the chain.
+/// An NFT's record on the chain.
 struct Metadata {
     struct Data {
         void Serialize(Archive& archive);

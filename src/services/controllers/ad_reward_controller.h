@@ -13,11 +13,11 @@ namespace merrodale {
 class Image;
 class Text;
 
-// The popup that multiplies a reward: an indicator sweeps a bar of multipliers until the player stops it. It only
-// reports the amount; whoever shows it pays, and closes it.
+/// The popup that multiplies a reward: an indicator sweeps a bar of multipliers until the player stops it. It only
+/// reports the amount; whoever shows it pays, and closes it.
 class AdRewardController : public SceneSingleton<AdRewardController> {
 public:
-    // Where the segments begin and end, by the indicator's local x.
+    /// Where the segments begin and end, by the indicator's local x.
     static constexpr std::array<float, 8> kEdges{-320, -275, -182, -86, 78, 172, 266, 320};
     static constexpr int kSegments = kEdges.size() - 1;
 
@@ -30,11 +30,11 @@ public:
     void OnUpdate(float deltaTime) override;
 
     void SetBaseRewardAmount(int amount);
-    // The advert button: stops the indicator and takes the multiplied reward.
+    /// The advert button: stops the indicator and takes the multiplied reward.
     void ShowAd();
-    // The continue button: takes the base reward.
+    /// The continue button: takes the base reward.
     void Hide();
-    // The canvas point from which coins should fly.
+    /// The canvas point from which coins should fly.
     Vec2 StartPosition() const;
 
     Node* continueButton = nullptr;

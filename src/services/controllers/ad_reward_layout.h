@@ -5,7 +5,7 @@ namespace merrodale {
 class AdRewardController;
 class Node;
 
-// Adds the multiplier popup over `parent`, hidden.
+/// Adds the multiplier popup over `parent`, hidden.
 AdRewardController& BuildAdReward(Node& parent);
 
 }  // namespace merrodale

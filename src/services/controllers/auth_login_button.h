@@ -18,8 +18,8 @@ class OrvaneSystem;
 
 NAMED_ENUM(AuthType, Apple, Facebook);
 
-// Makes the button on its node start a social login, and binds the account that comes of it to the backend account.
-// It hears every login result, whoever asked for it.
+/// Makes the button on its node start a social login, and binds the account that comes of it to the backend account.
+/// It hears every login result, whoever asked for it.
 class AuthLoginButton : public Component {
 public:
     AuthLoginButton(OrvaneAppInteraction& app, OrvaneSystem& system, OrvaneApi& api, AuthType authType,
@@ -28,7 +28,7 @@ public:
     void OnCreate() override;
     void AuthLogin() const;
 
-    // With the backend's reply to each bind.
+    /// With the backend's reply to each bind.
     Channel<ApiResponse> loginResult;
 
 private:

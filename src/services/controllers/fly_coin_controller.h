@@ -9,14 +9,14 @@ namespace merrodale {
 
 class UserManager;
 
-// Flies a few coins across the screen, each crediting its share to the account layer's count as it lands. The coins
-// are its node's children, and a hidden one is used again.
+/// Flies a few coins across the screen, each crediting its share to the account layer's count as it lands. The coins
+/// are its node's children, and a hidden one is used again.
 class FlyCoinController : public SceneSingleton<FlyCoinController> {
 public:
     FlyCoinController(UserManager& userManager, std::string coinSprite);
 
     void OnCreate() override;
-    // From a canvas point. At least one coin flies when there is anything to credit.
+    /// From a canvas point. At least one coin flies when there is anything to credit.
     void FlyCoin(Vec2 startPosition, Node& end, int addCoins, int flyCount = 6);
 
 private:

@@ -9,15 +9,15 @@ class StorageDataSo;
 struct BaseAmount;
 struct DebugBuild;
 
-// What both cheat panels can do. They write straight into the saved records, past every cap and count. Outside a
-// debug build a panel is disabled, and none of its handlers does anything.
+/// What both cheat panels can do. They write straight into the saved records, past every cap and count. Outside a
+/// debug build a panel is disabled, and none of its handlers does anything.
 class BalanceCheats : public Component {
 public:
     BalanceCheats(const DebugBuild& debugBuild, StorageDataSo& storage, Channel<>& balanceUpdatedSE);
 
     void OnCreate() override;
 
-    // Nothing becomes 1, and anything else doubles.
+    /// Nothing becomes 1, and anything else doubles.
     void OnIncrCoinBalance();
     void OnIncrDiamondBalance();
     void OnIncrADTicketBalance();

@@ -6,7 +6,7 @@ class Node;
 class Rules;
 struct Channels;
 
-// Each fills a column. A button is named after its handler.
+/// Each fills a column. A button is named after its handler.
 void BuildGameTest(Node& screen, Rules& rules, Channels& channels);
 void BuildGameTestSetting(Node& screen, Rules& rules, Channels& channels);
 

@@ -9,7 +9,7 @@ class GlobalDataManager;
 class GuideSo;
 class PassSystemManager;
 
-// The long cheat panel: balances, goals, the workshop, the tutorial, the speed of production and the battle pass.
+/// The long cheat panel: balances, goals, the workshop, the tutorial, the speed of production and the battle pass.
 class GameTestSetting : public BalanceCheats {
 public:
     GameTestSetting(const DebugBuild& debugBuild, GlobalDataManager& globalData, GuideSo& guideSo,
@@ -22,7 +22,7 @@ public:
     void OnWeedProductIncr();
     void OnWeedCakeIncr();
     void OnWeedWineIncr();
-    // All of it but the small town's steps.
+    /// All of it but the small town's steps.
     void OnCompleteGuide();
     void OnChangeSpeed(int speedCoff);
     void ClearPass();

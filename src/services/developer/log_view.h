@@ -10,7 +10,7 @@ namespace merrodale {
 
 class Text;
 
-// Shows the newest lines of the log in the texts beneath its node, one to a text, for as long as it is shown.
+/// Shows the newest lines of the log in the texts beneath its node, one to a text, for as long as it is shown.
 class LogView : public Component {
 public:
     void OnEnable() override;

@@ -14,7 +14,7 @@ class OrvaneSystem;
 class Platform;
 struct AppSettings;
 
-// The developer's screen with a button for every call of the host and the backend. What comes of a call is in the log.
+/// The developer's screen with a button for every call of the host and the backend. What comes of a call is in the log.
 class SDKTest : public Component {
 public:
     SDKTest(NativeHost& host, OrvaneSystem& system, OrvaneAppInteraction& app, OrvaneApi& api, Platform& platform,
