@@ -46,7 +46,7 @@ TEST_F(StartUp, GoesFromTheSplashThroughTheBarToTheMenu) {
                   until page Menu
                   expect no-text "Loading")");
     std::vector<std::string> events = TakeEvents();
-    events.resize(3);
+    std::erase_if(events, [](const std::string& name) { return name.starts_with("vehicle_"); });
     EXPECT_THAT(events, ElementsAre("game_initialize", "scene_persistence_start", "ui_page_Menu_show"));
     EXPECT_EQ(driver.session.platform.targetFrameRate, 60);
 
