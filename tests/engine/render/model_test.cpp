@@ -140,11 +140,36 @@ TEST_F(ModelTest, AMistakeIsLoggedOnceWithItsFileAndField) {
     }
 }
 
+void CollectThemeNames(const Json& json, std::set<std::string>& names) {
+    if (const Json* theme = json.Find("theme")) {
+        for (const auto& [name, value] : theme->AsObject())
+            names.insert(name);
+    }
+    if (const Json* shapes = json.Find("shapes")) {
+        for (const Json& entry : shapes->AsArray())
+            CollectThemeNames(entry, names);
+    }
+}
+
 TEST_F(ModelTest, EveryModelOfTheGameBuilds) {
+    std::set<std::string> themeNames;
+    for (const std::string& file : assets.List("models", ".json")) {
+        const Json contents = assets.ReadJson(file);
+        for (const auto& [name, model] : contents.AsObject())
+            CollectThemeNames(model, themeNames);
+    }
+
     const std::vector<std::string> names = models.Names();
     EXPECT_FALSE(names.empty());
     for (const std::string& name : names)
         models.WithMeshes(name);
+
+    // A piece such as a fringe takes its colours from the theme of the figure that wears it, and is built with that.
+    for (const std::string& error : errors.Take()) {
+        EXPECT_TRUE(std::ranges::any_of(themeNames, [&](const std::string& name) {
+            return error.ends_with("unknown name \"" + name + "\"");
+        })) << error;
+    }
 }
 
 }  // namespace

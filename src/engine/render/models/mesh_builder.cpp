@@ -66,7 +66,7 @@ void MeshBuilder::Add(const Surface& surface, const glm::mat4& shapeToPart, cons
         mesh.vertices.push_back({
             .position = glm::vec3(shapeToPart * glm::vec4(point.position, 1)),
             .normal = {SignedByte(normal.x), SignedByte(normal.y), SignedByte(normal.z)},
-            .unlit = SignedByte(paint.unlit ? 1 : 0),
+            .unlit = SignedByte(std::clamp(paint.unlit, 0.0f, 1.0f)),
             .color = {Byte(color.r), Byte(color.g), Byte(color.b), Byte(paint.alpha * point.opacity)},
             .stripe = point.position.z * paint.stripesPerUnit,
         });

@@ -19,7 +19,8 @@ struct Paint {
     std::optional<glm::vec3> top;
     bool fadesAlongZ = false;
     float alpha = 1;
-    bool unlit = false;
+    /// The share of its colour that shows whatever the light.
+    float unlit = 0;
     bool castsShadow = true;
     bool isShade = false;
     std::string material;

@@ -71,7 +71,7 @@ void ReadPaint(EntryReader& reader, Paint& paint) {
     }
     if (const auto top = reader.Color("top")) paint.top = top;
     paint.alpha = reader.Number("alpha", paint.alpha);
-    paint.unlit = reader.Flag("unlit", paint.unlit);
+    paint.unlit = reader.Number("unlit", paint.unlit);
     paint.castsShadow = reader.Flag("shadow", paint.castsShadow);
     paint.material = reader.Find("material").value_or(paint.material).Text();
     paint.stripesPerUnit = reader.Number("stripes", paint.stripesPerUnit);
@@ -219,7 +219,7 @@ private:
             paint = {};
             paint.color = reader.Color("color").value_or(kShadeColor);
             paint.alpha = reader.Number("alpha", kShadeAlpha);
-            paint.unlit = true;
+            paint.unlit = 1;
             paint.isShade = true;
             toPart[3].y += kShadeLift;
         }
