@@ -1,6 +1,7 @@
 #include "factory/factory_models.h"
 
 #include "engine/core/format.h"
+#include "factory/figures/dressed.h"
 
 namespace merrodale {
 
@@ -40,6 +41,10 @@ std::string FactoryModels::Plant(int modelIndex, int researchLevel) const {
     constexpr int kWestWorldStrain = 100;
     const int strain = isWestWorld ? kWestWorldStrain : researchLevel + 1;
     return Format("plants/DM_{0}_{1:00}", modelIndex < kFirstOwnModel ? 1 : strain, modelIndex);
+}
+
+std::string FactoryModels::Figure(const std::string& name) const {
+    return merrodale::Dressed("figures/" + name, isWestWorld);
 }
 
 std::string FactoryModels::Dressed(std::string name) const {

@@ -26,6 +26,7 @@ public:
     std::string Stand(plan::Stand stand, ZONE_WEED_TYPE goods) const;
     std::string Goods(ZONE_WEED_TYPE goods) const;
     std::string Plant(int modelIndex, int researchLevel) const;
+    std::string Figure(const std::string& name) const;
     /// Any other model, in this map's paint.
     std::string Dressed(std::string name) const;
 

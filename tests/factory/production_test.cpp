@@ -25,6 +25,7 @@ class Production : public FactoryFixture {
 protected:
     void StartWithoutVehicles(std::string_view save = "{}") {
         Start(save);
+        GetEngine().Root().Require("SceneGame/Vehicles").SetActive(false);
         Coins() = 0;
     }
 

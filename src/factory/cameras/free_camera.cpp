@@ -11,7 +11,7 @@ namespace {
 constexpr float kWalkingSpeed = 12;
 constexpr float kDegreesPerUnit = 0.1f;
 constexpr float kStartDistance = 16;
-constexpr float kStartPitch = 20;
+constexpr float kStartPitch = 26;
 constexpr float kHighestPitch = -15;
 constexpr float kLowestPitch = 70;
 

@@ -12,7 +12,7 @@
 namespace merrodale {
 namespace {
 
-constexpr float kEyeHeight = 6;
+constexpr float kEyeHeight = 8.5f;
 constexpr float kStickSize = 320;
 constexpr float kThumbSize = 140;
 

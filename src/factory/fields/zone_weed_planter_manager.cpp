@@ -12,7 +12,7 @@ void ZoneWeedPlanterManager::ReplenishPlanters() {
     while (std::ssize(zoneWeedPlanters) < storage.Training->PlantationHireCount) {
         const std::string key = Format("ZoneWeedPlanter_{0}", zoneWeedPlanters.size());
         auto& planter = start.AddTo(GetNode(), key).Add<ZoneWeedPlanter>(needs);
-        planter.Initialize(*storage.ZoneWeedData, key, models.Dressed("figures/planter"));
+        planter.Initialize(*storage.ZoneWeedData, key, models.Figure("planter"));
         zoneWeedPlanters.push_back(&planter);
     }
 }

@@ -20,6 +20,7 @@ namespace merrodale {
 namespace {
 
 constexpr char kWorkClip[] = "work";
+constexpr Vec3 kOverTheRoof{0, 4.4f, 0};
 
 }  // namespace
 
@@ -60,6 +61,7 @@ void ZoneMachine::CheckAndUnlock() {
     if (markBG) markBG->SetActive(isShown);
     cover->SetActive(!isShown);
     label->SetActive(isShown);
+    label->SetLocalPosition(isLocked ? Vec3(0) : kOverTheRoof);
     cycleBar->SetActive(!isLocked);
     infoObj->SetActive(isLocked && isShown && needs.machineSo.CanShowMachineAreaBuildNotice(type));
 }

@@ -11,10 +11,9 @@
 namespace merrodale {
 namespace {
 
-constexpr Vec3 kLabelPoint{0, 4.4f, 0};
-constexpr Vec3 kNoticePoint{0, 2.2f, 0};
+constexpr Vec3 kNoticePoint{0, 2.8f, 0};
 
-Node& AddMarker(Node& root, std::string name, Vec3 point) {
+Node& AddMarker(Node& root, std::string name, Vec3 point = Vec3(0)) {
     Node& marker = root.AddChild(std::move(name));
     marker.SetLocalPosition(point);
     marker.Add<WorldCanvas>();
@@ -32,7 +31,7 @@ ZoneMachine& BuildZoneMachine(Node& root, MACHINE_CATEGORY line, const FactoryPl
     using namespace kit;
     auto& machine = root.Add<ZoneMachine>(needs);
 
-    machine.label = &AddMarker(root, "Label", kLabelPoint);
+    machine.label = &AddMarker(root, "Label");
     Build(*machine.label,
           Row(Stack(Icon("star", 64), Outlined().FontSize(30).Into(machine.textMachineLevel)),
               ProgressBar(kGreen, 26).Width(104).Anchored(Align::kCenter, Align::kCenter).Into(machine.cycleBar))

@@ -51,7 +51,7 @@ Tween UpDoor::Move(bool open) {
     return Tween::Scale(doorTrans, target, glm::distance(doorTrans.LocalScale(), target) / speed).SetEase(Ease::Linear);
 }
 
-Handrail::Handrail(Node& doorTrans) : AutomaticDoor({6, 4, 5}, {kOrderBusTag, kVehicleTag}), doorTrans(doorTrans) {}
+Handrail::Handrail(Node& doorTrans) : AutomaticDoor({8, 4, 3}, {kOrderBusTag, kVehicleTag}), doorTrans(doorTrans) {}
 
 Tween Handrail::Move(bool open) {
     return Tween::Value(*this, lift, open ? -90.0f : 0.0f, 0.5f, [this](float degrees) {
