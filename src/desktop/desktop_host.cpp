@@ -57,6 +57,11 @@ void DesktopHost::Attach(Engine& engine) {
     engine.inputPhase.Subscribe(*overlay, [this] { BetweenFrames(); });
 }
 
+Store& DesktopHost::OpenStore(const std::filesystem::path& dataFolder) {
+    store.Open(dataFolder);
+    return store;
+}
+
 void DesktopHost::Post(NativeCall call) {
     if (onCall) onCall(call);
     postedCalls.push_back(std::move(call));
@@ -85,6 +90,7 @@ void DesktopHost::BetweenFrames() {
     for (const NativeCall& call : std::exchange(postedCalls, {}))
         RunGuarded([&] { Run(call); });
     AnswerAdverts();
+    store.Pump(*overlay);
 }
 
 Json DesktopHost::Run(const NativeCall& call) const {

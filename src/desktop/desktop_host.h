@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/test_store.h"
 #include "engine/core/ordered_map.h"
 #include "infrastructure/native/native_host.h"
 
@@ -31,6 +32,7 @@ public:
     explicit DesktopHost(OrderedMap<std::string, std::string> remoteValues = {});
 
     void Attach(Engine& engine) override;
+    Store& OpenStore(const std::filesystem::path& dataFolder) override;
     void Post(NativeCall call) override;
     Json Call(const NativeCall& call) override;
 
@@ -44,6 +46,7 @@ public:
 
     OrderedMap<std::string, std::string> remoteValues;
     AdvertAnswer advertAnswer = AdvertAnswer::AskPlayer;
+    TestStore store;
     /// Sees each call as the game makes it.
     std::function<void(const NativeCall& call)> onCall;
 

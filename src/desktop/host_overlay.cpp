@@ -14,15 +14,20 @@ constexpr float kToastSeconds = 3.5f;
 constexpr float kToastFadeSeconds = 0.3f;
 constexpr char kToastName[] = "HostToast";
 
+/// What a card's buttons call: the card goes, and only the first answer counts.
+std::function<void(bool)> Finisher(Node& card, std::function<void(bool)> reply) {
+    return [&card, reply = std::move(reply)](bool answer) {
+        if (card.IsDoomed()) return;
+        card.Destroy();
+        reply(answer);
+    };
+}
+
 }  // namespace
 
 void ShowAdvertCard(Node& overlay, bool isRewarded, std::function<void(bool isComplete)> reply) {
     Node& card = overlay.AddChild("TestAdvert");
-    const auto finish = [&card, reply = std::move(reply)](bool isComplete) {
-        if (card.IsDoomed()) return;
-        card.Destroy();
-        reply(isComplete);
-    };
+    const auto finish = Finisher(card, std::move(reply));
     Slider* timeBar = nullptr;
     Stack(Backdrop(),
           Card(kIndigo, Title("test_advert_title"), Picture("advert"),
@@ -37,6 +42,30 @@ void ShowAdvertCard(Node& overlay, bool isRewarded, std::function<void(bool isCo
     Tween::To(*timeBar, timeBar->value, 1, isRewarded ? kRewardedSeconds : kInterstitialSeconds)
         .SetEase(Ease::Linear)
         .OnComplete([finish] { finish(true); });
+}
+
+void ShowStoreSheet(Node& overlay, const std::string& title, const std::string& price,
+                    std::function<void(bool isConfirmed)> reply) {
+    Node& sheet = overlay.AddChild("TestStore");
+    const auto finish = Finisher(sheet, std::move(reply));
+    Stack(Backdrop(),
+          Card(kWhite, Row(Icon("shop", 96), Title("test_store_title")),
+               Well(Row(Heading().Literal(title).Left().Grow(), Heading().Literal(price))).Padding({32, 28}),
+               Body("test_store_note"),
+               Row(kit::Button(kGrey, "test_store_cancel").Named("CancelPurchase").Grow().OnTap([finish] {
+                   finish(false);
+               }),
+                   kit::Button(kGreen, "test_store_confirm").Named("ConfirmPurchase").Grow().OnTap([finish] {
+                       finish(true);
+                   })))
+              .Width(1000)
+              .Padding(48)
+              .Gap(32)
+              .Margin(40)
+              .InSafeArea()
+              .Anchored(Align::kCenter, Align::kEnd))
+        .Floating()
+        .Build(sheet);
 }
 
 void ShowHostToast(Node& overlay, const std::string& text) {

@@ -13,6 +13,10 @@ class Node;
 /// says which.
 void ShowAdvertCard(Node& overlay, bool isRewarded, std::function<void(bool isComplete)> reply);
 
+/// The test store's sheet. It covers the game until the player has confirmed or cancelled, then goes and says which.
+void ShowStoreSheet(Node& overlay, const std::string& title, const std::string& price,
+                    std::function<void(bool isConfirmed)> reply);
+
 /// A line near the bottom edge for a few seconds, in place of the one before it.
 void ShowHostToast(Node& overlay, const std::string& text);
 

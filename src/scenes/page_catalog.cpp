@@ -1,5 +1,6 @@
 #include "scenes/page_catalog.h"
 
+#include "commerce/commerce_pages.h"
 #include "engine/scene/scene_manager.h"
 #include "infrastructure/enums/ui_types.h"
 #include "progression/progression_pages.h"
@@ -53,6 +54,18 @@ void RegisterPages(SceneManager& scenes, Rules& rules, Channels& channels) {
     // Missions and the pass.
 
     // Shop and rewards.
+    pages.Add(UI_TYPE::Shop, BuildShop);
+    pages.Add(UI_TYPE::SmallTownShop, BuildSmallTownShop);
+    pages.Add(UI_TYPE::ShopManagerCardRefresh, BuildShopManagerCardRefresh);
+    pages.Add(UI_TYPE::VipInfo, BuildVipInfo);
+    pages.Add(UI_TYPE::FactoryManagerInfo, BuildFactoryManagerInfo);
+    pages.Add(UI_TYPE::MarketExpertInfo, BuildMarketExpertInfo);
+    pages.Add(UI_TYPE::SmallTownPackage, BuildSmallTownPackage);
+    pages.Add(UI_TYPE::WestWorldPackage, BuildWestWorldPackage);
+    pages.Add(UI_TYPE::WestWorldPackageCommon, BuildWestWorldPackageCommon);
+    pages.Add(UI_TYPE::BoxReward, BuildBoxReward);
+    pages.Add(UI_TYPE::WestWorldBoxReward, BuildBoxReward);
+    pages.Add(UI_TYPE::PackageBoxReward, BuildPackageBoxReward);
 
     // The festival.
 

@@ -1,5 +1,7 @@
 #include "scenes/persistent_scenes.h"
 
+#include "commerce/commerce_pages.h"
+#include "commerce/rewards/reward_send_so.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/listener.h"
 #include "engine/widgets/canvas.h"
@@ -37,6 +39,9 @@ void AddSceneMoves(Node& root, Rules& rules, Channels& channels) {
         .app = rules.Get<OrvaneAppInteraction>(),
         .eventLog = rules.Get<EventLogManager>(),
         .guideSo = rules.Get<GuideSo>(),
+        .rewardSendSo = rules.Get<RewardSendSo>(),
+        .interstitials = rules.Get<InterstitialVideoManager>(),
+        .rewardVideoLog = rules.Get<RewardVideoLogManager>(),
         .enterSmallTownSE = channels.enterSmallTownSE,
         .backToWorldOverSE = channels.backToWorldOverSE,
         .guideFinishSE = channels.guideFinishSE,
@@ -75,6 +80,7 @@ void BuildPersistentScene(Node& root, Rules& rules, Channels& channels) {
     root.AddChild("GlobalCamera")
         .Add<GlobalCamera>(rules.Get<GlobalDataManager>(), CameraSo(root.GetEngine().Assets()));
     AddSceneMoves(root, rules, channels);
+    AddIAPManager(root, rules, channels);
     AddPresentation(root, rules, channels);
 }
 

@@ -3,6 +3,7 @@
 #include "commerce/adverts/interstitial_video_manager.h"
 #include "commerce/adverts/reward_video_log_manager.h"
 #include "commerce/purchases/iap_so.h"
+#include "commerce/purchases/store.h"
 #include "commerce/rewards/box_reward_so.h"
 #include "commerce/rewards/reward_send_so.h"
 #include "commerce/shop/shop_so.h"
@@ -194,6 +195,7 @@ struct RuleBook {
                                channels.buySmallTownPackageSE, channels.showCollectionEffectSE}};
     ShopSo shopSo{engine,    globalData, config,   iapSo,      rewardSendSo,
                   managerSo, pass,       eventLog, debugBuild, {channels.toastSE, channels.shopBuySuccessSE}};
+    Store& store = host.OpenStore(outside.dataFolder);
 
     // Progression.
     GuideSo guideSo{storage, sceneState, channels.guideSE, channels.guideFinishSE, channels.menuUpdatedSE};
@@ -318,6 +320,7 @@ OFFER(rewardVideoLog);
 OFFER(boxRewardSo);
 OFFER(rewardSendSo);
 OFFER(shopSo);
+OFFER(store);
 
 // Progression.
 OFFER(guideSo);

@@ -5,6 +5,7 @@ namespace merrodale::canvas_order {
 
 inline constexpr int kPages = 0;
 inline constexpr int kDeveloper = 50;
+inline constexpr int kStoreBusy = 90;
 inline constexpr int kLoadingScreen = 100;
 inline constexpr int kSplash = 101;
 inline constexpr int kDownload = 110;

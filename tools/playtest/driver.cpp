@@ -239,6 +239,14 @@ Driver::Result Driver::Host(ScriptLine& line) {
                                                                 {"fail", AdvertAnswer::Fail},
                                                                 {"hold", AdvertAnswer::Hold},
                                                                 {"ask", AdvertAnswer::AskPlayer}});
+    } else if (line.Take("store")) {
+        session.host.store.answer = Choose<StoreAnswer>(line, {{"buy", StoreAnswer::Buy},
+                                                               {"cancel", StoreAnswer::Cancel},
+                                                               {"fail", StoreAnswer::Fail},
+                                                               {"hold", StoreAnswer::Hold},
+                                                               {"ask", StoreAnswer::AskPlayer}});
+    } else if (line.Take("deliver")) {
+        session.host.store.Deliver(line.Word("PRODUCT"));
     } else if (line.Take("remote")) {
         const std::string key = line.Word("KEY");
         session.host.remoteValues.Set(key, line.Word("VALUE"));

@@ -60,6 +60,8 @@ void Monkey::ChangeHostAnswers() {
     constexpr std::array kAdverts{AdvertAnswer::Complete, AdvertAnswer::Complete, AdvertAnswer::Fail,
                                   AdvertAnswer::Hold};
     session.host.advertAnswer = random.Pick(kAdverts);
+    constexpr std::array kPurchases{StoreAnswer::Buy, StoreAnswer::Buy, StoreAnswer::Cancel, StoreAnswer::Fail};
+    session.host.store.answer = random.Pick(kPurchases);
 }
 
 }  // namespace merrodale::playtest

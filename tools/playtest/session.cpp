@@ -34,6 +34,7 @@ Session::Session(Options chosen)
     }
     host.remoteValues = settings.remote;
     host.advertAnswer = AdvertAnswer::Complete;
+    host.store.answer = StoreAnswer::Buy;
     host.onCall = [this](const NativeCall& call) { calls.push_back(call); };
     Launch();
 }

@@ -189,9 +189,9 @@ bool ShopSo::CanBuyManagerCard(MANAGER_TYPE manager) const {
     return GetManagerCardsLeft(manager) > 0 && !managerSo.IsMaxLevel(manager);
 }
 
-Task<bool> ShopSo::BuyManagerCard(const ShopObject& slot, MANAGER_TYPE manager) {
+bool ShopSo::BuyManagerCard(const ShopObject& slot, MANAGER_TYPE manager) {
     globalData.StorageDataSo.ManagerData->currentBuyManagerType = manager;
-    return OnBuyProduct(slot);
+    return OnBuyProduct(slot).GetResult();
 }
 
 bool ShopSo::HasOpenedVipChestToday() const {

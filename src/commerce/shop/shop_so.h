@@ -70,7 +70,7 @@ public:
     std::int64_t GetManagerRefreshCountDown() const;
     int GetManagerCardsLeft(MANAGER_TYPE manager) const;
     bool CanBuyManagerCard(MANAGER_TYPE manager) const;
-    Task<bool> BuyManagerCard(const ShopObject& slot, MANAGER_TYPE manager);
+    bool BuyManagerCard(const ShopObject& slot, MANAGER_TYPE manager);
 
     // The VIP's daily box.
 

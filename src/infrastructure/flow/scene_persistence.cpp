@@ -1,5 +1,8 @@
 #include "infrastructure/flow/scene_persistence.h"
 
+#include "commerce/adverts/interstitial_video_manager.h"
+#include "commerce/adverts/reward_video_log_manager.h"
+#include "commerce/rewards/reward_send_so.h"
 #include "engine/animation/clip_player.h"
 #include "engine/scene/scene_manager.h"
 #include "factory/cameras/global_camera.h"
@@ -86,6 +89,8 @@ void ScenePersistence::InitializeServices() {
     needs.config.InitData(needs.app.GetRemoteConfig(GlobalConfigDataManager::kRemoteListKey));
     GlobalCamera::Instance(GetEngine())->ResetListenerEnable();
     needs.guideSo.IsLocked = false;
+    needs.interstitials.Initialize();
+    needs.rewardVideoLog.Initialize();
 }
 
 Task<> ScenePersistence::LoadToSmallTown() {
@@ -177,7 +182,7 @@ Task<> ScenePersistence::ReloadFactory() {
     const auto handOver = LoadSceneOverPreLoadAssets();
     co_await handOver;
     co_await Delay(kReloadSettleSeconds);
-    // REWARD needs.rewardSendSo.OnSendReward(REWARD_BOX_ID_PREMIUM);
+    needs.rewardSendSo.OnSendReward(REWARD_BOX_ID_PREMIUM);
     animationSceneLoad->SetActive(false);
 }
 

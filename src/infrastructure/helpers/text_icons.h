@@ -12,6 +12,7 @@ inline constexpr int kBuildCardIcon = 1;
 inline constexpr int kCoinIcon = 2;
 inline constexpr int kDiamondIcon = 3;
 inline constexpr int kHireCardIcon = 4;
+inline constexpr int kAdTicketIcon = 8;
 inline constexpr int kExperienceIcon = 25;
 inline constexpr int kWestWorldHireCardIcon = 28;
 inline constexpr int kWestWorldCoinIcon = 29;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "engine/core/channel.h"
@@ -8,6 +9,7 @@
 namespace merrodale {
 
 class Engine;
+class Store;
 
 struct NativeCall {
     /// The host's class that offers the method.
@@ -30,6 +32,9 @@ public:
 
     /// A game is about to load its first scene. The host may show things of its own above it.
     virtual void Attach(Engine& engine) = 0;
+
+    /// Its store, made ready for a game that keeps its files in `dataFolder`.
+    virtual Store& OpenStore(const std::filesystem::path& dataFolder) = 0;
 
     /// Runs later, in the order of posting. The caller never learns how it went.
     virtual void Post(NativeCall call) = 0;

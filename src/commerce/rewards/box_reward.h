@@ -1,0 +1,72 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "commerce/rewards/box_reward_so.h"
+#include "engine/animation/tween.h"
+#include "engine/scene/component.h"
+
+namespace merrodale {
+
+class BoxRewardContent;
+class Button;
+class ClipPlayer;
+class DialogShow;
+class EventLogManager;
+class Image;
+class ParticleSystem;
+class RewardSendSo;
+class Text;
+
+/// The page that opens boxes, one after another until none is waiting. Each item is granted as it is shown, so the page
+/// has no close button; covered by another page, it goes on where it was.
+class BoxReward : public Component {
+public:
+    /// Where the boxes come from: BoxRewardSo::waitingBoxes, or a package's GlobalDataManager::PackageBoxIds.
+    enum class Source { Rewards, Package };
+
+    BoxReward(Source source, BoxRewardSo& boxRewardSo, const RewardSendSo& rewardSendSo, GlobalDataManager& globalData,
+              const EventLogManager& eventLog);
+
+    void OnEnable() override;
+    void OnContinue();
+
+    DialogShow* dialogShow = nullptr;
+    ClipPlayer* animBox = nullptr;
+    ClipPlayer* animLight = nullptr;
+    ParticleSystem* animStar = nullptr;
+    Image* imageShut = nullptr;
+    Image* imageOpen = nullptr;
+    Node* objAnimas = nullptr;  // holds the box
+    Node* content = nullptr;    // rises out of it
+    Node* card = nullptr;       // turns over within that
+    Node* cardBack = nullptr;
+    Node* cardFace = nullptr;
+    Node* caption = nullptr;
+    BoxRewardContent* boxRewardContent = nullptr;
+    Text* textBoxName = nullptr;
+    Text* textItemsLeft = nullptr;
+    Node* objItemsLeft = nullptr;
+    Button* continueBtn = nullptr;
+
+private:
+    bool TakeNextBox();
+    void InitShowBoxReward();
+    void CheckAndSendNextReward();
+    void OnContentShow();
+    void Finish();
+
+    Source source;
+    BoxRewardSo& boxRewardSo;
+    const RewardSendSo& rewardSendSo;
+    GlobalDataManager& globalData;
+    const EventLogManager& eventLog;
+
+    std::string CurrentBoxRewardId;
+    std::optional<OpenBox> box;
+    std::string currentRewardType;  // what flies to its counter on continue, if anything
+    Tween sequence;
+};
+
+}  // namespace merrodale

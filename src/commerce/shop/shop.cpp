@@ -1,0 +1,69 @@
+#include "commerce/shop/shop.h"
+
+#include <algorithm>
+
+#include "engine/scene/node.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/toggle.h"
+#include "infrastructure/global_data_manager.h"
+#include "modes/festival/festival_data.h"
+#include "progression/tutorial/guide_data.h"
+#include "ui/pages/dialog_show.h"
+#include "ui/widgets/color_shake.h"
+
+namespace merrodale {
+
+namespace {
+
+constexpr float kScrollSpeed = 2000;
+constexpr float kShortestScroll = 0.5f;
+constexpr float kRoomAboveHeading = 20;
+
+}  // namespace
+
+void Shop::OnCreate() {
+    smallTownToggle->AddListener([this](bool isOn) { ShowTab(isOn); });
+    ShowTab(false);
+    tabs->SetActive(!globalData.IsInWestWorld());
+}
+
+void Shop::OnEnable() {
+    shopToggle->SetOn(true);
+    smallTownBtn->SetActive(!SmallTownLock().empty());
+    shopBox->SetActive(globalData.StorageDataSo.GuideData->CanGuideManager0);
+    OnScrollMove(dialogShow->UISubType);
+}
+
+void Shop::ShowTab(bool isSmallTown) const {
+    shopScrollRect->SetActive(!isSmallTown);
+    smallTownScrollRect->SetActive(isSmallTown);
+}
+
+std::string Shop::SmallTownLock() const {
+    const FestivalData& festival = *globalData.StorageDataSo.FestivalData;
+    if (!festival.FestivalStageStateObject->IsStageDone()) return "guide_small_town_shop_1";
+    return festival.FestivalOrderCompletedCount > 0 ? "" : "guide_small_town_shop_2";
+}
+
+void Shop::SmallTownShopTip() {
+    const std::string lock = SmallTownLock();
+    smallTownBtn->SetActive(!lock.empty());
+    if (!lock.empty()) showTipsSe.Raise({*smallTownBtn, Translate(lock)});
+}
+
+void Shop::OnScrollMove(UI_SUB_TYPE uiSubType) {
+    scrolling.Kill();
+    const auto section = CONTENT_MOVE_MAP.find(uiSubType);
+    if (section == CONTENT_MOVE_MAP.end() || (uiSubType == UI_SUB_TYPE::SHOP_BOX && !shopBox->IsActive())) {
+        shopScrollRect->SetOffset(0);
+        return;
+    }
+    ColorShake& heading = *section->second;
+    const float from = shopScrollRect->Offset();
+    const float to = std::max(shopScrollRect->OffsetOf(heading.GetNode()) - kRoomAboveHeading, 0.0f);
+    scrolling = Tween::Value(*this, from, to, std::max(std::abs(to - from) / kScrollSpeed, kShortestScroll),
+                             [this](float offset) { shopScrollRect->SetOffset(offset); })
+                    .OnComplete([&heading] { heading.Shake(); });
+}
+
+}  // namespace merrodale
