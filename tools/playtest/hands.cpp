@@ -4,6 +4,7 @@
 #include "engine/scene/engine.h"
 #include "engine/widgets/pointer_input.h"
 #include "engine/widgets/screen.h"
+#include "engine/widgets/widget.h"
 #include "playtest/script_line.h"
 #include "playtest/session.h"
 #include "playtest/targets.h"
@@ -36,6 +37,8 @@ void Collect(const Node& parent, const std::vector<std::string_view>& names, std
 std::optional<Vec2> Hands::Reach(const std::string& name) {
     std::vector<Node*> nodes = Named(name);
     std::erase_if(nodes, [](const Node* node) { return !node->IsActiveInHierarchy(); });
+    // Of a button and a thing in the world that share a name, the button is meant.
+    std::ranges::stable_partition(nodes, [](const Node* node) { return node->Get<Widget>() != nullptr; });
     for (Node* node : nodes) {
         if (const auto point = PointOf(*node)) return point;
     }

@@ -16,6 +16,11 @@ namespace {
 
 constexpr float kCompactHeight = 136;
 
+// A red price would be lost on the grey plate.
+Element OnWhite(const Element& price) {
+    return Pill(kWhite, price).Padding({16, 0});
+}
+
 Element Face(const CoinButtonLook& look, Tone tone, Element price) {
     if (!look.icon.empty()) return PriceButton(tone, look.icon, Label(look.label), price);
     return kit::Button(tone,
@@ -37,7 +42,7 @@ Element CoinButton(Rules& rules, CoinButtonLook look, std::function<void()> buy)
         Element purchase = Face(look, look.tone, price).Named("Buy").OnTap([&button] { button.OnClick(); });
         if (look.repeats) purchase.Repeating();
         Build(node, purchase.Into(button.objButtonPurchase),
-              Face(look, kGrey, price)
+              Face(look, kGrey, OnWhite(price))
                   .Named("Unaffordable")
                   .Into(button.objButtonPurchaseInactive)
                   .Hidden()

@@ -10,6 +10,9 @@
 #include "infrastructure/helpers/helper.h"
 #include "infrastructure/save/game_data.h"
 #include "modes/festival/festival_data.h"
+#include "modes/festival/festival_so.h"
+#include "modes/small_town/small_town_administrator_so.h"
+#include "modes/small_town/small_town_so.h"
 #include "progression/boosts/money_up_data.h"
 #include "progression/hud/order_badge.h"
 #include "progression/managers/manager_so.h"
@@ -79,10 +82,19 @@ void Menu::CheckRedPoints() {
     objShopRedPoint->SetActive(links.hints.ForShop());
     objRebuildFactoryRedPoint->SetActive(links.rebuildFactorySo.CanRebuild());
     CheckSetFestivalRedPoint();
+    CheckSetSmallTownRedPoint();
 }
 
 void Menu::CheckSetFestivalRedPoint() {
-    objFestivalRedPoint->SetActive(links.hints.managerSo.CanLevelUpAny(ManagerGroup::Festival));
+    objFestivalRedPoint->SetActive(
+        objFestival->IsActive() &&
+        (links.hints.managerSo.CanLevelUpAny(ManagerGroup::Festival) || links.festivalSo.CheckAllBlueprintTip()));
+}
+
+void Menu::CheckSetSmallTownRedPoint() {
+    smallTownRedPoint->SetActive(objSmallTown->IsActive() && (links.smallTownSo.CheckCouldLevelUp() ||
+                                                              links.smallTownAdministratorSo.CheckCouldLevelUp() ||
+                                                              links.smallTownSo.CheckAllCouldCollect()));
 }
 
 void Menu::CheckSetWakeUp() {

@@ -11,9 +11,12 @@
 namespace merrodale {
 
 class EventLogManager;
+class FestivalSo;
 class IconShake;
 class OrderBadge;
 class RebuildFactorySo;
+class SmallTownAdministratorSo;
+class SmallTownSo;
 class TaskSystemSo;
 class Text;
 class WeedResearchSo;
@@ -27,6 +30,9 @@ public:
         MenuHints hints;
         const TaskSystemSo& taskSystemSo;
         const RebuildFactorySo& rebuildFactorySo;
+        const FestivalSo& festivalSo;
+        SmallTownSo& smallTownSo;
+        const SmallTownAdministratorSo& smallTownAdministratorSo;
         WeedResearchSo& weedResearchSo;
         const ZoneVehicleManagerSo& zoneVehicleManagerSo;
 
@@ -84,6 +90,7 @@ public:
 
 private:
     void CheckSetFestivalRedPoint();
+    void CheckSetSmallTownRedPoint();
     void CheckSetWakeUp();
     void CheckSetWeedResearch(std::int64_t now);
     void CheckMoneyUpCountDown();

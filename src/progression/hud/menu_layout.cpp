@@ -162,9 +162,10 @@ void BuildMenu(Node& root, Rules& rules) {
                           rules.Get<VehicleSo>()};
     auto& show = root.Add<DialogShow>();
     auto& menu = root.Add<Menu>(Menu::Links{hints, rules.Get<TaskSystemSo>(), rules.Get<RebuildFactorySo>(),
-                                            rules.Get<WeedResearchSo>(), rules.Get<ZoneVehicleManagerSo>(),
-                                            rules.Get<EventLogManager>(), channels.uiShowSE,
-                                            channels.cameraViewChangeSE, channels.openSmallTownSE});
+                                            rules.Get<FestivalSo>(), rules.Get<SmallTownSo>(),
+                                            rules.Get<SmallTownAdministratorSo>(), rules.Get<WeedResearchSo>(),
+                                            rules.Get<ZoneVehicleManagerSo>(), rules.Get<EventLogManager>(),
+                                            channels.uiShowSE, channels.cameraViewChangeSE, channels.openSmallTownSE});
 
     const Element aboveBar = Row(Stack().Named("MissionChips").Into(menu.objTaskElement), Spacer(),
                                  MenuButton(kRed, "moon", "menu_wake_up")

@@ -1,6 +1,5 @@
 #include "progression/managers/manager_card_layout.h"
 
-#include "engine/widgets/tap_blocker.h"
 #include "infrastructure/channels/channels.h"
 #include "infrastructure/rules.h"
 #include "progression/managers/manager_content_item.h"
@@ -40,15 +39,10 @@ Element Around(Rules& rules, Element (*face)(ManagerContentItem&), Vec2 lockPlac
     return Stack().Named("ManagerCard").Prepared([&rules, face, lockPlace](Node& node) {
         auto& card = node.Add<ManagerContentItem>(rules.Get<ManagerSo>(), rules.Get<GlobalConfigDataManager>(),
                                                   rules.Get<GameUIManagerSo>(), rules.Get<Channels>().uiShowSE);
-        Build(node, face(card).OnTap([&card] { card.OnShowLevelUp(); }).With([](Node& plate) {
+        Build(node, face(card).OnTap([&card] { card.OnShowLevelUp(); }).Into(card.button).With([](Node& plate) {
             plate.Get<ButtonClick>()->scale = 1.02f;
         }),
-              Stack(Icon("lock", 76).Pinned(lockPlace.x, lockPlace.y))
-                  .Named("Locked")
-                  .Floating()
-                  .Blocking()
-                  .Into(card.objLocked),
-              RedDot().Into(card.ObjRedPoint));
+              Icon("lock", 76).Pinned(lockPlace.x, lockPlace.y).Into(card.objLocked), RedDot().Into(card.ObjRedPoint));
     });
 }
 

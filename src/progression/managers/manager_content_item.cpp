@@ -2,6 +2,7 @@
 
 #include "engine/core/numbers.h"
 #include "engine/scene/engine.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
@@ -38,6 +39,7 @@ void ManagerContentItem::OnRefresh() {
     const bool isHired = state.Level > 0;
     const bool canLevelUp = managerSo.CanLevelUp(*type);
 
+    button->SetEnabled(!isLocked && !isReward);
     objLocked->SetActive(isLocked);
     textLocked->SetActive(isLocked && showsCondition);
     textLocked->SetText(HideLockedDesc ? "---" : unlock.reason);
@@ -64,7 +66,6 @@ void ManagerContentItem::SetAsInBoxReward() {
 }
 
 void ManagerContentItem::OnShowLevelUp() const {
-    if (isReward) return;
     managerSo.CurrentActiveManagerType = Type();
     const UI_TYPE below = gameUIManagerSo.Shown()->CurrentShowUIType;
     const UI_TYPE page =

@@ -9,6 +9,7 @@
 namespace merrodale {
 
 struct GameUIManagerSo;
+class Button;
 class GlobalConfigDataManager;
 class Image;
 class ManagerSo;
@@ -41,6 +42,7 @@ public:
     /// Prints "---" in place of the reason for a lock.
     bool HideLockedDesc = false;
 
+    Button* button = nullptr;
     kit::Plate* imageAvatarBackground = nullptr;
     Image* imageActiveIcon = nullptr;
     Slider* imageProgress = nullptr;

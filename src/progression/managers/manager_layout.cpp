@@ -17,14 +17,14 @@ Element TabOf(ManagerContent& content, const char* name, const char* label) {
     return Tab(label).Named(name).Into(content.toggle).Holding(RedDot().Into(content.redPoint));
 }
 
-Element Cards(Rules& rules, ManagerContent& content, MANAGER_TYPE first, MANAGER_TYPE last) {
+Element Cards(Rules& rules, ManagerContent& content, MANAGER_TYPE first, MANAGER_TYPE last, int columns = 3) {
     const auto card = [&rules, &content, first](int index) {
         const auto type = static_cast<MANAGER_TYPE>(ToInt(first) + index);
         return ManagerCard(rules).Named(EnumName(type)).Into(content.cards).With([type](Node& node) {
             node.Get<ManagerContentItem>()->Initialize(type, true, true);
         });
     };
-    return Scroll(Grid(3, Each(ToInt(last) - ToInt(first) + 1, card))).Into(content.scroll);
+    return Scroll(Grid(columns, Each(ToInt(last) - ToInt(first) + 1, card))).Into(content.scroll);
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ void BuildManager(Node& root, Rules& rules) {
                                      TabOf(page.sales, "SalesTab", "manager_tab_sale"),
                                      TabOf(page.super, "LegendsTab", "manager_tab_super")),
                                 Cards(rules, page.production, MANAGER_CLIP_1, MANAGER_DIVER_2),
-                                Cards(rules, page.sales, MANAGER_SALE_1, MANAGER_SALE_5),
+                                Cards(rules, page.sales, MANAGER_SALE_1, MANAGER_SALE_5, 2),
                                 Cards(rules, page.super, MANAGER_SUPER_1, MANAGER_SUPER_8))
                            .show;
 

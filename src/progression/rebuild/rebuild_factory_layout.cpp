@@ -54,8 +54,8 @@ void AddRegions(Node& node, Rules& rules, RebuildFactoryMap& map) {
             regionType = state->RebuildFactoryMap;
             const Element land = Icon("map_" + ToLower(EnumName(regionType)), Widget::kAuto).Floating();
             region = &Stack(land, Pill(kNavy, Label(Format("rebuild_region_{0}", regionType)))
-                                      .Anchored(Align::kStart, Align::kEnd)
-                                      .Margin(14))
+                                      .Anchored(Align::kEnd, Align::kEnd)
+                                      .Margin({0, -40}))
                           .Named(EnumName(regionType))
                           .Build(node);
         }

@@ -17,10 +17,13 @@ using namespace kit;
 namespace {
 
 Element LevelBar(MachineLevelUp& page) {
-    const Element bar = ProgressBar(kGold, Outlined().Into(page.textLevelCenter),
-                                    Icon("sparkle", 120).Pinned(0.5f, 0.5f).Into(page.progressAnimation))
-                            .Width(MachineLevelUp::kLevelBarWidth)
-                            .Into(page.imageProgressLevelUp);
+    const Element bar =
+        ProgressBar(kGold, Outlined().Into(page.textLevelCenter),
+                    Icon("sparkle", 120).Pinned(0.5f, 0.5f).Into(page.progressAnimation).With([](Node& sparkle) {
+                        sparkle.SetLocalScale(0);
+                    }))
+            .Width(MachineLevelUp::kLevelBarWidth)
+            .Into(page.imageProgressLevelUp);
     return Column(Caption("machine_next_bonus"), Row(Heading().Into(page.textLevelLeft), Spacer(), bar, Spacer(),
                                                      Caption().FontSize(36).Into(page.textLevelRight))
                                                      .Gap(4))

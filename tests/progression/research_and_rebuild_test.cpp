@@ -1,0 +1,96 @@
+#include "progression/progression_fixture.h"
+#include "progression/rebuild/rebuild_factory_data.h"
+#include "progression/rebuild/rebuild_factory_so.h"
+#include "progression/research/weed_research_data.h"
+#include "progression/research/weed_research_so.h"
+
+namespace merrodale {
+
+namespace {
+
+using enum WEED_LEVEL_TYPE;
+using testing::ElementsAre;
+
+using ResearchTest = ProgressionFixture;
+using RebuildTest = ProgressionFixture;
+
+TEST_F(ResearchTest, OnlyTheNextOpenStrainStartsAndOnlyWhenBothPricesArePaid) {
+    StartWith(R"("GAME_DATA": {"RebuildLevel": 3}, "WEED_RESEARCH_DATA": {"CurrentLevel": 2})");
+    auto& research = Rule<WeedResearchSo>();
+    std::vector<std::string> toasts;
+    GetChannels().toastSE.Subscribe(GetEngine().Root(), [&](const std::string& text) { toasts.push_back(text); });
+    double& cards = Storage().BuildingCardBalance->Amount;
+
+    cards = 19;
+    research.OnStartResearch(LEVEL_4);
+    Coins() = 1e20;
+    research.OnStartResearch(LEVEL_4);
+    EXPECT_THAT(toasts, ElementsAre("Not enough coins", "Not enough building cards"));
+
+    cards = 100;
+    research.OnStartResearch(LEVEL_3);
+    research.OnStartResearch(LEVEL_5);
+    EXPECT_EQ(cards, 100);
+
+    research.OnStartResearch(LEVEL_4);
+    research.OnStartResearch(LEVEL_4);
+    EXPECT_EQ(cards, 80);
+    EXPECT_EQ(research.State(LEVEL_4).WeedResearchEndCountDown, 240 * 60) << "the duration of the strain before it";
+}
+
+TEST_F(ResearchTest, AdvertsShortenItOnceAMinuteAndTheLastCompletesIt) {
+    StartWith(R"("GAME_DATA": {"RebuildLevel": 1}, "COIN_BALANCE": {"Amount": 3e6})");
+    OpenFromMenu("Research", "WeedResearch");
+    Run("tap StartResearch \n skip 12700 \n wait 1.1 \n tap SkipResearch \n until text \"Ready in 00:13\"");
+    EXPECT_THROW(Run("until tappable SkipResearch 50"), std::exception);
+    Run("until tappable SkipResearch 15 \n tap SkipResearch \n until WEED_RESEARCH_DATA/CurrentLevel == 1 2 \n wait 3");
+    EXPECT_THAT(tasks, ElementsAre("unlock_weed2+1"));
+    Run("expect text \"Move to a bigger factory\"");
+}
+
+TEST_F(RebuildTest, NeedsBothBalancesAndWalksTheStatusesToTheLastLevel) {
+    using enum REBUILD_FACTORY_STATUS;
+    StartWith(
+        R"("GAME_DATA": {"RebuildLevel": 12}, "BUILDING_CARD_BALANCE": {"Amount": 499}, "COIN_BALANCE": {"Amount": 1e35})");
+    auto& rebuild = Rule<RebuildFactorySo>();
+    EXPECT_FALSE(rebuild.OnStartRebuild());
+    EXPECT_EQ(Coins(), 1e35);
+    Storage().BuildingCardBalance->Amount = 9999;
+    Coins() = 9e34;
+    EXPECT_FALSE(rebuild.OnStartRebuild());
+    EXPECT_EQ(Storage().BuildingCardBalance->Amount, 9999);
+
+    Coins() = 1e35;
+    EXPECT_TRUE(rebuild.OnStartRebuild());
+    const auto status = [this](int level) {
+        return Storage().RebuildFactoryData->At(static_cast<REBUILD_FACTORY_LEVEL>(level)).RebuildFactoryStatus;
+    };
+    EXPECT_THAT((std::vector{status(0), status(12), status(13), status(14)}),
+                ElementsAre(BASIC, REBUILDED, CURRENT_FACTORY, COMMING_SOON));
+    Coins() = 1e300;
+    EXPECT_FALSE(rebuild.CanRebuild());
+
+    Run("restart \n until page Menu \n tap Rebuild \n until page RebuildFactory \n expect text \"Coming soon\" \n "
+        "expect no-problems");
+}
+
+TEST_F(RebuildTest, ACrashInTheReloadKeepsTheMissionCountedOnce) {
+    StartWith(R"("COIN_BALANCE": {"Amount": 1e7})");
+    OpenFromMenu("Rebuild", "RebuildFactory");
+    Run("tap MoveIn \n crash \n until page Menu");
+    Run("expect GAME_DATA/RebuildLevel == 1 \n expect TASK_SYSTEM_DATA/TaskSystemStateObjectDic/12/Count == 1");
+}
+
+TEST_F(RebuildTest, TheStripFollowsLongSwipesAndItsArrowsOneCardAtATime) {
+    StartWith();
+    OpenFromMenu("Rebuild", "RebuildFactory");
+    Run("drag 300 650 240 650 \n wait 0.6 \n expect text \"Yakima Co\"");
+    Run("drag 400 650 100 650 \n tap NextCity \n wait 0.6 \n expect text \"A secret city\" \n expect no-text \"Coming "
+        "soon\"");
+    Run("tap PreviousCity \n wait 0.6 \n drag 100 650 400 650 \n wait 0.6 \n drag 100 650 400 650 \n wait 0.6 \n "
+        "expect text \"Merrodale Farm\"");
+}
+
+}  // namespace
+
+}  // namespace merrodale
