@@ -4,6 +4,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/animation/particle_system.h"
 #include "engine/animation/sprite_particles.h"
+#include "engine/widgets/panel.h"
 #include "infrastructure/rules.h"
 #include "progression/managers/manager_card_layout.h"
 #include "progression/managers/manager_content_item.h"
@@ -22,6 +23,12 @@ constexpr float kCardZoom = 1.35f;
 
 Element::Step Animated(ClipPlayer*& player) {
     return [&player](Node& node) { player = &node.Add<ClipPlayer>("box"); };
+}
+
+/// It hides the page beneath, which would compete with the prize.
+Element Stage() {
+    return Element::Blank("Stage").Blocking().Prepared(
+        [](Node& node) { node.Add<Panel>(PanelStyle{.top = Color::Hex(0x4A2FA8), .bottom = Color::Hex(0x191548)}); });
 }
 
 Element Sparks(BoxReward& page) {
@@ -83,7 +90,7 @@ void BuildBoxPage(Node& root, Rules& rules, BoxReward::Source source) {
     auto& show = root.Add<DialogShow>();
     show.useScaleShow = false;
     page.dialogShow = &show;
-    // Two coats, so that the page beneath does not compete with the prize.
+    page.boxRewardContent = &face;
     Build(
         root, Backdrop().Into(show.imageMask),
         Stack(
