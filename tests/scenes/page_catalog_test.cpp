@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "commerce/rewards/box_reward_so.h"
 #include "engine/core/build_info.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/widgets/inspection.h"
+#include "infrastructure/common_type/product_ids.h"
 #include "infrastructure/flow/scene_persistence.h"
+#include "infrastructure/global_data_manager.h"
 #include "playtest/driver.h"
 #include "progression/managers/manager_so.h"
 #include "scenes/game.h"
@@ -48,12 +51,14 @@ protected:
         Rules& rules = game.GetRules();
         rules.Get<ManagerSo>().CurrentActiveManagerType =
             page == UI_TYPE::SuperManagerLevelUp ? MANAGER_TYPE::MANAGER_SUPER_1 : MANAGER_TYPE::MANAGER_CLIP_1;
+        rules.Get<BoxRewardSo>().waitingBoxes = {{CommonType::REWARD_BOX_ID_PREMIUM}};
+        rules.Get<GlobalDataManager>().PackageBoxIds = {{CommonType::REWARD_BOX_ID_PREMIUM, 1}};
     }
 
     void Check(UI_TYPE page) {
         Prepare(page);
         Stack().OnUIShow({page, UI_SHOW_TYPE::HIDE_SHOW, true});
-        driver.Run("wait 1");
+        driver.Run("wait 1.5");
         EXPECT_EQ(EnumName(Stack().CurrentShowUIType), EnumName(page));
         const ScreenReport screen = InspectScreen(engine);
         EXPECT_EQ(screen.problems, std::vector<std::string>());

@@ -91,19 +91,12 @@ void BuildBoxPage(Node& root, Rules& rules, BoxReward::Source source) {
     show.useScaleShow = false;
     page.dialogShow = &show;
     page.boxRewardContent = &face;
-    Build(
-        root, Backdrop().Into(show.imageMask),
-        Stack(
-            Backdrop(),
-            Column(
-                Ribbon(Heading().Into(page.textBoxName)), Stack(Prize(page, face, rules)).Height(800), Chest(page),
-                kit::Button(kGreen, "box_continue").Named("Continue").Width(440).Into(page.continueBtn).OnTap([&page] {
-                    page.OnContinue();
-                }))
-                .Gap(12)
-                .Margin({0, 170, 0, 20})
-                .Anchored(Align::kAuto, Align::kCenter))
-            .Into(show.main));
+    const Element next = kit::Button(kGreen, "box_continue").Named("Continue").Width(440).Into(page.continueBtn);
+    const Element column = Column(Ribbon(Heading().Into(page.textBoxName)), Stack(Prize(page, face, rules)).Height(800),
+                                  Chest(page), Element(next).OnTap([&page] { page.OnContinue(); }));
+    Stack(Stage(), Element(column).Gap(12).Margin({0, 170, 0, 20}).Anchored(Align::kAuto, Align::kCenter))
+        .Into(show.main)
+        .Build(root);
 }
 
 }  // namespace
