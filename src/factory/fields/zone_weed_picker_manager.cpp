@@ -12,7 +12,7 @@ void ZoneWeedPickerManager::ReplenishPickers() {
     while (std::ssize(zoneWeedPickers) < storage.Training->CollectionHireCount) {
         const std::string key = Format("ZoneWeedPicker_{0}", zoneWeedPickers.size());
         auto& picker = start.AddTo(GetNode(), key).Add<ZoneWeedPicker>(needs);
-        picker.Initialize(*storage.ZoneWeedData, key, models.Figure("picker"));
+        picker.Initialize(*storage.ZoneWeedData, key, models.Figure(Format("picker?look={0}", zoneWeedPickers.size())));
         zoneWeedPickers.push_back(&picker);
     }
 }

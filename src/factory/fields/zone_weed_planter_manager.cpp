@@ -12,7 +12,8 @@ void ZoneWeedPlanterManager::ReplenishPlanters() {
     while (std::ssize(zoneWeedPlanters) < storage.Training->PlantationHireCount) {
         const std::string key = Format("ZoneWeedPlanter_{0}", zoneWeedPlanters.size());
         auto& planter = start.AddTo(GetNode(), key).Add<ZoneWeedPlanter>(needs);
-        planter.Initialize(*storage.ZoneWeedData, key, models.Figure("planter"));
+        planter.Initialize(*storage.ZoneWeedData, key,
+                           models.Figure(Format("planter?look={0}", zoneWeedPlanters.size())));
         zoneWeedPlanters.push_back(&planter);
     }
 }

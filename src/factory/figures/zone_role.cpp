@@ -92,7 +92,7 @@ void ZoneRole::RandomPos() {
 void ZoneRole::Walk(float deltaTime) {
     const Vec3 target = habits.path[targetIndex];
     figure.SetLocalPosition(MoveTowards(figure.LocalPosition(), target, habits.speed * deltaTime));
-    if (IsZero(figure.LocalPosition() - target)) ChangeState(Turn);
+    if (figure.LocalPosition() == target) ChangeState(Turn);
 }
 
 void ZoneRole::Face(float deltaTime) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/animation/model_clips.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/numbers.h"
 #include "engine/render/model.h"
@@ -75,6 +76,7 @@ void ZoneVehicle::BuildParts() {
     Node& model = node.AddChild("Model");
     Model::AddTo(model, needs.vehicleSo.VehicleTemplate(ZoneVehicleType));
     zoneForklift = &model.Add<ZoneForklift>();
+    driver = &ModelClips(model);
     productAll = &model.Require("load").Add<ModelInstances>("");
     sleepUIRoot = &SleepIndicator::AddTo(node);
     runAS = &AddSound(node, "drive", true);
@@ -187,6 +189,7 @@ void ZoneVehicle::OnUpdate(float deltaTime) {
 
 void ZoneVehicle::ChangeState(ZONE_VEHICLE_STATE state) {
     if (state == currentState) return;
+    if (currentState == SLEEP) driver->Stop();
     currentState = state;
     agent->canMove = CheckIsMove();
     if (CheckIsMove()) {
@@ -199,8 +202,8 @@ void ZoneVehicle::ChangeState(ZONE_VEHICLE_STATE state) {
     }
 
     switch (state) {
-        case IDLE:
-        case SLEEP: return RefreshSleepIndicator();
+        case IDLE: return RefreshSleepIndicator();
+        case SLEEP: driver->Play("Sleep"); return RefreshSleepIndicator();
         case MOVING_TO_PACK_TARGET: return agent->SetDestination(packZoneStore->GetNode(), packZoneStore->outPoint);
         case WORKING_PACK: work = Pack(); return;
         case WAITING_FOR_UNPACK:

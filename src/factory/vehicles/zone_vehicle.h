@@ -12,6 +12,7 @@ namespace merrodale {
 
 class AIPathFinding;
 class AudioSource;
+class ClipPlayer;
 class EventLogManager;
 class GuideSo;
 class ManagerFigures;
@@ -112,6 +113,7 @@ private:
     AudioSource* runAS = nullptr;
     AudioSource* packAS = nullptr;
     ZoneForklift* zoneForklift = nullptr;
+    ClipPlayer* driver = nullptr;
     ModelInstances* productAll = nullptr;
     SleepIndicator* sleepUIRoot = nullptr;
 
