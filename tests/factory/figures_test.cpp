@@ -30,6 +30,15 @@ TEST_F(Figures, AHiredManagerIsPlacedOnceAndATapOpensItsPage) {
     }
 }
 
+TEST_F(Figures, ADriverIsNotHiddenFromTapsByTheParkedVehicle) {
+    StartWith({kBagsOnly, R"("VEHICLE_DATA": {"VehicleStates": {"0": {"NeedManager": true, "Quantity": 4}}})",
+               R"("MANAGER_DATA": {"ManagerStates": {"11": {"Level": 1}, "12": {"Level": 1}, "21": {"Level": 1}}})"});
+    for (const std::string name : {"MANAGER_DIVER_1", "MANAGER_DIVER_2", "MANAGER_WORKSHOP_4"}) {
+        Run("tap " + name + "\n until page ManagerLevelUp 2 \n tap Close \n until page Menu");
+        EXPECT_EQ(EnumName(Rule<ManagerSo>().CurrentActiveManagerType), name);
+    }
+}
+
 TEST_F(Figures, ARoleVisitsAllItsPointsTurnsTheShortWayAndFacesItsPostAgain) {
     StartWith();
     const std::vector<Vec3> path{{0, 0, 0}, {-1, 0, -2}, {1, 0, -2}};

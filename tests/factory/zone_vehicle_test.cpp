@@ -1,6 +1,7 @@
 #include "factory/traffic_fixture.h"
 #include "infrastructure/scene_state.h"
 #include "progression/boosts/no_sleep_data.h"
+#include "progression/boosts/speed_up_data.h"
 #include "progression/managers/manager_so.h"
 
 namespace merrodale {
@@ -46,6 +47,25 @@ TEST_F(Vehicles, ATripLocksLoadsTopsUpPromisesAndKeepsWhatDoesNotFit) {
     EXPECT_EQ(Vehicle(VEHICLE_A).Load(), 2);
     EXPECT_EQ(Store(ZONE_STORE_MATERIAL_AREA_1).preOccupy, 0);
     EXPECT_EQ(Store(ZONE_STORE_MATERIAL_AREA_2).preOccupy, 2);
+}
+
+TEST_F(Vehicles, AForkliftDrivesAUnitASecondAndFasterWithADriverOrTheBoost) {
+    StartWith({kOneForklift});
+    Stock(ZONE_STORE_WEED_AREA_5) = 1;
+    const auto speed = [&] {
+        const Vec3 from = Vehicle(VEHICLE_A).GetNode().Position();
+        Wait(0.1);
+        return glm::distance(from, Vehicle(VEHICLE_A).GetNode().Position()) * 10;
+    };
+    Wait(0.5);
+    EXPECT_NEAR(speed(), 1, 0.01);
+    ManagerLevel(MANAGER_TYPE::MANAGER_DIVER_1) = 2;
+    GetChannels().zoneVehicleUpdatedSE.Raise();
+    EXPECT_NEAR(speed(), 1.4, 0.01);
+    const std::int64_t now = driver->session.clock.Now();
+    Storage().SpeedUpData->SetAsSpeedUp(now + 60, now);
+    GetChannels().speedUpSE.Raise();
+    EXPECT_NEAR(speed(), 2.8, 0.01);
 }
 
 TEST_F(Vehicles, AStoreFoundEmptyIsUnlockedAgain) {

@@ -86,7 +86,7 @@ void Fleet::CheckManager(VEHICLE_TYPE type, Node& bay) {
     const MANAGER_TYPE manager = CommonType::GetManagerTypeByTargetName(EnumName(type));
     if (!needs.managerFigures.IsHired(manager) || !managerDic.insert(type).second) return;
     // To the left of the bay and a little back, clear of the way out, and facing the vehicle.
-    needs.managerFigures.AddRole(bay, manager, {.path = {{1.6f, 0, -0.4f}, {1.7f, 0, -1.4f}}, .dir = {-1, 0, 0.5f}});
+    needs.managerFigures.AddRole(bay, manager, {.path = {{2.1f, 0, -0.3f}, {2.1f, 0, -0.9f}}, .dir = {-1, 0, 0.5f}});
 }
 
 bool Fleet::IsOrderWorked(VEHICLE_TYPE type) const {

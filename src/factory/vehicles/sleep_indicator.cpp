@@ -3,6 +3,7 @@
 #include "engine/animation/tween.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/slider.h"
+#include "engine/world/box_collider.h"
 #include "factory/figures/overhead_layout.h"
 
 namespace merrodale {
@@ -12,6 +13,8 @@ SleepIndicator& SleepIndicator::AddTo(Node& vehicle) {
     auto& indicator = root.Add<SleepIndicator>();
     indicator.bar = &AddBar(root, 3.1f, "moon", indicator.sleepSlider);
     indicator.sleepEffect = &AddBubble(root, 2.3f, "snore");
+    // So that a tap on the snore is a tap on the vehicle.
+    indicator.sleepEffect->Add<BoxCollider>(Vec3(1.4f, 2.4f, 1.4f), Vec3(0, 1, 0));
     Tween::Scale(indicator.sleepEffect->Child(0), 1.25f, 0.8f)
         .SetEase(Ease::InOutSine)
         .SetLoops(Tween::kForever, LoopType::Yoyo);

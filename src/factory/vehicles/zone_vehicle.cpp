@@ -84,9 +84,7 @@ void ZoneVehicle::BuildParts() {
 
     agent = &node.Add<AIPathFinding>(kBaseSpeed, CommonType::ZONE_VEHICLE_PATH_GRAPH_MAP(ZoneVehicleType));
     agent->OnTargetReachedEvent.Subscribe(*this, [this] { OnMoveEnd(); });
-    // Tall enough that a tap on the snore over a sleeper counts too.
-    const float height = sleepTime > 0 ? 4.2f : 2.2f;
-    node.Add<BoxCollider>(Vec3(1.7f, height, 2.5f), Vec3(0, height / 2, 0), kVehicleTag);
+    node.Add<BoxCollider>(Vec3(1.5f, 1.8f, 2.4f), Vec3(0, 0.9f, 0), kVehicleTag);
     node.Add<ClickTrigger>().OnClick.Subscribe(*this, [this] { OnTap(); });
 }
 
