@@ -7,6 +7,8 @@
 #include <string_view>
 
 #ifdef __GLIBC__
+#include <dlfcn.h>
+#include <link.h>
 #include <malloc.h>
 #endif
 
@@ -24,6 +26,18 @@ void KeepFreedMemory() {
     constexpr int kMegabyte = 1 << 20;
     mallopt(M_TRIM_THRESHOLD, 128 * kMegabyte);
     mallopt(M_MMAP_THRESHOLD, 32 * kMegabyte);
+#endif
+}
+
+// Mesa's drivers keep a few allocations in their globals, which are lost if they are unloaded with the last context.
+void KeepDriverLoaded() {
+#ifdef __GLIBC__
+    const auto pinIfDriver = [](dl_phdr_info* library, std::size_t, void*) {
+        const std::string_view path = library->dlpi_name;
+        const bool isDriver = path.ends_with("_dri.so") || path.find("libgallium") != std::string_view::npos;
+        return isDriver && dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE) != nullptr ? 1 : 0;
+    };
+    dl_iterate_phdr(pinIfDriver, nullptr);
 #endif
 }
 
@@ -56,6 +70,7 @@ void GraphicsDevice::Activate() {
     if (!context) {
         KeepFreedMemory();
         context = SDL_GL_CreateContext(window);
+        KeepDriverLoaded();
     }
     if (!context || SDL_GL_MakeCurrent(window, context) != 0) throw Unusable();
 }
