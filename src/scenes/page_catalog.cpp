@@ -3,6 +3,10 @@
 #include "commerce/commerce_pages.h"
 #include "engine/scene/scene_manager.h"
 #include "infrastructure/enums/ui_types.h"
+#include "progression/boosts/boosts_layout.h"
+#include "progression/missions/missions_layout.h"
+#include "progression/offers/offers_layout.h"
+#include "progression/pass/pass_layout.h"
 #include "progression/progression_pages.h"
 #include "ui/settings/setting_layout.h"
 
@@ -49,9 +53,21 @@ void RegisterPages(SceneManager& scenes, Rules& rules, Channels& channels) {
     pages.Add(UI_TYPE::RebuildFactory, BuildRebuildFactory);
 
     // Orders, boosts and offers.
+    pages.Add(UI_TYPE::SpeedUp, BuildSpeedUp);
+    pages.Add(UI_TYPE::NoSleep, BuildNoSleep);
+    pages.Add(UI_TYPE::MoneyUp, BuildMoneyUp);
+    pages.Add(UI_TYPE::VipInvestor, BuildVipInvestor);
+    pages.Add(UI_TYPE::ShoppingBus, BuildShoppingBus);
+    pages.Add(UI_TYPE::SpecialOffer, BuildSpecialOffer);
+    pages.Add(UI_TYPE::MaterialOffer, BuildMaterialOffer);
+    pages.Add(UI_TYPE::SpecialPackage, BuildSpecialPackage);
     pages.Add(UI_TYPE::Order, BuildOrder);
 
     // Missions and the pass.
+    pages.Add(UI_TYPE::TaskSystem, BuildTaskSystem);
+    pages.Add(UI_TYPE::PassSystem, BuildPassSystem);
+    pages.Add(UI_TYPE::DiamondBuyWeedSeed, BuildDiamondBuyWeedSeed);
+    pages.Add(UI_TYPE::VavavoDodeInfo, BuildVavavoDodeInfo);
 
     // Shop and rewards.
     pages.Add(UI_TYPE::Shop, BuildShop);

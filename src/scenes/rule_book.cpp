@@ -54,13 +54,17 @@
 #include "modes/small_town/small_town_administrator_so.h"
 #include "modes/small_town/small_town_so.h"
 #include "modes/west_world/west_world_start.h"
+#include "progression/boosts/money_up_so.h"
 #include "progression/managers/manager_so.h"
 #include "progression/missions/task_system_global.h"
 #include "progression/missions/task_system_so.h"
+#include "progression/offers/offer_so.h"
 #include "progression/pass/pass_system_manager.h"
 #include "progression/rebuild/rebuild_factory_so.h"
 #include "progression/research/weed_research_so.h"
+#include "progression/tutorial/guide_chain_so.h"
 #include "progression/tutorial/guide_so.h"
+#include "progression/tutorial/small_town_guide_so.h"
 #include "scenes/outside.h"
 #include "services/backend/orvane_api.h"
 #include "services/backend/user_manager.h"
@@ -209,6 +213,14 @@ struct RuleBook {
                         channels.zoneVehicleUpdatedSE};
     PassSystemManager pass{
         engine, storage, config, rewardSendSo, eventLog, channels.passTaskIncrSE, channels.intervalVoidSo};
+    SmallTownGuideSo smallTownGuideSo{{engine, globalData, guideSo, smallTownSo, smallTownAdministratorSo, shopSo,
+                                       gameUIManagerSo, channels.uiShowSE, channels.cameraViewChangeSE}};
+    GuideChainSo guideChainSo{{engine, globalData, guideSo, smallTownGuideSo, managerSo, machineLevelUpSo, vehicleSo,
+                               zoneVehicleManagerSo, gameUIManagerSo, eventLog, channels.uiShowSE,
+                               channels.cameraViewChangeSE, channels.vehicleWakeUpSE, channels.openSmallTownSE,
+                               channels.balanceUpdatedSE, channels.menuUpdatedSE, channels.createGuideSE}};
+    MoneyUpSo moneyUpSo{storage, clock, debugBuild};
+    OfferSo offerSo{scheduler, clock, globalData, rewardSendSo, shopSo.productGranted, channels.balanceUpdatedSE};
     RebuildFactorySo rebuildFactorySo{globalData, config, channels.taskIncrSE, channels.rebuildFactorySE};
     WeedResearchSo weedResearchSo{engine,
                                   globalData,
@@ -324,6 +336,10 @@ OFFER(store);
 
 // Progression.
 OFFER(guideSo);
+OFFER(guideChainSo);
+OFFER(smallTownGuideSo);
+OFFER(moneyUpSo);
+OFFER(offerSo);
 OFFER(managerSo);
 OFFER(pass);
 OFFER(rebuildFactorySo);

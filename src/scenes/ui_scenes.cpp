@@ -10,6 +10,8 @@
 #include "progression/hud/finance.h"
 #include "progression/hud/finance_layout.h"
 #include "progression/orders/confirm_cancel_order.h"
+#include "progression/tutorial/factory_cues.h"
+#include "progression/tutorial/guide_layout.h"
 #include "ui/canvas_order.h"
 #include "ui/effects/reward_manager_card_layout.h"
 #include "ui/effects/screen_effects_layout.h"
@@ -61,6 +63,7 @@ void BuildUI(Node& root, Rules& rules, Channels& channels, Place place) {
     root.Instantiate(
         "ConfirmCancelOrder", [&rules](Node& dialog) { BuildConfirmCancelOrder(dialog, rules); }, false);
     AddManagerCardReward(root, rules);
+    if (place == Place::kFactory) AddGuide(root, rules, FactoryCues(rules));
     AddBursts(root, channels.levelUpAnimationSE, channels.buttonAnimationSE);
     AddFlyIns(root, currencyBar, place == Place::kWestWorld, channels.showCollectionEffectSE);
     AddTipsInfo(root, channels.showTipsSE);

@@ -25,7 +25,7 @@ protected:
 
     void StartFrom(const std::filesystem::path& save) {
         driver.emplace(playtest::Options{.dataFolder = {}, .save = save, .assets = {}});
-        Run("until page Menu");
+        Run("until page Menu \n skip-tutorial");
         GetChannels().taskIncrSE.Subscribe(GetEngine().Root(), [this](const TaskIncrSEArg& task) {
             tasks.push_back(task.TaskType + (task.IsSetCount ? "=" : "+") + std::to_string(task.TaskIncrCount));
         });

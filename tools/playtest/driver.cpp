@@ -11,6 +11,7 @@
 #include "infrastructure/channels/channels.h"
 #include "playtest/record_query.h"
 #include "playtest/screen_query.h"
+#include "progression/tutorial/guide_so.h"
 #include "scenes/game.h"
 
 namespace merrodale::playtest {
@@ -104,6 +105,7 @@ Driver::Result Driver::Execute(ScriptLine& line) {
         {"events", &Driver::Events},
         {"host", &Driver::Host},
         {"skip", &Driver::Skip},
+        {"skip-tutorial", &Driver::SkipTutorial},
         {"pause", &Driver::Pause},
         {"resume", &Driver::Resume},
         {"restart", &Driver::Restart},
@@ -253,6 +255,11 @@ Driver::Result Driver::Host(ScriptLine& line) {
     } else {
         throw Failure("expected advert, store, deliver or remote");
     }
+    return {};
+}
+
+Driver::Result Driver::SkipTutorial(ScriptLine& /*line*/) {
+    session.GetGame().GetRules().Get<GuideSo>().SkipSteps(GUIDE_STEP::STEP_SMALL_TOWN_12);
     return {};
 }
 

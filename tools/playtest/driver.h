@@ -50,6 +50,7 @@ private:
     Result Events(ScriptLine& line);
     Result Host(ScriptLine& line);
     Result Skip(ScriptLine& line);
+    Result SkipTutorial(ScriptLine& line);
     Result Pause(ScriptLine& line);
     Result Resume(ScriptLine& line);
     Result Restart(ScriptLine& line);

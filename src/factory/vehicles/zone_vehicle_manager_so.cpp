@@ -4,12 +4,14 @@
 
 namespace merrodale {
 
-bool ZoneVehicleManagerSo::IsSleeping(VEHICLE_TYPE type) const {
+const ZoneVehicle* ZoneVehicleManagerSo::FindSleeping(VEHICLE_TYPE type) const {
     const Fleet* fleet = ZoneVehicleManager();
     if (type == VEHICLE_TYPE::VEHICLE_A) fleet = ZoneVehicleAManager();
-    return fleet != nullptr && std::ranges::any_of(fleet->Vehicles(), [type](const ZoneVehicle* vehicle) {
-               return vehicle->ZoneVehicleType == type && vehicle->IsSleeping();
-           });
+    if (fleet == nullptr) return nullptr;
+    const auto sleeper = std::ranges::find_if(fleet->Vehicles(), [type](const ZoneVehicle* vehicle) {
+        return vehicle->ZoneVehicleType == type && vehicle->IsSleeping();
+    });
+    return sleeper != fleet->Vehicles().end() ? *sleeper : nullptr;
 }
 
 std::optional<VEHICLE_TYPE> ZoneVehicleManagerSo::GetSleepVehicleType() const {

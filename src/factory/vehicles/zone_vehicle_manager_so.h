@@ -19,8 +19,9 @@ public:
         return merrodale::ZoneVehicleAManager::Instance(engine);
     }
 
-    /// Whether any vehicle of the type sleeps.
-    bool IsSleeping(VEHICLE_TYPE type) const;
+    /// A vehicle of the type that sleeps, or null.
+    const ZoneVehicle* FindSleeping(VEHICLE_TYPE type) const;
+    bool IsSleeping(VEHICLE_TYPE type) const { return FindSleeping(type) != nullptr; }
     /// A vehicle that sleeps, if any does; the forklifts come last.
     std::optional<VEHICLE_TYPE> GetSleepVehicleType() const;
 

@@ -20,6 +20,7 @@
 #include "progression/pass/pass_data.h"
 #include "progression/rebuild/rebuild_factory_so.h"
 #include "progression/research/weed_research_so.h"
+#include "progression/tutorial/guide_chain_so.h"
 #include "progression/tutorial/guide_data.h"
 #include "ui/widgets/icon_shake.h"
 
@@ -44,6 +45,7 @@ void Menu::OnEnable() {
 void Menu::OnMenuUpdated() {
     CheckEntryActive();
     CheckRedPoints();
+    links.guideChainSo.CheckGuideStart();
 }
 
 void Menu::OnInterval(std::int64_t now) {

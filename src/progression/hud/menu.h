@@ -12,6 +12,7 @@ namespace merrodale {
 
 class EventLogManager;
 class FestivalSo;
+class GuideChainSo;
 class IconShake;
 class OrderBadge;
 class RebuildFactorySo;
@@ -36,6 +37,7 @@ public:
         WeedResearchSo& weedResearchSo;
         const ZoneVehicleManagerSo& zoneVehicleManagerSo;
 
+        GuideChainSo& guideChainSo;
         EventLogManager& eventLog;
         UIShowSE& uiShowSe;
         CameraViewChangeSE& cameraViewChangeSe;

@@ -7,6 +7,8 @@
 #include "infrastructure/rules.h"
 #include "progression/hud/menu.h"
 #include "progression/hud/order_badge.h"
+#include "progression/missions/missions_layout.h"
+#include "progression/offers/offer_buttons_layout.h"
 #include "progression/progression_pages.h"
 #include "ui/kit/kit.h"
 #include "ui/pages/dialog_show.h"
@@ -161,27 +163,27 @@ void BuildMenu(Node& root, Rules& rules) {
                           rules.Get<MachineSo>(),
                           rules.Get<VehicleSo>()};
     auto& show = root.Add<DialogShow>();
-    auto& menu = root.Add<Menu>(Menu::Links{hints, rules.Get<TaskSystemSo>(), rules.Get<RebuildFactorySo>(),
-                                            rules.Get<FestivalSo>(), rules.Get<SmallTownSo>(),
-                                            rules.Get<SmallTownAdministratorSo>(), rules.Get<WeedResearchSo>(),
-                                            rules.Get<ZoneVehicleManagerSo>(), rules.Get<EventLogManager>(),
-                                            channels.uiShowSE, channels.cameraViewChangeSE, channels.openSmallTownSE});
+    auto& menu = root.Add<Menu>(
+        Menu::Links{hints, rules.Get<TaskSystemSo>(), rules.Get<RebuildFactorySo>(), rules.Get<FestivalSo>(),
+                    rules.Get<SmallTownSo>(), rules.Get<SmallTownAdministratorSo>(), rules.Get<WeedResearchSo>(),
+                    rules.Get<ZoneVehicleManagerSo>(), rules.Get<GuideChainSo>(), rules.Get<EventLogManager>(),
+                    channels.uiShowSE, channels.cameraViewChangeSE, channels.openSmallTownSE});
 
-    const Element aboveBar = Row(Stack().Named("MissionChips").Into(menu.objTaskElement), Spacer(),
+    const Element aboveBar = Row(Stack(MissionChip(rules)).Named("MissionChips").Into(menu.objTaskElement), Spacer(),
                                  MenuButton(kRed, "moon", "menu_wake_up")
                                      .Named("WakeUp")
                                      .Into(menu.objWakeUp)
                                      .OnTap([&menu] { menu.OnWakeUp(); })
                                      .With(Wobbles))
                                  .Content(Align::kAuto, Align::kEnd)
-                                 .Margin({20, 0});
+                                 .Margin({20, 0, 170, 0});  // clear of the offers
     Build(root,
           Goals(menu, channels)
               .Anchored(Align::kStart, Align::kStart)
               .Margin({12, 160, 0, 0})
               .InSafeArea()
               .Into(show.left),
-          Column(Tools(menu, channels), Offers(menu, channels))
+          Column(Tools(menu, channels), Offers(menu, channels).Holding(OfferButtons(rules)))
               .Gap(28)
               .Content(Align::kEnd)
               .Anchored(Align::kEnd, Align::kStart)

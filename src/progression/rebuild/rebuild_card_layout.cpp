@@ -45,7 +45,7 @@ Element Unlocks(Rules& rules, const RebuildFactoryReward& reward, bool isOpen) {
 }
 
 Element MoveOffer(Rules& rules) {
-    return Column().Gap(6).Prepared([&rules](Node& node) {
+    return Column().Named("MoveOffer").Gap(6).Prepared([&rules](Node& node) {
         auto& item = node.Add<RebuildFactoryItem>(rules.Get<RebuildFactorySo>(), rules.Get<StorageDataSo>(),
                                                   rules.Get<GlobalConfigDataManager>());
         Build(node,

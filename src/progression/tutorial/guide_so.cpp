@@ -90,6 +90,13 @@ void GuideSo::CheckGuideBuildMachineBagging1() {
     if (SetOnce(&GuideData::IsGuideMachineBagging1Finish)) FinishStep(GUIDE_STEP::STEP_MACHINE_BUILD_1);
 }
 
+void GuideSo::SkipSteps(GUIDE_STEP last) {
+    for (int step = 0; step <= ToInt(last); ++step)
+        storage.GuideData->GuideSteps.Set(static_cast<GUIDE_STEP>(step), true);
+    for (int step = 0; step <= ToInt(last); ++step)
+        FinishStep(static_cast<GUIDE_STEP>(step));
+}
+
 bool GuideSo::SetOnce(bool GuideData::*flag) {
     return !sceneState.isInWestWorld && !std::exchange((*storage.GuideData).*flag, true);
 }

@@ -43,6 +43,9 @@ public:
     /// Closes a step's overlay if it is on screen, which runs its follow-up.
     void FinishStep(GUIDE_STEP step) const { guideFinishSE.Raise({step}); }
 
+    /// For developers: counts every step up to `last` as shown, and closes whichever is on screen.
+    void SkipSteps(GUIDE_STEP last);
+
 private:
     /// Whether this call is the one that set the flag.
     bool SetOnce(bool GuideData::*flag);

@@ -61,9 +61,7 @@ void GameTestSetting::OnWeedWineIncr() {
 void GameTestSetting::OnCompleteGuide() {
     if (!MayCheat()) return;
     GuideData& guide = *storage.GuideData;
-    for (auto& [step, isDone] : guide.GuideSteps) {
-        if (EnumName(step).find("SMALL_TOWN") == std::string::npos) isDone = true;
-    }
+    guideSo.SkipSteps(GUIDE_STEP::STEP_BAGGING_2);
     guideSo.IsLocked = false;
     for (bool* flag :
          {&guide.CanGuideMachine0, &guide.CanShowMenuMain, &guide.CanGuideMachineClip, &guide.CanGuidePlanter,

@@ -46,6 +46,9 @@ public:
     /// Bottom first.
     const std::vector<UI_TYPE>& OpenPages() const { return uiObjectQueue; }
 
+    /// Whether a page has been asked for and has yet to open.
+    bool HasPendingPages() const { return !pendingPages.empty(); }
+
     /// The top page; Notice until the first has opened.
     UI_TYPE CurrentShowUIType = UI_TYPE::Notice;
     Channel<UI_TYPE> currentChanged;

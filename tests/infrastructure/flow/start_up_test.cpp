@@ -47,7 +47,7 @@ TEST_F(StartUp, GoesFromTheSplashThroughTheBarToTheMenu) {
                   expect no-text "Loading")");
     std::vector<std::string> events = TakeEvents();
     std::erase_if(events, [](const std::string& name) { return name.starts_with("vehicle_"); });
-    EXPECT_THAT(events, ElementsAre("game_initialize", "scene_persistence_start", "ui_page_Menu_show"));
+    EXPECT_THAT(events, ElementsAre("game_initialize", "scene_persistence_start", "ui_page_Menu_show", "guide_STEP_0"));
     EXPECT_EQ(driver.session.platform.targetFrameRate, 60);
 
     driver.Run(R"(restart

@@ -1,0 +1,48 @@
+#include "progression/boosts/money_up.h"
+
+#include "commerce/adverts/button_ad_ticket.h"
+#include "commerce/rewards/reward_send_so.h"
+#include "engine/scene/node.h"
+#include "engine/widgets/slider.h"
+#include "engine/widgets/text.h"
+#include "infrastructure/common_type/product_ids.h"
+#include "infrastructure/helpers/helper.h"
+#include "progression/boosts/money_up_data.h"
+#include "progression/boosts/money_up_so.h"
+#include "ui/kit/button_click.h"
+
+namespace merrodale {
+
+void MoneyUp::OnEnable() {
+    buttonAdTicket->OnRefresh("income_double", Translate("ad_campaign_tip8"));
+    textDesc->SetText(Translate("money_up_desc", moneyUpSo.MoneyUpAddOnceTime() / 60));
+    OnInterval();
+}
+
+void MoneyUp::OnInterval() {
+    const MoneyUpData& boost = moneyUpSo.Data();
+    imgProgress->value = static_cast<float>(boost.CountDown) / static_cast<float>(moneyUpSo.MoneyUpLimitedTime());
+    textCurrentMultiHours->SetActive(boost.IsMoneyUp());
+    textCurrentMultiHours->SetText(Helper::CreateCountDownFormat(boost.CountDown));
+
+    objClaimReward->SetActive(boost.CanClaimBoxReward());
+    textClaimRewardCountdown->SetActive(!boost.CanClaimBoxReward());
+    textClaimRewardCountdown->SetText(
+        Translate("ad_campaign_tip9", Helper::CreateCountDownFormat(boost.CanClaimCountDown)));
+    for (int i = 0; i < std::ssize(advertMarks); ++i)
+        advertMarks[i]->SetActive(i < boost.HasWatchedAd);
+    buttonClaimReward->SetInteractable(moneyUpSo.CanClaimBoxReward());
+}
+
+void MoneyUp::OnClickAddMoneyUpDuration() {
+    moneyUpSo.AddMoneyUpDuration();
+    OnInterval();
+}
+
+void MoneyUp::OnClickClaimBoxReward() {
+    moneyUpSo.SendPremiumChest();
+    rewardSendSo.OnSendReward(CommonType::REWARD_BOX_ID_PREMIUM);
+    OnInterval();
+}
+
+}  // namespace merrodale

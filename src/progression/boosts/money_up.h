@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace merrodale {
+
+class ButtonAdTicket;
+class ButtonClick;
+class MoneyUpSo;
+class RewardSendSo;
+class Slider;
+class Text;
+
+/// The page of the double-income boost: the time left, the adverts watched towards the chest, and the chest.
+class MoneyUp : public Component {
+public:
+    MoneyUp(MoneyUpSo& moneyUpSo, RewardSendSo& rewardSendSo) : moneyUpSo(moneyUpSo), rewardSendSo(rewardSendSo) {}
+
+    void OnEnable() override;
+    void OnInterval();
+    void OnClickAddMoneyUpDuration();
+    void OnClickClaimBoxReward();
+
+    Slider* imgProgress = nullptr;
+    Text* textDesc = nullptr;
+    Text* textCurrentMultiHours = nullptr;
+    Text* textClaimRewardCountdown = nullptr;
+    Node* objClaimReward = nullptr;
+    ButtonClick* buttonClaimReward = nullptr;
+    ButtonAdTicket* buttonAdTicket = nullptr;
+    std::vector<Node*> advertMarks;  // each is shown once its advert has been watched
+
+private:
+    MoneyUpSo& moneyUpSo;
+    RewardSendSo& rewardSendSo;
+};
+
+}  // namespace merrodale

@@ -1,0 +1,39 @@
+#pragma once
+
+namespace merrodale {
+
+class Clock;
+class StorageDataSo;
+struct DebugBuild;
+struct MoneyUpData;
+
+/// The rules of the boost that adverts feed, and of the chest that every third one earns. Times are in seconds; a debug
+/// build shortens them.
+class MoneyUpSo {
+public:
+    static constexpr int kAdvertsPerChest = 3;
+
+    MoneyUpSo(StorageDataSo& storage, const Clock& clock, const DebugBuild& debugBuild)
+        : storage(storage), clock(clock), debugBuild(debugBuild) {}
+
+    int MoneyUpAddOnceTime() const;
+    int MoneyUpLimitedTime() const;
+    int MoneyUpCanClaimBoxTime() const;
+
+    /// The current map's record.
+    MoneyUpData& Data() const;
+    /// Whether enough adverts have been watched; the chest may still be resting.
+    bool CanClaimBoxReward() const;
+
+    /// One watched advert.
+    void AddMoneyUpDuration();
+    /// The chest was claimed: its marks are cleared and its rest begins.
+    void SendPremiumChest();
+
+private:
+    StorageDataSo& storage;
+    const Clock& clock;
+    const DebugBuild& debugBuild;
+};
+
+}  // namespace merrodale

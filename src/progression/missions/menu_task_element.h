@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/animation/tween.h"
+#include "progression/missions/task_system.h"
+
+namespace merrodale {
+
+/// The main menu's mission chip. It shows the first mission that can be collected, or else the first open one, and
+/// pulses while there is something to collect.
+class MenuTaskElement : public MissionView {
+public:
+    using MissionView::MissionView;
+
+    void OnEnable() override { OnRefresh(); }
+    virtual void OnRefresh();
+    void OnClickReceive();
+
+    ButtonClick* ObjCompleted = nullptr;
+
+protected:
+    void SetBreathing(Node& node, bool breathes);
+
+private:
+    Tween breathing;
+};
+
+/// One of the chips of Daru Direv's menu. It always shows the open mission at its own position.
+class WestWorldMenuTaskElement : public MenuTaskElement {
+public:
+    WestWorldMenuTaskElement(MissionLinks links, int index) : MenuTaskElement(links), index(index) {}
+
+    void OnRefresh() override;
+
+private:
+    int index;
+};
+
+}  // namespace merrodale

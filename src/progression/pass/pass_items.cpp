@@ -1,0 +1,58 @@
+#include "progression/pass/pass_items.h"
+
+#include "commerce/rewards/reward_art.h"
+#include "engine/scene/node.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/layout.h"
+#include "engine/widgets/slider.h"
+#include "engine/widgets/text.h"
+#include "engine/widgets/widget.h"
+#include "progression/pass/pass_system_manager.h"
+
+namespace merrodale {
+
+void PassTaskItem::Refresh(const PassTaskSystemObject& task) {
+    const PassTaskSystemDataObject& row = task.TaskSystemDataObject;
+    rewardCountText->SetText(Format("{0}", row.RewardCount));
+    taskDescText->SetText(Translate(Format("pass_mission_{0}", row.Id)));
+    taskCompleteText->SetText(Format("{0}/{1}", task.TaskSystemStateObject->ReceivedTime, row.CouldCompleteCount));
+    taskCountText->SetText(Format("{0}/{1}", task.GetCurrentProcess(), row.Count));
+    slider->value = task.Progress();
+    taskCompleteObj->SetActive(task.IsAllReceived());
+}
+
+void PassReward::Refresh(int rowLevel, bool isOpenEnded) {
+    level = rowLevel;
+    isMax = isOpenEnded;
+    const PassRewardState state = pass.CouldCollectReward(level, isHeight, isMax);
+    rewardIcon->SetSprite(RewardIcon(boxes, pass.GetRewardSprite(level, isHeight), false));
+    rewardAllObj->SetActive(state.reached && !state.uncollected);
+    lockedObj->SetActive(!state.reached);
+    readyObj->SetActive(state.CanCollect());
+    button->SetInteractable(state.CanCollect());
+
+    const std::optional<int> seconds = pass.GetTimeSecondRewardCount(level, isHeight, isMax);
+    rewardTimeCountText->SetActive(seconds.has_value());
+    if (seconds) rewardTimeCountText->SetText(Translate("shop_tip_18", *seconds / 60));
+    rewardCountText->SetText(Translate("pass_reward_count", pass.GetRewardCount(level, isHeight, isMax)));
+}
+
+void PassReward::CollectReward() {
+    pass.CollectReward(level, isHeight, Vec3(CanvasPositionOf(GetNode()), 0), isMax);
+}
+
+void PassRewardItem::Refresh(int index) {
+    const int level = index + 1;
+    const bool isOpenEnded = index == pass.MaxIndex();
+    idText->SetText(isOpenEnded ? "∞" : Format("{0}", level));
+    normalPassReward->SetActive(!isOpenEnded);
+    if (!isOpenEnded) normalPassReward->Refresh(level, false);
+    vavavoDodeReward->Refresh(level, isOpenEnded);
+
+    Widget::Of(*idState).grey = pass.Level() < level;
+    completeTipObj1->SetActive(pass.Level() >= level);
+    completeTipObj2->SetActive(pass.Level() == level);
+}
+
+}  // namespace merrodale
