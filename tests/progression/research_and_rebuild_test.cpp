@@ -81,6 +81,16 @@ TEST_F(RebuildTest, ACrashInTheReloadKeepsTheMissionCountedOnce) {
     Run("expect GAME_DATA/RebuildLevel == 1 \n expect TASK_SYSTEM_DATA/TaskSystemStateObjectDic/12/Count == 1");
 }
 
+TEST_F(RebuildTest, TheFactoryComesBackInTheNextWorld) {
+    StartWith(R"("COIN_BALANCE": {"Amount": 1e7})");
+    OpenFromMenu("Rebuild", "RebuildFactory");
+    Run("tap MoveIn \n expect COIN_BALANCE/Amount == 10000 \n expect BUILDING_CARD_BALANCE/Amount == 20 \n until page "
+        "BoxReward");
+    EXPECT_EQ(GetEngine().Root().Find("SceneGameWorld_0"), nullptr);
+    EXPECT_NE(GetEngine().Root().Find("SceneGameWorld_1"), nullptr);
+    EXPECT_THAT(tasks, testing::Contains("reconstruction_1+1").Times(1));
+}
+
 TEST_F(RebuildTest, TheStripFollowsLongSwipesAndItsArrowsOneCardAtATime) {
     StartWith();
     OpenFromMenu("Rebuild", "RebuildFactory");
