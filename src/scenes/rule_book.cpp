@@ -234,7 +234,7 @@ struct RuleBook {
 
     // Side modes.
     FestivalSo festivalSo{globalData, config, random, texts, eventLog, channels.festivalClipUpdateSE};
-    SmallTownAdministratorSo smallTownAdministratorSo{storage, config, eventLog, channels.balanceUpdatedSE,
+    SmallTownAdministratorSo smallTownAdministratorSo{globalData, config, eventLog, channels.balanceUpdatedSE,
                                                       channels.administratorLevelUpSE};
     SmallTownSo smallTownSo{
         globalData,

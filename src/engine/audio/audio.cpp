@@ -79,7 +79,7 @@ AudioOutput::Gain Audio::GainOf(const Sound& sound) const {
     const AudioSource* source = sound.source ? sound.source->Get() : nullptr;
     float strength = listenerVolume * sound.volume * (source ? source->volume : 1);
     if (!source || !source->spatial) return {strength, strength};
-    if (!listener) return {0, 0};
+    if (!listener || listener->GetNode().Layer() != source->GetNode().Layer()) return {0, 0};
 
     const Vec3 offset = source->GetNode().Position() - listener->GetNode().Position();
     const float nearness = 1 - glm::smoothstep(source->minDistance, source->maxDistance, glm::length(offset));

@@ -5,7 +5,8 @@
 
 namespace merrodale {
 
-/// The point from which spatial sources are heard. The one enabled last counts; without one they are silent.
+/// The point from which the spatial sources on its layer are heard. The one enabled last counts; without one they are
+/// silent.
 class AudioListener : public Component {
 public:
     void OnEnable() override;

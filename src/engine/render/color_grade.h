@@ -9,6 +9,8 @@ struct ColorGrade {
     glm::vec3 filter{1};
     float saturation = 1;
     float contrast = 1;
+    /// The colour of the daylight. Unlike the filter, it leaves alone whatever glows.
+    glm::vec3 daylight{1};
 
     bool operator==(const ColorGrade&) const = default;
 };

@@ -106,6 +106,7 @@ void WorldPainter::UseShader(const WorldView& view, const std::string& materialN
     shader.Set("time", view.time);
     shader.Set("materialColor", material.color.ToVec4());
     shader.Set("stripeOffset", material.textureOffset.y);
+    shader.Set("daylight", view.grade.daylight);
     shader.Set("gradeFilter", view.grade.filter);
     shader.Set("gradeSaturation", view.grade.saturation);
     shader.Set("gradeContrast", view.grade.contrast);

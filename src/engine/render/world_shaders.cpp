@@ -22,6 +22,7 @@ uniform vec3 halfway;
 uniform float time;
 uniform vec4 materialColor;
 uniform float stripeOffset;
+uniform vec3 daylight;
 uniform vec3 gradeFilter;
 uniform float gradeSaturation;
 uniform float gradeContrast;
@@ -58,8 +59,8 @@ void main() {
     float glint = 0.16 * pow(max(dot(n, halfway), 0.0), 36.0) * (1.0 - smoothstep(0.9, 0.99, n.y));
     vec3 sun = mix(shade, albedo.rgb * vec3(1.04, 1.02, 0.98) + glint, facing);
 
-    inShade = vec4(Graded(mix(shade, albedo.rgb, normalAndUnlit.w)), albedo.a);
-    inSun = Graded(mix(sun, albedo.rgb, normalAndUnlit.w));
+    inShade = vec4(Graded(mix(shade * daylight, albedo.rgb, normalAndUnlit.w)), albedo.a);
+    inSun = Graded(mix(sun * daylight, albedo.rgb, normalAndUnlit.w));
 #if SHADOW_TAPS > 0
     shadowPoint = (worldToShadow * vec4(world + n * shadowNormalOffset, 1.0)).xyz;
 #endif

@@ -2,24 +2,25 @@
 
 #include "engine/core/format.h"
 #include "infrastructure/analytics/event_log_manager.h"
+#include "infrastructure/common_type/manager_tables.h"
 #include "infrastructure/common_type/tuning.h"
 #include "infrastructure/config/global_config_data_manager.h"
-#include "infrastructure/save/storage_data_so.h"
+#include "infrastructure/global_data_manager.h"
 #include "modes/small_town/small_town_data.h"
 
 namespace merrodale {
 
-SmallTownAdministratorSo::SmallTownAdministratorSo(StorageDataSo& storage, const GlobalConfigDataManager& config,
+SmallTownAdministratorSo::SmallTownAdministratorSo(GlobalDataManager& globalData, const GlobalConfigDataManager& config,
                                                    EventLogManager& eventLog, Channel<>& balanceUpdatedSE,
                                                    Channel<>& administratorLevelUpSE)
-    : storage(storage),
+    : globalData(globalData),
       config(config),
       eventLog(eventLog),
       balanceUpdatedSE(balanceUpdatedSE),
       administratorLevelUpSE(administratorLevelUpSE) {}
 
 SmallTownAdministratorStateObject& SmallTownAdministratorSo::State(Type type) const {
-    return *storage.SmallTownData->AdministratorStates.At(type);
+    return *globalData.StorageDataSo.SmallTownData->AdministratorStates.At(type);
 }
 
 const SmallTownAdministratorDataSo& SmallTownAdministratorSo::Table() const {
@@ -35,13 +36,14 @@ bool SmallTownAdministratorSo::IsMaxLevel(Type type) const {
 }
 
 bool SmallTownAdministratorSo::CheckIsUnlock(Type type) const {
-    return State(type).Level > 0 || State(type).SummonCardCount > 0 || storage.SmallTownData->IsOpen(BuildingOf(type));
+    return State(type).Level > 0 || State(type).SummonCardCount > 0 ||
+           globalData.StorageDataSo.SmallTownData->IsOpen(BuildingOf(type));
 }
 
 bool SmallTownAdministratorSo::CanLevelUp(Type type) const {
     if (IsMaxLevel(type)) return false;
     const auto& price = GetSmallTownAdministratorDataObject(type);
-    return storage.HireCardBalance->CanDecrAmount(price.LevelUpHireCardCost) &&
+    return globalData.StorageDataSo.HireCardBalance->CanDecrAmount(price.LevelUpHireCardCost) &&
            State(type).SummonCardCount >= price.LevelUpSummonCardCost;
 }
 
@@ -49,7 +51,7 @@ bool SmallTownAdministratorSo::LevelUp(Type type) {
     if (!CanLevelUp(type)) return false;
     const auto& price = GetSmallTownAdministratorDataObject(type);
     SmallTownAdministratorStateObject& state = State(type);
-    storage.HireCardBalance->DecrAmount(price.LevelUpHireCardCost);
+    globalData.StorageDataSo.HireCardBalance->DecrAmount(price.LevelUpHireCardCost);
     state.SummonCardCount -= price.LevelUpSummonCardCost;
     ++state.Level;
     state.isOpenAuto |= state.Level >= GetAutoCollectLevel(type);
@@ -59,6 +61,28 @@ bool SmallTownAdministratorSo::LevelUp(Type type) {
     balanceUpdatedSE.Raise();
     administratorLevelUpSE.Raise();
     return true;
+}
+
+StaffProgress SmallTownAdministratorSo::GetProgress(Type type) const {
+    return {.tag = CommonType::ADMINISTRATOR_TAG_MAP(type),
+            .level = GetCurrentLevel(type),
+            .isFullLevel = IsMaxLevel(type),
+            .canLevelUp = CanLevelUp(type),
+            .summonCards = State(type).SummonCardCount,
+            .summonCardCost = GetLevelUpSummonCardCost(type),
+            .hireCardCost = GetSmallTownAdministratorDataObject(type).LevelUpHireCardCost};
+}
+
+StaffShortfall SmallTownAdministratorSo::GetShortfall(Type type) const {
+    return {GetProgress(type), globalData.StorageDataSo.HireCardBalance->Amount};
+}
+
+bool SmallTownAdministratorSo::LevelUpWithDiamonds(Type type) {
+    const StaffShortfall missing = GetShortfall(type);
+    if (IsMaxLevel(type) || !globalData.TryDecrDiamondAmount(missing.diamonds)) return false;
+    State(type).SummonCardCount += missing.summonCards;
+    globalData.IncrHireCardBalance(missing.hireCards);
+    return LevelUp(type);
 }
 
 bool SmallTownAdministratorSo::CheckCouldLevelUp() const {

@@ -2,12 +2,13 @@
 
 #include "engine/core/channel.h"
 #include "modes/small_town/small_town_administrator_data_so.h"
+#include "progression/managers/staff_progress.h"
 
 namespace merrodale {
 
 class EventLogManager;
 class GlobalConfigDataManager;
-class StorageDataSo;
+class GlobalDataManager;
 struct SmallTownAdministratorStateObject;
 
 /// The rules of the town's administrators. One is hired and levelled with hire cards and summon cards of its own; it
@@ -16,8 +17,8 @@ class SmallTownAdministratorSo {
 public:
     using Type = SMALL_TOWN_ADMINISTRATOR_TYPE;
 
-    SmallTownAdministratorSo(StorageDataSo& storage, const GlobalConfigDataManager& config, EventLogManager& eventLog,
-                             Channel<>& balanceUpdatedSE, Channel<>& administratorLevelUpSE);
+    SmallTownAdministratorSo(GlobalDataManager& globalData, const GlobalConfigDataManager& config,
+                             EventLogManager& eventLog, Channel<>& balanceUpdatedSE, Channel<>& administratorLevelUpSE);
 
     int GetCurrentLevel(Type type) const;
     bool IsMaxLevel(Type type) const;
@@ -27,6 +28,10 @@ public:
     bool CanLevelUp(Type type) const;
     /// Hires it at level 0. Changes nothing and returns false unless `CanLevelUp`.
     bool LevelUp(Type type);
+    StaffProgress GetProgress(Type type) const;
+    StaffShortfall GetShortfall(Type type) const;
+    /// Buys the shortfall and levels. Changes nothing and returns false at the last level or when diamonds are short.
+    bool LevelUpWithDiamonds(Type type);
     /// Whether the administrator of any building that can open could level up.
     bool CheckCouldLevelUp() const;
 
@@ -51,7 +56,7 @@ private:
     SmallTownAdministratorStateObject& State(Type type) const;
     const SmallTownAdministratorDataSo& Table() const;
 
-    StorageDataSo& storage;
+    GlobalDataManager& globalData;
     const GlobalConfigDataManager& config;
     EventLogManager& eventLog;
     Channel<>& balanceUpdatedSE;

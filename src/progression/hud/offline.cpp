@@ -34,7 +34,7 @@ void Offline::OnRefresh() {
 
 void Offline::OnCostDiamond() {
     eventLog.EventLog("offline_double_diamond");
-    SendRewardAndClose(3);
+    OfflineDialog::OnCostDiamond();
 }
 
 void Offline::SendRewardAndClose(int multiple) {

@@ -11,7 +11,7 @@ using namespace kit;
 
 namespace {
 
-Element Portrait(ManagerContentItem& card, float size) {
+Element Portrait(StaffCard& card, float size) {
     const Element level = Pill(kNavy, Label().FontSize(28).Into(card.textLevel))
                               .Padding({14, 0})
                               .Pinned(0.5f, 1, {0, -8})
@@ -22,23 +22,22 @@ Element Portrait(ManagerContentItem& card, float size) {
         .Into(card.imageAvatarBackground);
 }
 
-Element Progress(ManagerContentItem& card) {
+Element Progress(StaffCard& card) {
     return ProgressBar(kGreen, 44)
         .Holding(Outlined().FontSize(28).Into(card.textProgress))
         .Into(card.imageProgress)
         .Into(card.objProgress);
 }
 
-Element HireButton(ManagerContentItem& card) {
+Element HireButton(StaffCard& card) {
     return kit::Button(kGreen, "manager_tip_1").Named("Hire").Height(100).Into(card.objButton).OnTap([&card] {
         card.OnUnlock();
     });
 }
 
-Element Around(Rules& rules, Element (*face)(ManagerContentItem&), Vec2 lockPlace) {
-    return Stack().Named("ManagerCard").Prepared([&rules, face, lockPlace](Node& node) {
-        auto& card = node.Add<ManagerContentItem>(rules.Get<ManagerSo>(), rules.Get<GlobalConfigDataManager>(),
-                                                  rules.Get<GameUIManagerSo>(), rules.Get<Channels>().uiShowSE);
+Element Around(AddStaffCard addCard, Element (*face)(StaffCard&), Vec2 lockPlace) {
+    return Stack().Named("ManagerCard").Prepared([addCard, face, lockPlace](Node& node) {
+        StaffCard& card = addCard(node);
         Build(node, face(card).OnTap([&card] { card.OnShowLevelUp(); }).Into(card.button).With([](Node& plate) {
             plate.Get<ButtonClick>()->scale = 1.02f;
         }),
@@ -46,7 +45,7 @@ Element Around(Rules& rules, Element (*face)(ManagerContentItem&), Vec2 lockPlac
     });
 }
 
-Element Upright(ManagerContentItem& card) {
+Element Upright(StaffCard& card) {
     const Element foot = Column(Label().FontSize(30).Into(card.textViceTitle), Progress(card), HireButton(card),
                                 Caption().Wrapping().FontSize(28).Into(card.textLocked))
                              .Gap(6)
@@ -58,7 +57,7 @@ Element Upright(ManagerContentItem& card) {
         .MinSize(290, 0);
 }
 
-Element Wide(ManagerContentItem& card) {
+Element Wide(StaffCard& card) {
     const Element words = Column(Label().Left().Into(card.textName), Caption().Left().Into(card.textDuty),
                                  Caption().Left().Into(card.textLocked))
                               .Gap(0)
@@ -72,14 +71,29 @@ Element Wide(ManagerContentItem& card) {
         .Padding({14, 12, 26, 20});
 }
 
+AddStaffCard OfManager(Rules& rules) {
+    return [&rules](Node& node) -> StaffCard& {
+        return node.Add<ManagerContentItem>(rules.Get<ManagerSo>(), rules.Get<GlobalConfigDataManager>(),
+                                            rules.Get<GameUIManagerSo>(), rules.Get<Channels>().uiShowSE);
+    };
+}
+
 }  // namespace
 
+Element UprightStaffCard(AddStaffCard addCard) {
+    return Around(std::move(addCard), Upright, {0.78f, 0.14f});
+}
+
+Element StaffStrip(AddStaffCard addCard) {
+    return Around(std::move(addCard), Wide, {0.9f, 0.48f});
+}
+
 Element ManagerCard(Rules& rules) {
-    return Around(rules, Upright, {0.78f, 0.14f});
+    return UprightStaffCard(OfManager(rules));
 }
 
 Element ManagerStrip(Rules& rules) {
-    return Around(rules, Wide, {0.9f, 0.48f});
+    return StaffStrip(OfManager(rules));
 }
 
 }  // namespace merrodale

@@ -5,12 +5,19 @@
 namespace merrodale {
 
 class Rules;
+class StaffCard;
 
-// The two shapes of a manager's card. Each carries a ManagerContentItem, which is still to be initialised.
+// The two shapes of a card. Each carries the StaffCard that `addCard` adds to its node, still to be initialised.
+
+using AddStaffCard = std::function<StaffCard&(Node&)>;
 
 /// Upright, for a grid or a reward.
-kit::Element ManagerCard(Rules& rules);
+kit::Element UprightStaffCard(AddStaffCard addCard);
 /// A strip across a page.
+kit::Element StaffStrip(AddStaffCard addCard);
+
+/// The same, with a ManagerContentItem.
+kit::Element ManagerCard(Rules& rules);
 kit::Element ManagerStrip(Rules& rules);
 
 }  // namespace merrodale

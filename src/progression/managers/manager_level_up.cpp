@@ -2,17 +2,13 @@
 
 #include <array>
 
-#include "engine/animation/clip_player.h"
-#include "engine/core/numbers.h"
 #include "engine/scene/engine.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
-#include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
 #include "factory/machines/machine_so.h"
 #include "infrastructure/common_type/manager_tables.h"
 #include "infrastructure/config/global_config_data_manager.h"
-#include "infrastructure/helpers/number_text.h"
 #include "infrastructure/helpers/text_icons.h"
 #include "infrastructure/save/storage_data_so.h"
 #include "progression/managers/manager_art.h"
@@ -20,7 +16,6 @@
 #include "progression/managers/manager_effect_text.h"
 #include "progression/managers/manager_so.h"
 #include "progression/upgrades/machine_art.h"
-#include "ui/sound/audio_manager.h"
 
 namespace merrodale {
 
@@ -34,21 +29,12 @@ constexpr std::array kDutyIcons{"forklift",  "truck",   "clock",     "hire_card"
 constexpr std::array kSuperBackdrops{kit::kIndigo, kit::kOrange, kit::kPink,   kit::kBlue,
                                      kit::kTeal,   kit::kGreen,  kit::kPurple, kit::kRed};
 
-void ShowPrice(Text& text, int icon, const std::string& owned, bool isShort, std::int64_t need) {
-    text.SetActive(need != 0);
-    text.SetText(
-        Format(isShort ? "<sprite={0}> <color=#FF0202>{1}</color>/{2}" : "<sprite={0}> {1}/{2}", icon, owned, need));
-}
-
 }  // namespace
 
 void ManagerLevelUp::OnEnable() {
     type = links.managerSo.CurrentActiveManagerType;
-    const MANAGER_TAG_TYPE tag = CommonType::MANAGER_TAG_MAP(type);
     textName->SetText(Translate(Format("manager_name_{0}", type)));
     textMachineTip->SetText(Duty());
-    textTag->SetText(EnumName(tag));
-    imageTag->SetTone(ToneOf(tag));
     imageActiveRole->SetSprite(ManagerFigureSprite(links.managerSo, type));
     imageMangerLevelUpIcon->SetSprite(DutyIcon());
     OnRefresh();
@@ -76,16 +62,11 @@ void ManagerLevelUp::OnRefresh() {
     const ManagerGroup group = GroupOf(type);
     const bool drives = group == ManagerGroup::Driver || type == MANAGER_TYPE::MANAGER_WORKSHOP_4;
 
-    imageActiveRole->grey = state.Level == 0;
-    bgEffect->SetActive(state.Level > 0);
-    textLevel->SetText(Translate("manager_tip_2", state.Level));
+    const StaffProgress progress = managerSo.GetProgress(type);
+    ShowProgress(progress);
+    ShowPrices(progress, GetManagerTagIconId(progress.tag, true), links.config.GetHireCoinIcon(),
+               links.storage.HireCardBalance->Amount);
     objDriverTips->SetActive(drives && !state.IsAutomateOn());
-
-    const std::int64_t need = managerSo.GetLevelUpNeed(type).LevelUpSummonCardCost;
-    textProgress->SetText(state.IsFullLevel() ? Translate("manager_tip_11")
-                                              : Format("{0}/{1}", state.SummonCardCount, need));
-    progressBar->value =
-        state.IsFullLevel() ? 1 : Fraction(static_cast<double>(state.SummonCardCount), static_cast<double>(need));
 
     const std::string effect = ManagerEffectDetail(GetEngine().Texts(), managerSo, type);
     objContent->SetActive(!effect.empty());
@@ -93,33 +74,13 @@ void ManagerLevelUp::OnRefresh() {
     objContent->SetTone(group == ManagerGroup::Production || group == ManagerGroup::Driver ? kit::kNavy : kit::kLilac);
     textCommonDesc->SetText(effect);
 
-    objLevelUpButton->SetActive(!state.IsFullLevel() && !isInShop);
-    objLevelUpButton->SetInteractable(group != ManagerGroup::Super || managerSo.CanLevelUp(type));
-    textButton->SetText(Translate(state.Level == 0 ? "manager_tip_1" : "manager_tip_3"));
-    RefreshPrices();
-}
-
-void ManagerLevelUp::RefreshPrices() {
-    const ManagerLevelCost& need = links.managerSo.GetLevelUpNeed(type);
-    const std::int64_t summonCards = links.managerSo.State(type).SummonCardCount;
-    const double hireCards = links.storage.HireCardBalance->Amount;
-    textPriceHireCard->GetNode().Parent()->SetActive(!links.managerSo.IsMaxLevel(type));
-    ShowPrice(*textPriceHireCard, links.config.GetHireCoinIcon(), ToShortString(hireCards),
-              hireCards < static_cast<double>(need.LevelUpHireCardCost), need.LevelUpHireCardCost);
-    ShowPrice(*textPriceSummonCard, GetManagerTagIconId(CommonType::MANAGER_TAG_MAP(type), true),
-              NumberText(summonCards), summonCards < need.LevelUpSummonCardCost, need.LevelUpSummonCardCost);
+    if (isInShop) objLevelUpButton->SetActive(false);
+    objLevelUpButton->SetInteractable(group != ManagerGroup::Super || progress.canLevelUp);
 }
 
 void ManagerLevelUp::OnUnlock() {
     if (!links.managerSo.LevelUp(type))
         links.uiShowSe.Raise({UI_TYPE::ManagerLevelUpExchange, UI_SHOW_TYPE::ADD_SHOW, true});
-}
-
-void ManagerLevelUp::OnLevelUp() {
-    AudioManager::ActionSfxPlayer(GetEngine(), "level_up");
-    levelUpAnim->SetActive(true);
-    levelUpAnim->Play("jingli").Then(*this, [this] { levelUpAnim->SetActive(levelUpAnim->IsPlaying()); });
-    OnRefresh();
 }
 
 void ManagerLevelUp::OnTip(Node& rectangle) const {

@@ -1,28 +1,18 @@
 #pragma once
 
-#include "engine/scene/component.h"
 #include "infrastructure/channels/ui_channels.h"
 #include "infrastructure/enums/manager_types.h"
+#include "progression/managers/staff_level_up.h"
 
 namespace merrodale {
 
-class Button;
-class ClipPlayer;
 class GlobalConfigDataManager;
-class Image;
 class MachineSo;
 class ManagerSo;
-class Slider;
 class StorageDataSo;
-class Text;
 
-namespace kit {
-class Plate;
-}
-
-/// The page of the manager whom ManagerSo::CurrentActiveManagerType names: the effect now and at the next level, and
-/// the button that hires or levels. When cards are short the button offers them for diamonds instead.
-class ManagerLevelUp : public Component {
+/// The page of the manager whom ManagerSo::CurrentActiveManagerType names.
+class ManagerLevelUp : public StaffLevelUp {
 public:
     struct Links {
         ManagerSo& managerSo;
@@ -36,33 +26,16 @@ public:
     explicit ManagerLevelUp(Links links) : links(links) {}
 
     void OnEnable() override;
-    void OnRefresh();
-    void OnUnlock();
-    /// The celebration.
-    void OnLevelUp();
+    void OnRefresh() override;
+    void OnUnlock() override;
     void OnTip(Node& rectangle) const;
 
     /// The shop's copy of the page only informs.
     bool isInShop = false;
 
-    kit::Plate* imageTag = nullptr;
-    Image* imageActiveRole = nullptr;
-    Image* imageMangerLevelUpIcon = nullptr;
-    Slider* progressBar = nullptr;
-    Text* textLevel = nullptr;
-    Text* textButton = nullptr;
-    Text* textName = nullptr;
-    Text* textTag = nullptr;
-    Text* textMachineTip = nullptr;
-    Text* textPriceHireCard = nullptr;
-    Text* textPriceSummonCard = nullptr;
-    Text* textProgress = nullptr;
     Text* textCommonDesc = nullptr;
-    Button* objLevelUpButton = nullptr;
     kit::Plate* objContent = nullptr;
     Node* objDriverTips = nullptr;
-    Node* bgEffect = nullptr;
-    ClipPlayer* levelUpAnim = nullptr;
 
 protected:
     MANAGER_TYPE type = MANAGER_TYPE::MANAGER_CLIP_1;
@@ -70,7 +43,6 @@ protected:
 private:
     std::string Duty() const;
     std::string DutyIcon() const;
-    void RefreshPrices();
 
     Links links;
 };

@@ -1,46 +1,24 @@
 #pragma once
 
-#include <string>
-
-#include "engine/scene/component.h"
-#include "infrastructure/channels/ui_channels.h"
+#include "progression/managers/staff_exchange.h"
 
 namespace merrodale {
 
-class Button;
-class DialogShow;
-class GlobalConfigDataManager;
 class ManagerSo;
-class StorageDataSo;
-class Text;
 
-/// Sells, for diamonds, exactly the cards that the current manager's level-up lacks, and levels the manager at once.
-class ManagerLevelUpExchange : public Component {
+/// The card exchange of the current manager. It points to the shop only when diamonds are short.
+class ManagerLevelUpExchange : public StaffExchange {
 public:
-    struct Links {
-        ManagerSo& managerSo;
-        const StorageDataSo& storage;
-        const GlobalConfigDataManager& config;
-        UIShowSE& uiShowSE;
-        Channel<std::string>& toastSE;
-    };
+    ManagerLevelUpExchange(Links links, ManagerSo& managerSo) : StaffExchange(links), managerSo(managerSo) {}
 
-    explicit ManagerLevelUpExchange(Links links) : links(links) {}
-
-    void OnEnable() override { OnRefresh(); }
-    void OnRefresh();
-    void OnCostDiamond();
-    void OnOpenShop() const;
-
-    DialogShow* dialogShow = nullptr;
-    Text* textDiamondPrice = nullptr;
-    Text* textDiffSummonCardCost = nullptr;
-    Text* textDiffHireCardCost = nullptr;
-    Button* buttonClickDiamond = nullptr;
-    Button* buttonClickOpenShop = nullptr;
+    void OnRefresh() override;
 
 private:
-    Links links;
+    StaffShortfall Shortfall() const override;
+    bool LevelUpWithDiamonds() override;
+    UIShowSEArg ShopPage() const override;
+
+    ManagerSo& managerSo;
 };
 
 }  // namespace merrodale

@@ -104,22 +104,28 @@ void ManagerSo::AfterLevelUpHandle(MANAGER_TYPE type, int level) {
     levelChanged.Raise(type);
 }
 
-ManagerShortfall ManagerSo::GetShortfall(MANAGER_TYPE type) const {
+StaffProgress ManagerSo::GetProgress(MANAGER_TYPE type) const {
+    const ManagerStateObject& state = State(type);
     const ManagerLevelCost& need = GetLevelUpNeed(type);
-    ManagerShortfall missing;
-    if (GroupOf(type) != ManagerGroup::Super) {
-        missing.summonCards = std::max<std::int64_t>(need.LevelUpSummonCardCost - State(type).SummonCardCount, 0);
-    }
-    missing.hireCards =
-        std::max(static_cast<double>(need.LevelUpHireCardCost) - globalData.StorageDataSo.HireCardBalance->Amount, 0.0);
-    const int perSummonCard = CommonType::MANAGER_TAG_PER_SUMMON_CARD_COST(CommonType::MANAGER_TAG_MAP(type));
-    missing.diamonds = missing.hireCards + static_cast<double>(missing.summonCards * perSummonCard);
-    return missing;
+    return {.tag = CommonType::MANAGER_TAG_MAP(type),
+            .level = static_cast<int>(state.Level),
+            .isFullLevel = state.IsFullLevel(),
+            .canLevelUp = CanLevelUp(type),
+            .summonCards = state.SummonCardCount,
+            .summonCardCost = need.LevelUpSummonCardCost,
+            .hireCardCost = need.LevelUpHireCardCost};
+}
+
+StaffShortfall ManagerSo::GetShortfall(MANAGER_TYPE type) const {
+    StaffProgress progress = GetProgress(type);
+    // A super manager's own cards are not for sale.
+    if (GroupOf(type) == ManagerGroup::Super) progress.summonCardCost = 0;
+    return {progress, globalData.StorageDataSo.HireCardBalance->Amount};
 }
 
 bool ManagerSo::LevelUpWithDiamonds(MANAGER_TYPE type) {
     if (IsMaxLevel(type)) return false;
-    const ManagerShortfall missing = GetShortfall(type);
+    const StaffShortfall missing = GetShortfall(type);
     ManagerStateObject& state = State(type);
     if (state.SummonCardCount + missing.summonCards < GetLevelUpNeed(type).LevelUpSummonCardCost) return false;
     if (!globalData.TryDecrDiamondAmount(missing.diamonds)) return false;

@@ -7,6 +7,7 @@
 #include "infrastructure/channels/task_channel.h"
 #include "infrastructure/enums/manager_types.h"
 #include "progression/managers/manager_data_so.h"
+#include "progression/managers/staff_progress.h"
 
 namespace merrodale {
 
@@ -24,13 +25,6 @@ ManagerGroup GroupOf(MANAGER_TYPE type);
 struct ManagerUnlock {
     bool isUnlocked = false;
     std::string reason;
-};
-
-/// The cards that a level-up lacks, and their price in diamonds.
-struct ManagerShortfall {
-    std::int64_t summonCards = 0;
-    double hireCards = 0;
-    double diamonds = 0;
 };
 
 /// Hiring and levelling the managers of the current map. Hiring is the level-up from 0 to 1; each costs some of the
@@ -57,7 +51,8 @@ public:
     bool LevelUp(MANAGER_TYPE type);
 
     /// A super manager's summon cards are not for sale, so they are never part of it.
-    ManagerShortfall GetShortfall(MANAGER_TYPE type) const;
+    StaffShortfall GetShortfall(MANAGER_TYPE type) const;
+    StaffProgress GetProgress(MANAGER_TYPE type) const;
     /// Buys the shortfall with diamonds and levels up, or changes nothing and returns false.
     bool LevelUpWithDiamonds(MANAGER_TYPE type);
 
