@@ -27,7 +27,7 @@ StaffCard::Content ManagerContentItem::Describe() const {
             ManagerEffectLine(GetEngine().Texts(), managerSo, Type(), config.GetCoinIcon())};
 }
 
-void ManagerContentItem::OpenLevelUpPage() const {
+void ManagerContentItem::OnShowLevelUp() const {
     managerSo.CurrentActiveManagerType = Type();
     const UI_TYPE below = gameUIManagerSo.Shown()->CurrentShowUIType;
     const UI_TYPE page =

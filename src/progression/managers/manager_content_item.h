@@ -19,10 +19,10 @@ public:
 
     void Initialize(MANAGER_TYPE managerType, bool showLevelInfo, bool showCondition);
     MANAGER_TYPE Type() const { return type.value(); }
+    void OnShowLevelUp() const override;
 
 private:
     Content Describe() const override;
-    void OpenLevelUpPage() const override;
     void Hire() override;
 
     ManagerSo& managerSo;

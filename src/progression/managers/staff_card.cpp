@@ -2,6 +2,7 @@
 
 #include "engine/core/format.h"
 #include "engine/scene/node.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
@@ -26,6 +27,7 @@ void StaffCard::OnRefresh() {
     const bool isLocked = !isUnlocked && !isReward;
     const bool isHired = progress.level > 0;
 
+    button->SetEnabled(!isLocked && !isReward);
     objLocked->SetActive(isLocked);
     textLocked->SetActive(isLocked && showsCondition);
     textLocked->SetText(HideLockedDesc ? "---" : lockReason);
@@ -48,10 +50,6 @@ void StaffCard::OnRefresh() {
 void StaffCard::SetAsInBoxReward() {
     isReward = true;
     OnRefresh();
-}
-
-void StaffCard::OnShowLevelUp() const {
-    if (!isReward) OpenLevelUpPage();
 }
 
 void StaffCard::OnUnlock() {

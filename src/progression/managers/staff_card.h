@@ -7,6 +7,7 @@
 
 namespace merrodale {
 
+class Button;
 class Image;
 class Slider;
 class Text;
@@ -24,12 +25,13 @@ public:
     /// For a card that has just been won: in full colour, with its progress, and not to be tapped.
     void SetAsInBoxReward();
 
-    void OnShowLevelUp() const;
+    virtual void OnShowLevelUp() const = 0;
     void OnUnlock();
 
     /// Prints "---" in place of the reason for a lock.
     bool HideLockedDesc = false;
 
+    Button* button = nullptr;
     kit::Plate* imageAvatarBackground = nullptr;
     Image* imageActiveIcon = nullptr;
     Slider* imageProgress = nullptr;
@@ -59,7 +61,6 @@ protected:
 
 private:
     virtual Content Describe() const = 0;
-    virtual void OpenLevelUpPage() const = 0;
     virtual void Hire() = 0;
 
     bool isIntroduced = false;
