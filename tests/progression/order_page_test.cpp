@@ -31,6 +31,7 @@ TEST_F(OrderPageTest, AnOrderThatTheRefreshCompletesShowsItsRewardAndNoCancelBut
         "trucks\"");
     EXPECT_EQ(HireCards(), 8);
     EXPECT_EQ(Coins(), 2200);
+    Run("tap CallByAdvert \n until text \"Pick an order\" 5");
 }
 
 TEST_F(OrderPageTest, EachKindOfOfferHasItsOwnWayOfBeingAccepted) {

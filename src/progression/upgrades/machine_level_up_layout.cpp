@@ -24,8 +24,8 @@ Element LevelBar(MachineLevelUp& page) {
                     }))
             .Width(MachineLevelUp::kLevelBarWidth)
             .Into(page.imageProgressLevelUp);
-    return Column(Caption("machine_next_bonus"), Row(Heading().Into(page.textLevelLeft), Spacer(), bar, Spacer(),
-                                                     Caption().FontSize(36).Into(page.textLevelRight))
+    return Column(Caption("machine_next_bonus"), Row(Label().FontSize(42).Into(page.textLevelLeft), Spacer(), bar,
+                                                     Spacer(), Caption().FontSize(32).Into(page.textLevelRight))
                                                      .Gap(4))
         .Gap(2)
         .Into(page.objLevelContent);
