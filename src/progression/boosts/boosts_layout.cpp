@@ -38,13 +38,14 @@ Element Chest(Rules& rules, MoneyUp& page) {
             page.OnClickClaimBoxReward();
         });
     const Element marks = Row(Each(MoneyUpSo::kAdvertsPerChest, [&page](int) { return AdvertMark(page); })).Gap(14);
-    return Card(kPurple, Row(Picture(BoxIcon(rules.Get<BoxRewardSo>().table, CommonType::REWARD_BOX_ID_PREMIUM,
-                                             rules.Get<SceneState>().isInWestWorld),
-                                     270),
-                             Column(Label("money_up_chest").FontSize(34), marks, Stack(claim).Into(page.objClaimReward),
-                                    Label().FontSize(34).Height(116).Into(page.textClaimRewardCountdown))
-                                 .Gap(14)
-                                 .Grow()));
+    return Card(
+        kPurple,
+        Row(Picture(BoxIcon(rules.Get<BoxRewardSo>().table, page.offer.boxId, rules.Get<SceneState>().isInWestWorld),
+                    270),
+            Column(Label("money_up_chest").FontSize(34), marks, Stack(claim).Into(page.objClaimReward),
+                   Label().FontSize(34).Height(116).Into(page.textClaimRewardCountdown))
+                .Gap(14)
+                .Grow()));
 }
 
 }  // namespace
@@ -68,10 +69,14 @@ void BuildNoSleep(Node& root, Rules& rules) {
 }
 
 void BuildMoneyUp(Node& root, Rules& rules) {
-    auto& page = root.Add<MoneyUp>(rules.Get<MoneyUpSo>(), rules.Get<RewardSendSo>());
-    Dialog(root, Header("money_up_title").Emblem(Icon("money_bag")),
-           Showcase(kGreen, 360)
-               .Holding(Icon("model:treasure/coin_heap", 370).Pinned(0.34f, 0.48f), Doubled().Pinned(0.73f, 0.48f)),
+    const MoneyUp::Offer offer{"income_double", "money_up_desc", CommonType::REWARD_BOX_ID_PREMIUM};
+    BuildMoneyUpDialog(root.Add<MoneyUp>(offer, rules.Get<MoneyUpSo>(), rules.Get<RewardSendSo>()), rules, kGreen,
+                       "model:treasure/coin_heap");
+}
+
+void BuildMoneyUpDialog(MoneyUp& page, Rules& rules, Tone tone, const char* picture) {
+    Dialog(page.GetNode(), Header("money_up_title").Emblem(Icon("money_bag")),
+           Showcase(tone, 360).Holding(Icon(picture, 370).Pinned(0.34f, 0.48f), Doubled().Pinned(0.73f, 0.48f)),
            Body().Into(page.textDesc),
            Row(Icon("clock", 80), ProgressBar(kGold, 68)
                                       .Holding(Outlined().FontSize(42).Into(page.textCurrentMultiHours))

@@ -5,7 +5,6 @@
 #include "engine/scene/node.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
-#include "infrastructure/common_type/product_ids.h"
 #include "infrastructure/helpers/helper.h"
 #include "progression/boosts/money_up_data.h"
 #include "progression/boosts/money_up_so.h"
@@ -14,8 +13,8 @@
 namespace merrodale {
 
 void MoneyUp::OnEnable() {
-    buttonAdTicket->OnRefresh("income_double", Translate("ad_campaign_tip8"));
-    textDesc->SetText(Translate("money_up_desc", moneyUpSo.MoneyUpAddOnceTime() / 60));
+    buttonAdTicket->OnRefresh(offer.placement, Translate("ad_campaign_tip8"));
+    textDesc->SetText(Translate(offer.descriptionKey, moneyUpSo.MoneyUpAddOnceTime() / 60));
     OnInterval();
 }
 
@@ -41,7 +40,7 @@ void MoneyUp::OnClickAddMoneyUpDuration() {
 
 void MoneyUp::OnClickClaimBoxReward() {
     moneyUpSo.SendPremiumChest();
-    rewardSendSo.OnSendReward(CommonType::REWARD_BOX_ID_PREMIUM);
+    rewardSendSo.OnSendReward(offer.boxId);
     OnInterval();
 }
 

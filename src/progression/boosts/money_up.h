@@ -16,13 +16,22 @@ class Text;
 /// The page of the double-income boost: the time left, the adverts watched towards the chest, and the chest.
 class MoneyUp : public Component {
 public:
-    MoneyUp(MoneyUpSo& moneyUpSo, RewardSendSo& rewardSendSo) : moneyUpSo(moneyUpSo), rewardSendSo(rewardSendSo) {}
+    /// What differs between the factories' page and the town's.
+    struct Offer {
+        const char* placement;  // of the advert
+        const char* descriptionKey;
+        const char* boxId;
+    };
+
+    MoneyUp(Offer offer, MoneyUpSo& moneyUpSo, RewardSendSo& rewardSendSo)
+        : offer(offer), moneyUpSo(moneyUpSo), rewardSendSo(rewardSendSo) {}
 
     void OnEnable() override;
     void OnInterval();
     void OnClickAddMoneyUpDuration();
     void OnClickClaimBoxReward();
 
+    const Offer offer;
     Slider* imgProgress = nullptr;
     Text* textDesc = nullptr;
     Text* textCurrentMultiHours = nullptr;

@@ -15,13 +15,14 @@ public:
 
     MoneyUpSo(StorageDataSo& storage, const Clock& clock, const DebugBuild& debugBuild)
         : storage(storage), clock(clock), debugBuild(debugBuild) {}
+    virtual ~MoneyUpSo() = default;
 
     int MoneyUpAddOnceTime() const;
     int MoneyUpLimitedTime() const;
     int MoneyUpCanClaimBoxTime() const;
 
     /// The current map's record.
-    MoneyUpData& Data() const;
+    virtual MoneyUpData& Data() const;
     /// Whether enough adverts have been watched; the chest may still be resting.
     bool CanClaimBoxReward() const;
 
@@ -30,8 +31,10 @@ public:
     /// The chest was claimed: its marks are cleared and its rest begins.
     void SendPremiumChest();
 
-private:
+protected:
     StorageDataSo& storage;
+
+private:
     const Clock& clock;
     const DebugBuild& debugBuild;
 };

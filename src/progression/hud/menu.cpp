@@ -1,19 +1,15 @@
 #include "progression/hud/menu.h"
 
-#include "engine/animation/tween.h"
 #include "engine/scene/engine.h"
-#include "engine/widgets/text.h"
 #include "factory/machines/machine_so.h"
 #include "factory/vehicles/zone_vehicle_manager_so.h"
 #include "infrastructure/analytics/event_log_manager.h"
 #include "infrastructure/global_data_manager.h"
-#include "infrastructure/helpers/helper.h"
 #include "infrastructure/save/game_data.h"
 #include "modes/festival/festival_data.h"
 #include "modes/festival/festival_so.h"
 #include "modes/small_town/small_town_administrator_so.h"
 #include "modes/small_town/small_town_so.h"
-#include "progression/boosts/money_up_data.h"
 #include "progression/hud/order_badge.h"
 #include "progression/managers/manager_so.h"
 #include "progression/missions/task_system_so.h"
@@ -25,13 +21,6 @@
 #include "ui/widgets/icon_shake.h"
 
 namespace merrodale {
-
-namespace {
-
-// The boost's bubble shows for the first seconds of every minute.
-constexpr int kBubbleSeconds = 10;
-
-}  // namespace
 
 void Menu::OnCreate() {
     iconShakes = GetNode().GetAllInChildren<IconShake>();
@@ -56,7 +45,6 @@ void Menu::OnInterval(std::int64_t now) {
     CheckSetWeedResearch(now);
     orderBadge->CheckOrderState();
     CheckRedPoints();
-    CheckMoneyUpCountDown();
 }
 
 void Menu::CheckEntryActive() {
@@ -110,21 +98,6 @@ void Menu::CheckSetWeedResearch(std::int64_t now) {
         canStart = canStart || links.weedResearchSo.CanStartResearch(level);
     }
     objWeedResearchRedPoint->SetActive(canStart);
-}
-
-void Menu::CheckMoneyUpCountDown() {
-    const MoneyUpData& boost = *links.hints.globalData.StorageDataSo.MoneyUpData;
-    objMoneyUpCountDown->SetActive(boost.IsMoneyUp());
-    textMoneyUpCountDown->SetText(Helper::CreateCountDownFormat(boost.CountDown));
-
-    const LocalTime now = links.hints.clock.LocalNow();
-    const bool showsBubble = (now - now.Date()) % 60 < kBubbleSeconds;
-    if (showsBubble == animationMoneyUp->IsActive()) return;
-    animationMoneyUp->SetActive(showsBubble);
-    if (showsBubble) {
-        animationMoneyUp->SetLocalScale(0);
-        Tween::Scale(*animationMoneyUp, 1, 0.4f).SetEase(Ease::OutBack);
-    }
 }
 
 void Menu::OpenVip() {

@@ -19,7 +19,6 @@ class RebuildFactorySo;
 class SmallTownAdministratorSo;
 class SmallTownSo;
 class TaskSystemSo;
-class Text;
 class WeedResearchSo;
 class ZoneVehicleManagerSo;
 
@@ -86,16 +85,12 @@ public:
     Node* smallTownRedPoint = nullptr;
 
     OrderBadge* orderBadge = nullptr;
-    Node* objMoneyUpCountDown = nullptr;
-    Text* textMoneyUpCountDown = nullptr;
-    Node* animationMoneyUp = nullptr;
 
 private:
     void CheckSetFestivalRedPoint();
     void CheckSetSmallTownRedPoint();
     void CheckSetWakeUp();
     void CheckSetWeedResearch(std::int64_t now);
-    void CheckMoneyUpCountDown();
 
     Links links;
     std::vector<IconShake*> iconShakes;

@@ -2,44 +2,23 @@
 #include "factory/machines/machine_so.h"
 #include "factory/orders/order_state_so.h"
 #include "factory/vehicles/vehicle_so.h"
-#include "infrastructure/channels/base_event_invoker.h"
 #include "infrastructure/channels/channels.h"
 #include "infrastructure/rules.h"
+#include "infrastructure/save/storage_data_so.h"
 #include "progression/hud/menu.h"
+#include "progression/hud/menu_elements.h"
 #include "progression/hud/order_badge.h"
 #include "progression/missions/missions_layout.h"
 #include "progression/offers/offer_buttons_layout.h"
 #include "progression/progression_pages.h"
 #include "ui/kit/kit.h"
 #include "ui/pages/dialog_show.h"
-#include "ui/widgets/icon_shake.h"
 
 namespace merrodale {
 
 using namespace kit;
 
 namespace {
-
-template <class Value>
-Element::Step Raises(Channel<Value>& channel, Value value) {
-    return [&channel, value](Node& node) { node.Add<BaseEventInvoker<Value>>(channel, value); };
-}
-
-Element::Step Opens(Channels& channels, UI_TYPE page, UI_SUB_TYPE tab = UI_SUB_TYPE::NULL_) {
-    return Raises(channels.uiShowSE, UIShowSEArg{page, UI_SHOW_TYPE::HIDE_SHOW, false, tab});
-}
-
-void Wobbles(Node& node) {
-    node.GetInChildren<Image>()->GetNode().Add<IconShake>();
-}
-
-Element Dot(Node*& dot) {
-    return RedDot().Into(dot).Hidden();
-}
-
-Element EntryColumn(const char* name) {
-    return Column().Named(name).Gap(34).Width(140).Content(Align::kCenter, Align::kStart);
-}
 
 Element Goals(Menu& menu, Channels& channels) {
     return EntryColumn("Goals").Holding(
@@ -86,28 +65,14 @@ Element Tools(Menu& menu, Channels& channels) {
         .Margin({0, 0, 12, 0});
 }
 
-Element Offers(Menu& menu, Channels& channels) {
-    const Element bubble = Pill(kGold, Label("menu_boost_bubble").FontSize(32))
-                               .Pinned(0, 0.4f, {-130, 0})
-                               .Into(menu.animationMoneyUp)
-                               .Hidden()
-                               .Passing();
-    const Element countDown = Pill(kNavy, Label().FontSize(26).Into(menu.textMoneyUpCountDown))
-                                  .Padding({10, 4})
-                                  .Into(menu.objMoneyUpCountDown);
+Element Offers(Rules& rules, Menu& menu) {
+    const auto boost = [&storage = rules.Get<StorageDataSo>()]() -> const MoneyUpData& { return *storage.MoneyUpData; };
     return EntryColumn("Offers").Holding(MenuButton(kPurple, "crown", "menu_vip")
                                              .Named("Vip")
                                              .Into(menu.objVip)
                                              .OnTap([&menu] { menu.OpenVip(); })
                                              .With(Wobbles),
-                                         Column(MenuButton(kOrange, "money_bag", "menu_boost")
-                                                    .Named("Boost")
-                                                    .With(Opens(channels, UI_TYPE::MoneyUp))
-                                                    .With(Wobbles)
-                                                    .Holding(bubble),
-                                                countDown)
-                                             .Gap(16)
-                                             .Into(menu.objMoneyUp));
+                                         BoostButton(rules, UI_TYPE::MoneyUp, boost).Into(menu.objMoneyUp));
 }
 
 Element OrderMarks(Rules& rules, Menu& menu) {
@@ -128,28 +93,23 @@ Element BottomBar(Rules& rules, Menu& menu) {
     const auto entry = [](const char* name, Tone tone, const char* icon, const char* label) {
         return BarButton(tone, icon, label).Named(name).FontSize(34).Width(196).Grow(0);
     };
-    const Element entries =
-        Row(entry("Fields", kGreen, "sprout", "menu_fields").With(Opens(channels, UI_TYPE::Plantation)),
-            entry("Machines", kBlue, "machine", "menu_machines")
-                .Into(menu.objMachine)
-                .With(Opens(channels, UI_TYPE::Machine))
-                .Holding(Dot(menu.objMachineRedPoint)),
-            entry("Managers", kBlue, "manager", "menu_managers")
-                .Into(menu.objManager)
-                .With(Opens(channels, UI_TYPE::Manager))
-                .Holding(Dot(menu.objManagerRedPoint)),
-            entry("Orders", kBlue, "clipboard", "menu_orders")
-                .Into(menu.objOrder)
-                .With(Opens(channels, UI_TYPE::Order))
-                .Holding(OrderMarks(rules, menu)),
-            entry("ShopEntry", kGold, "shop", "menu_shop")
-                .Into(menu.objShop)
-                .With(Opens(channels, UI_TYPE::Shop))
-                .Holding(Dot(menu.objShopRedPoint)))
-            .Gap(14)
-            .Margin({0, 0, 0, 16});
-    return Stack(Stack().Plated(kIndigo, Finish::kFrame, 0).Floating().Margin({-20, 26, -20, -200}).Blocking(), entries)
-        .Named("Bar");
+    return EntryBar(Row(entry("Fields", kGreen, "sprout", "menu_fields").With(Opens(channels, UI_TYPE::Plantation)),
+                        entry("Machines", kBlue, "machine", "menu_machines")
+                            .Into(menu.objMachine)
+                            .With(Opens(channels, UI_TYPE::Machine))
+                            .Holding(Dot(menu.objMachineRedPoint)),
+                        entry("Managers", kBlue, "manager", "menu_managers")
+                            .Into(menu.objManager)
+                            .With(Opens(channels, UI_TYPE::Manager))
+                            .Holding(Dot(menu.objManagerRedPoint)),
+                        entry("Orders", kBlue, "clipboard", "menu_orders")
+                            .Into(menu.objOrder)
+                            .With(Opens(channels, UI_TYPE::Order))
+                            .Holding(OrderMarks(rules, menu)),
+                        entry("ShopEntry", kGold, "shop", "menu_shop")
+                            .Into(menu.objShop)
+                            .With(Opens(channels, UI_TYPE::Shop))
+                            .Holding(Dot(menu.objShopRedPoint))));
 }
 
 }  // namespace
@@ -183,7 +143,7 @@ void BuildMenu(Node& root, Rules& rules) {
               .Margin({12, 160, 0, 0})
               .InSafeArea()
               .Into(show.left),
-          Column(Tools(menu, channels), Offers(menu, channels).Holding(OfferButtons(rules)))
+          Column(Tools(menu, channels), Offers(rules, menu).Holding(OfferButtons(rules)))
               .Gap(28)
               .Content(Align::kEnd)
               .Anchored(Align::kEnd, Align::kStart)
