@@ -32,6 +32,8 @@ public:
     void Pump(Node& overlay);
     /// A payment that went through without this game's asking.
     void Deliver(const std::string& productId);
+    /// The purchases that were paid for and have not been confirmed.
+    int OwedCount() const { return static_cast<int>(ledger.Owed.size()); }
 
     void Initialize(std::vector<StoreProduct> registered) override;
     const StoreProduct* Find(const std::string& productId) const override;

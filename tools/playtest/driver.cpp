@@ -155,7 +155,7 @@ Driver::Result Driver::Until(ScriptLine& line) {
         StepUntil(line.SecondsOr(kDefaultPatience), "text \"" + text + '"', [&] { return ShowsText(game, text); });
     } else if (line.Take("tappable")) {
         const std::string name = line.Word("NAME");
-        StepUntil(line.SecondsOr(kDefaultPatience), "tappable " + name, [&] { return hands.Reach(name).has_value(); });
+        StepUntil(line.SecondsOr(kDefaultPatience), "tappable " + name, [&] { return hands.CanTap(name); });
     } else if (line.Take("started")) {
         StepUntil(line.SecondsOr(kDefaultPatience), "end of the start-up", [&] { return game.HasStarted(); });
     } else {

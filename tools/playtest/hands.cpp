@@ -2,6 +2,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/scene/engine.h"
+#include "engine/widgets/pointer_handler.h"
 #include "engine/widgets/pointer_input.h"
 #include "engine/widgets/screen.h"
 #include "engine/widgets/widget.h"
@@ -33,6 +34,13 @@ void Collect(const Node& parent, const std::vector<std::string_view>& names, std
 }
 
 }  // namespace
+
+bool Hands::CanTap(const std::string& name) {
+    return Reach(name) && std::ranges::any_of(Named(name), [](const Node* node) {
+               const auto* handler = node->Get<PointerHandler>();
+               return node->IsActiveInHierarchy() && (!handler || handler->IsTappable());
+           });
+}
 
 std::optional<Vec2> Hands::Reach(const std::string& name) {
     std::vector<Node*> nodes = Named(name);

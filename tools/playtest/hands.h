@@ -23,6 +23,8 @@ public:
     /// Where a tap reaches the object with this name or this end of a path, after scrolling or panning to it if need
     /// be. Of several, the first that can be reached as the screen stands is preferred.
     std::optional<Vec2> Reach(const std::string& name);
+    /// It is within reach, and not a button that is greyed out.
+    bool CanTap(const std::string& name);
     /// As Reach, but fails with the reason.
     Vec2 Require(const std::string& name);
 

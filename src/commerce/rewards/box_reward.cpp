@@ -61,9 +61,9 @@ void BoxReward::InitShowBoxReward() {
         eventLog.EventLog(box->kind->WestWorldEvent);
     }
 
-    const std::string picture = BoxIcon(boxRewardSo.table, CurrentBoxRewardId, isInWestWorld) + "&view=stage";
-    imageShut->SetSprite(picture);
-    imageOpen->SetSprite(picture + "&burst=1");
+    const std::string picture = BoxIcon(boxRewardSo.table, CurrentBoxRewardId, isInWestWorld);
+    imageShut->SetSprite(picture + "&view=stage");
+    imageOpen->SetSprite(picture + "&burst=1&view=stage");
     textBoxName->SetText(Translate(box->kind ? "shop_title_" + CurrentBoxRewardId : ""));
     continueBtn->SetInteractable(false);
     sequence.Kill();

@@ -16,6 +16,7 @@ void BoxRewardContent::Show(const BoxItem& item) {
     const bool isManager = std::holds_alternative<ManagerCards>(item);
     managerContentItem->SetActive(isManager);
     objPlainCard->SetActive(!isManager);
+    textTitle->SetActive(!isManager);  // A manager's card bears the name already.
 
     if (const auto* reward = std::get_if<PlainReward>(&item)) InitializeNormal(*reward);
     if (const auto* cards = std::get_if<ManagerCards>(&item)) InitializeManager(*cards);
@@ -33,7 +34,6 @@ void BoxRewardContent::InitializeNormal(const PlainReward& reward) {
 void BoxRewardContent::InitializeManager(const ManagerCards& cards) {
     managerContentItem->Initialize(cards.type, true, false);
     managerContentItem->SetAsInBoxReward();
-    textTitle->SetText(Translate(Format("manager_name_{0}", cards.type)));
     textIncrCount->SetText(Format("+{0}", cards.count));
 }
 

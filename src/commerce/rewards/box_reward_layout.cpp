@@ -52,7 +52,7 @@ Element Sparks(BoxReward& page) {
 
 Element Chest(BoxReward& page) {
     const Element light =
-        Stack(Stack(Icon("glow", 1100).Tinted(Color::Hex(0xFFD84A, 0.7f)).Pinned(0.5f, 0.5f)).Named("Light"))
+        Stack(Stack(Icon("glow", 1100).Tinted(Color::Hex(0xFFA6E6, 0.6f)).Pinned(0.5f, 0.5f)).Named("Light"))
             .Floating()
             .With(Animated(page.animLight));
     const Element chest =
@@ -74,8 +74,8 @@ Element Prize(BoxReward& page, BoxRewardContent& face, Rules& rules) {
                                .MinSize(kCardWidth, kCardHeight)
                                .Anchored(Align::kCenter, Align::kCenter)
                                .With([](Node& node) { node.SetLocalScale(kCardZoom); });
-    return Column(Stack(Rays(1250), zoomed).Height(kCardHeight * kCardZoom + 10),
-                  Column(Title().Into(face.textTitle), Highlight().FontSize(84).Into(face.textIncrCount))
+    return Column(Stack(Rays(1150).Tinted(Color::Hex(0xE6C4FF, 0.8f)), zoomed).Height(kCardHeight * kCardZoom + 10),
+                  Column(Title().Into(face.textTitle), Highlight().FontSize(96).Into(face.textIncrCount))
                       .Gap(-10)
                       .Into(page.caption))
         .Named("Prize")
@@ -92,8 +92,11 @@ void BuildBoxPage(Node& root, Rules& rules, BoxReward::Source source) {
     page.dialogShow = &show;
     page.boxRewardContent = &face;
     const Element next = kit::Button(kGreen, "box_continue").Named("Continue").Width(440).Into(page.continueBtn);
-    const Element column = Column(Ribbon(Heading().Into(page.textBoxName)), Stack(Prize(page, face, rules)).Height(800),
-                                  Chest(page), Element(next).OnTap([&page] { page.OnContinue(); }));
+    const Element column =
+        Column(Stack(Prize(page, face, rules), Ribbon(Heading().Into(page.textBoxName)).Pinned(0.5f, 0, {0, -64}))
+                   .Height(790)
+                   .Margin({0, 104, 0, 0}),
+               Chest(page), Element(next).OnTap([&page] { page.OnContinue(); }));
     Stack(Stage(), Element(column).Gap(12).Margin({0, 170, 0, 20}).Anchored(Align::kAuto, Align::kCenter))
         .Into(show.main)
         .Build(root);

@@ -104,8 +104,7 @@ const std::vector<double>& VehicleSo::VehicleQuantityLevelPrices() const {
 void VehicleSo::IncrVehicleQuantity(VEHICLE_TYPE type) {
     VehicleStateObject& vehicle = storage.VehicleData->At(type);
     const std::vector<double>& prices = VehicleQuantityLevelPrices();
-    const double price = prices[std::clamp(vehicle.Quantity, 0, static_cast<int>(prices.size()) - 1)];
-    if (!storage.CoinBalance->TryDecrAmount(price)) return;
+    if (vehicle.Quantity >= std::ssize(prices) || !storage.CoinBalance->TryDecrAmount(prices[vehicle.Quantity])) return;
     ++vehicle.Quantity;
     zoneVehicleUpdatedSE.Raise();
     balanceUpdatedSE.Raise();

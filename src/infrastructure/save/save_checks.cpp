@@ -46,11 +46,9 @@ void CheckMachines(const MachineData& machines, const MachineDataSo& table) {
 }
 
 void CheckVehicles(const VehicleData& vehicles, const VehicleDataSo& table) {
-    // The price list bounds nothing: past its end a forklift costs the last price again.
-    constexpr int kMostVehiclesOfOneType = 4;
     for (const auto& [type, vehicle] : vehicles.VehicleStates) {
         RequireWithin(EnumName(type) + "/Level", vehicle->Level, 1, std::ssize(table.VehicleSpeeds));
-        RequireWithin(EnumName(type) + "/Quantity", vehicle->Quantity, 0, kMostVehiclesOfOneType);
+        RequireWithin(EnumName(type) + "/Quantity", vehicle->Quantity, 0, std::ssize(table.VehicleQuantityLevelPrices));
     }
 }
 

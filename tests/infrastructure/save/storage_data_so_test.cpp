@@ -1,0 +1,266 @@
+#include "infrastructure/save/storage_data_so.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <limits>
+
+#include "engine/core/archive.h"
+#include "engine/storage/save_store.h"
+#include "engine/storage/temporary_folder.h"
+#include "infrastructure/config/global_config_data_manager.h"
+#include "infrastructure/save/game_data.h"
+#include "infrastructure/save/game_time.h"
+#include "infrastructure/save/training.h"
+#include "infrastructure/scene_state.h"
+#include "modes/festival/festival_data.h"
+#include "modes/festival/festival_data_so.h"
+#include "modes/west_world/west_world_data.h"
+#include "playtest/driver.h"
+#include "progression/boosts/money_up_data.h"
+#include "progression/offers/vip_investor_data.h"
+#include "progression/tutorial/guide_data.h"
+#include "scenes/game.h"
+#include "support/engine_fixture.h"
+
+namespace merrodale {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+class SaveHubTest : public EngineFixture {
+protected:
+    /// A new run over whatever is on the disk.
+    void Launch() {
+        hub.reset();
+        store.emplace(file);
+        hub.emplace(*store, place, clock, config, [this](const std::string& message) { reports.push_back(message); });
+        hub->Initialize();
+    }
+
+    void LaunchFrom(const std::string& text) {
+        std::ofstream(file) << text;
+        Launch();
+    }
+
+    std::string Read(const std::string& suffix = "") const {
+        return ReadFileIfPresent(file.string() + suffix).value_or("(absent)");
+    }
+    Json OnDisk() const { return Json::Parse(Read()); }
+
+    void Travel(bool toWestWorld) {
+        hub->Save();
+        place.isInWestWorld = toWestWorld;
+        hub->ChangeStoreData(toWestWorld);
+    }
+
+    TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "MERRODALE";
+    SceneState place;
+    GlobalConfigDataManager config{assets, place};
+    std::vector<std::string> reports;
+    std::optional<SaveStore> store;
+    std::optional<StorageDataSo> hub;
+};
+
+TEST_F(SaveHubTest, AFirstSaveHolds41KeysWithTheStartingBalances) {
+    Launch();
+    hub->Save();
+    const Json save = OnDisk();
+    EXPECT_EQ(save.AsObject().size(), 41u);
+    EXPECT_EQ(save.At("COIN_BALANCE").At("Amount").AsInt(), 200);
+    EXPECT_EQ(save.At("BUILDING_CARD_BALANCE").At("Amount").AsInt(), 30);
+    EXPECT_EQ(save.At("SMALL_TOWN_BALANCE").At("Amount").AsInt(), 2000);
+    EXPECT_EQ(save.At("ES3_CACHE_WEED_CAKE_BALANCE").At("MaxAmount").AsInt(), 42);
+    EXPECT_EQ(save.At("ES3_CACHE_WEED_WINE_BALANCE").At("MaxAmount").AsInt(), 45);
+    EXPECT_EQ(save.At("GAME_TIME").At("latestTimestamp").AsInt64(), kStartTime);
+    EXPECT_EQ(save.At("SETTING_DATA").Dump(), R"({"0":true,"1":true,"2":true})");
+    EXPECT_FALSE(hub->WestWorldData->IsOpen);
+    EXPECT_THAT(reports, IsEmpty());
+}
+
+TEST_F(SaveHubTest, EveryRecordOfAPlayedGameSurvivesASaveAndALoad) {
+    playtest::Driver driver({.save = build_info::ProjectRoot() / "tests/saves/full-factory.json"});
+    driver.Run("until started \n wait 45");
+    auto& played = driver.session.GetGame().GetRules().Get<StorageDataSo>();
+    const FestivalOrderObject terms(config.GetFestivalDataSo().FestivalDataObjects[2]);
+    played.FestivalData->FestivalContentOrderObjects = {
+        std::make_shared<FestivalContentOrderObject>(terms, 4, 1e30 / 3, true, kStartTime, random)};
+    played.FestivalData->AddChips(FESTIVAL_ORDER_TYPE::ORDER_5, 8, 2);
+    played.FestivalData->AddChips(FESTIVAL_ORDER_TYPE::ORDER_2, 0, 1);
+    played.VipInvestorData->VipInvestorType = VIP_INVESTOR_TYPE::DIAMOND;
+    played.VipInvestorData->KeepEndTimeStamp = std::numeric_limits<std::int64_t>::max();
+    played.AdState.ivCheckTimeCount = 0.1f;
+    played.WestWorldData->IsOpen = true;
+    // The countdowns are recomputed at a load, so load in the very second of the last tick.
+    clock.Advance(static_cast<double>(played.GameTime->latestTimestamp - clock.Now()));
+    const Json before = played.Snapshot();
+    ASSERT_THAT(before.At("ORDER_DATA").At("NormalGuestObjects").AsArray(), testing::Not(IsEmpty()));
+
+    LaunchFrom(before.Dump());
+    hub->Save();
+    const Json after = OnDisk();
+    for (const auto& [key, record] : before.AsObject()) {
+        EXPECT_EQ(after.At(key).Dump(), record.Dump()) << key;
+    }
+    EXPECT_EQ(hub->VipInvestorData->VipInvestorType, VIP_INVESTOR_TYPE::DIAMOND);
+    EXPECT_EQ(hub->VipInvestorData->KeepEndTimeStamp, std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(hub->CoinBalance->MaxAmount, std::numeric_limits<double>::max());
+    EXPECT_THAT(reports, IsEmpty());
+}
+
+TEST_F(SaveHubTest, ADamagedFileIsReportedOnceKeptAndReplacedByThePreviousOne) {
+    const std::string damaged[] = {
+        "",
+        R"({"COIN_BALANCE": {"Amou)",
+        "[1, 2]",
+        R"({"DIAMOND_BALANCE": {"Amount": 9}, "COIN_BALANCE": {"Amount": "many"}})",
+        R"({"GAME_DATA": null})",
+        R"({"GAME_DATA": {"RebuildLevel": 14}})",
+        R"({"GAME_DATA": {"RebuildLevel": -1}})",
+        R"({"ORDER_DATA": {"OrderState": 8}})",
+        R"({"TRAINING": {"CollectionToolLevel": 21}})",
+        R"({"MACHINE_DATA": {"MachineStates": {"0": {"SpeedLevel": 9999}}}})",
+        R"({"VEHICLE_DATA": {"VehicleStates": {"1": {"Level": 81}}}})",
+        R"({"MANAGER_DATA": {"ManagerStates": {"23": {"Level": 11}}}})",
+        R"({"ES3_CACHE_SMALL_TOWN_DATA": {"AdministratorStates": {"0": {"Level": 11}}}})",
+        R"({"ES3_CACHE_FESTIVAL_DATA": {"FestivalContentOrderObjects": [{"TargetStage": 4, "IsBuilt": true}]}})",
+    };
+    Launch();
+    hub->CoinBalance->Amount = 777;
+    int kept = 0;
+    for (const std::string& text : damaged) {
+        SCOPED_TRACE(text);
+        hub->Save();
+        hub->Save();
+        LaunchFrom(text);
+        EXPECT_THAT(std::exchange(reports, {}),
+                    ElementsAre(AllOf(StartsWith("Message:LoadError "), testing::EndsWith("; Data:" + text))));
+        EXPECT_EQ(Read(".damaged-" + std::to_string(++kept)), text);
+        EXPECT_EQ(hub->CoinBalance->Amount, 777);
+        EXPECT_EQ(hub->DiamondBalance->Amount, 0) << "nothing of the damaged file may linger";
+    }
+}
+
+TEST_F(SaveHubTest, WithThePreviousFileDamagedTooANewGameStarts) {
+    std::ofstream(file.string() + ".previous") << R"({"COIN_BALANCE": {"Amount": 5}, "TRAINING": 3})";
+    LaunchFrom("{");
+    EXPECT_EQ(reports.size(), 2u);
+    EXPECT_EQ(hub->CoinBalance->Amount, 200);
+    hub->Save();
+    EXPECT_EQ(OnDisk().AsObject().size(), 41u);
+}
+
+TEST_F(SaveHubTest, TheHighestLevelsThatAPlayerCanReachAreNotDamage) {
+    LaunchFrom(R"({"GAME_DATA": {"RebuildLevel": 13},
+        "TRAINING": {"CollectionToolLevel": 20, "CollectionIncomeLevel": 60, "PlantationIncomeLevel": 60, "CollectionHireCount": 15},
+        "VEHICLE_DATA": {"VehicleStates": {"0": {"Quantity": 4}, "1": {"Level": 80}}},
+        "MACHINE_DATA": {"MachineStates": {"0": {"Level": 5000, "SpeedLevel": 80}}},
+        "ES3_CACHE_SMALL_TOWN_DATA": {"SmallTownBuildStateObjects": {"0": {"Level": 10}}},
+        "ES3_CACHE_FESTIVAL_DATA": {"FestivalLevelDic": {"0": 10}, "FestivalContentOrderObjects": [{"CurrentStage": 3, "TargetStage": 4}]}})");
+    EXPECT_THAT(reports, IsEmpty());
+    EXPECT_DOUBLE_EQ(hub->GameData->GetIncomeCoefficient(false), 27.0 * 4 * 5 * 6 * 8 * 12 * 15 * 20 * 25 * 30 * 35);
+}
+
+TEST_F(SaveHubTest, ALoadMendsWhatAFileLeavesOutOrHasLetGoStale) {
+    LaunchFrom(
+        fmt::format(R"({{"SETTING_DATA": {{"0": false}}, "GAME_DATA": {{"RebuildLevel": 1, "NoAdCountDown": 900}},
+        "MONEY_UP_DATA": {{"CountDown": 500, "MoneyUpEndTimestamp": {}}}, "GUIDE_DATA": {{"GuideSteps": {{"0": true}}}}}})",
+                    kStartTime - 10));
+    EXPECT_FALSE(hub->SettingData.At(SETTING_TYPE::MUSIC));
+    EXPECT_TRUE(hub->SettingData.At(SETTING_TYPE::VIBRATION));
+    EXPECT_TRUE(hub->WestWorldData->IsOpen);
+    EXPECT_FALSE(hub->MoneyUpData->IsMoneyUp());
+    EXPECT_FALSE(hub->GameData->IsNoAd());
+    EXPECT_FALSE(hub->GuideData->GuideSteps.At(GUIDE_STEP::STEP_0)) << "welcomed, but left before hiring anyone";
+
+    LaunchFrom(R"({"GUIDE_DATA": {"GuideSteps": {"0": true}}, "TRAINING": {"CollectionHireCount": 1}})");
+    EXPECT_TRUE(hub->GuideData->GuideSteps.At(GUIDE_STEP::STEP_0));
+}
+
+TEST_F(SaveHubTest, TheTwoMapsKeepTheirOwnRecordsUntilDaruDirevIsCleared) {
+    LaunchFrom(R"({"COIN_BALANCE": {"Amount": 5000}})");
+    const auto mainCoins = hub->CoinBalance;
+    Travel(true);
+    EXPECT_EQ(hub->CoinBalance->Amount, 200);
+    EXPECT_EQ(hub->Training->CollectionHireCount, 3);
+    hub->CoinBalance->Amount = 31;
+    hub->DiamondBalance->Amount = 7;
+    mainCoins->Amount = 1;  // an actor of the old scene
+    hub->Save();
+    EXPECT_EQ(OnDisk().AsObject().size(), 41u + 17);
+    EXPECT_EQ(OnDisk().At("ES3_CACHE_WEST_WORLD_VEHICLE_DATA").At("VehicleStates").At("0").At("Quantity").AsInt(), 1);
+    EXPECT_NE(OnDisk().Find("ES3_CACHE_WEST_WORLD_FESTIVAL_DATA"), nullptr);
+
+    Travel(false);
+    EXPECT_EQ(hub->CoinBalance->Amount, 5000);
+    EXPECT_EQ(hub->DiamondBalance->Amount, 7);
+    Travel(true);
+    EXPECT_EQ(hub->CoinBalance->Amount, 31);
+
+    Travel(false);
+    hub->ClearWestWorldData();
+    hub->Save();
+    EXPECT_EQ(OnDisk().AsObject().size(), 41u);
+}
+
+TEST_F(SaveHubTest, DamageInDaruDirevStartsOnlyThatMapAfresh) {
+    for (const char* damage : {"[]", R"({"CollectionHireCount": 99})"}) {
+        LaunchFrom(fmt::format(
+            R"({{"COIN_BALANCE": {{"Amount": 5000}}, "ES3_CACHE_WEST_WORLD_COIN_BALANCE": {{"Amount": 9}}, "ES3_CACHE_WEST_WORLD_TRAINING": {}}})",
+            damage));
+        Travel(true);
+        EXPECT_THAT(std::exchange(reports, {}), ElementsAre(StartsWith("Message:LoadError ")));
+        EXPECT_EQ(hub->CoinBalance->Amount, 200);
+        EXPECT_EQ(hub->Training->CollectionHireCount, 3);
+        Travel(false);
+        EXPECT_EQ(hub->CoinBalance->Amount, 5000);
+        Travel(true);
+        EXPECT_THAT(reports, IsEmpty());
+    }
+}
+
+TEST_F(SaveHubTest, NothingCountsAsSavedDuringAMoveOrWhenTheDiskRefuses) {
+    Launch();
+    int saves = 0;
+    hub->saved.Subscribe(scene, [&] { ++saves; });
+    place.isLoadingScene = true;
+    hub->Save();
+    EXPECT_EQ(Read(), "(absent)");
+
+    place.isLoadingScene = false;
+    std::filesystem::remove(folder.Path());
+    std::ofstream(folder.Path()) << "a file where the folder was";
+    hub->Save();
+    EXPECT_THAT(reports, ElementsAre(AllOf(StartsWith("Message:SaveError "), HasSubstr("COIN_BALANCE"))));
+    EXPECT_EQ(saves, 0);
+
+    std::filesystem::remove(folder.Path());
+    std::filesystem::create_directory(folder.Path());
+    hub->Save();
+    EXPECT_EQ(saves, 1);
+}
+
+TEST_F(SaveHubTest, ARebuildResetsTheFactoryAndKeepsThePlayersOwnThings) {
+    LaunchFrom(
+        R"({"GAME_DATA": {"RebuildLevel": 1}, "COIN_BALANCE": {"Amount": 1e12}, "HIRE_CARD_BALANCE": {"Amount": 60},
+        "TRAINING": {"CollectionHireCount": 9, "CollectionToolLevel": 5}, "MANAGER_DATA": {"ManagerStates": {"0": {"Level": 4}}},
+        "MACHINE_DATA": {"MachineStates": {"2": {"IsBuilt": true}}}})");
+    hub->ResetUserData();
+    const Json save = OnDisk();
+    EXPECT_LT(hub->CoinBalance->Amount, 1e12);
+    EXPECT_EQ(save.At("TRAINING"), ToJson(Training{.CollectionHireCount = 1}));
+    EXPECT_FALSE(save.At("MACHINE_DATA").At("MachineStates").At("2").At("IsBuilt").AsBool());
+    EXPECT_EQ(save.At("ZONE_STORE_DATA").At("ZoneWeedStoreStates").At("5").At("CurrentCapacity").At("Amount").AsInt(),
+              3);
+    EXPECT_EQ(save.At("VEHICLE_DATA").At("VehicleStates").At("0").At("Quantity").AsInt(), 1);
+    EXPECT_EQ(save.At("MANAGER_DATA").At("ManagerStates").At("0").At("Level").AsInt(), 4);
+    EXPECT_EQ(hub->HireCardBalance->Amount, 60);
+}
+
+}  // namespace
+}  // namespace merrodale
