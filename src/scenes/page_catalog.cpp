@@ -3,6 +3,7 @@
 #include "commerce/commerce_pages.h"
 #include "engine/scene/scene_manager.h"
 #include "infrastructure/enums/ui_types.h"
+#include "modes/west_world/west_world_pages.h"
 #include "progression/boosts/boosts_layout.h"
 #include "progression/missions/missions_layout.h"
 #include "progression/offers/offers_layout.h"
@@ -88,6 +89,10 @@ void RegisterPages(SceneManager& scenes, Rules& rules, Channels& channels) {
     // The small town.
 
     // Daru Direv.
+    pages.Add(UI_TYPE::WestWorldMenu, BuildWestWorldMenu);
+    pages.Add(UI_TYPE::WestWorldMilestoneIntro, BuildWestWorldMilestoneIntro);
+    pages.Add(UI_TYPE::WestWorldMilestoneReward, BuildWestWorldMilestonePage);
+    pages.Add(UI_TYPE::PackageRewardGet, BuildPackageRewardGet);
 }
 
 }  // namespace merrodale

@@ -16,6 +16,7 @@
 #include "infrastructure/native/orvane_system.h"
 #include "infrastructure/reports/exception_record.h"
 #include "infrastructure/rules.h"
+#include "modes/west_world/west_world_manager.h"
 #include "ui/canvas_order.h"
 #include "ui/effects/game_effects_layout.h"
 #include "ui/notices/notices_layout.h"
@@ -79,6 +80,9 @@ void BuildPersistentScene(Node& root, Rules& rules, Channels& channels) {
     root.Add<Application>(rules.Get<StorageDataSo>());
     root.AddChild("GlobalCamera")
         .Add<GlobalCamera>(rules.Get<GlobalDataManager>(), CameraSo(root.GetEngine().Assets()));
+    auto& westWorld =
+        root.Add<WestWorldManager>(rules.Get<GlobalDataManager>(), rules.Get<WestWorldCycle>(), channels.uiShowSE);
+    Listen(channels.balanceUpdatedSE, westWorld, &WestWorldManager::SampleMaxDollar);
     AddSceneMoves(root, rules, channels);
     AddIAPManager(root, rules, channels);
     AddPresentation(root, rules, channels);

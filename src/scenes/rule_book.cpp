@@ -53,6 +53,8 @@
 #include "modes/festival/festival_so.h"
 #include "modes/small_town/small_town_administrator_so.h"
 #include "modes/small_town/small_town_so.h"
+#include "modes/west_world/west_world_cycle.h"
+#include "modes/west_world/west_world_milestone_data_so.h"
 #include "modes/west_world/west_world_start.h"
 #include "progression/boosts/money_up_so.h"
 #include "progression/managers/manager_so.h"
@@ -246,8 +248,12 @@ struct RuleBook {
         eventLog,
         {channels.balanceUpdatedSE, channels.smallTownBuildLevelUpSE, channels.showSmallTownCollectEffectSE}};
 
-    // Services.
+    // Daru Direv.
     WestWorldStart westWorldStart;
+    WestWorldCycle westWorldCycle{clock, westWorldStart, config};
+    WestWorldMilestoneDataSo westWorldMilestoneSo{assets, config, storage};
+
+    // Services.
     OrvaneApi orvaneApi{scheduler, http, preferences, clock, platform, orvaneSystem, settings.backend, debugBuild.isOn};
     UserManager userManager{scheduler, preferences, orvaneApi, app};
 };
@@ -354,6 +360,8 @@ OFFER(smallTownSo);
 
 // Services.
 OFFER(westWorldStart);
+OFFER(westWorldCycle);
+OFFER(westWorldMilestoneSo);
 OFFER(orvaneApi);
 OFFER(userManager);
 

@@ -7,6 +7,8 @@
 #include "infrastructure/channels/channels.h"
 #include "infrastructure/rules.h"
 #include "infrastructure/save/storage_data_so.h"
+#include "modes/west_world/west_world_manager.h"
+#include "modes/west_world/west_world_skin.h"
 #include "progression/hud/finance.h"
 #include "progression/hud/finance_layout.h"
 #include "progression/orders/confirm_cancel_order.h"
@@ -33,7 +35,10 @@ PageStack& AddPageStack(Node& root, Rules& rules, Place place) {
     };
     auto& stacks = rules.Get<GameUIManagerSo>();
     if (place == Place::kSmallTown) return root.Add<GameSmallTownUIManager>(wiring, stacks, rules.Get<OfflineSo>());
-    return root.Add<GameUIManager>(wiring, stacks, rules.Get<OfflineSo>(), rules.Get<SceneState>());
+    auto& stack = root.Add<GameUIManager>(wiring, stacks, rules.Get<OfflineSo>(), rules.Get<SceneState>());
+    stack.startedWithoutOffline.Subscribe(
+        root, [&root] { WestWorldManager::Instance(root.GetEngine())->AutoShowMilestoneRewardPage(); });
+    return stack;
 }
 
 Node& AddCurrencyBar(Node& root, Rules& rules, PageStack& stack, Place place) {
@@ -79,6 +84,7 @@ void BuildGameUI(Node& root, Rules& rules, Channels& channels) {
 }
 
 void BuildWestWorldGameUI(Node& root, Rules& rules, Channels& channels) {
+    AddWestWorldSkin(root);
     BuildUI(root, rules, channels, Place::kWestWorld);
 }
 

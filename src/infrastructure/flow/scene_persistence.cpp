@@ -23,6 +23,7 @@
 #include "infrastructure/save/storage_data_so.h"
 #include "infrastructure/scene_state.h"
 #include "modes/small_town/small_town_data.h"
+#include "modes/west_world/west_world_manager.h"
 #include "progression/tutorial/guide_data.h"
 #include "progression/tutorial/guide_so.h"
 #include "ui/pages/game_ui_manager.h"
@@ -88,6 +89,7 @@ void ScenePersistence::InitializeServices() {
     needs.storage.Initialize();
     needs.config.InitData(needs.app.GetRemoteConfig(GlobalConfigDataManager::kRemoteListKey));
     GlobalCamera::Instance(GetEngine())->ResetListenerEnable();
+    WestWorldManager::Instance(GetEngine())->InitWestWorld();
     needs.guideSo.IsLocked = false;
     needs.interstitials.Initialize();
     needs.rewardVideoLog.Initialize();

@@ -4,7 +4,6 @@
 #include "infrastructure/channels/channels.h"
 #include "infrastructure/rules.h"
 #include "infrastructure/save/storage_data_so.h"
-#include "infrastructure/scene_state.h"
 #include "progression/hud/finance.h"
 #include "ui/kit/kit.h"
 
@@ -36,15 +35,12 @@ Element Shortcut(Finance& bar, const std::string& name, const std::string& icon,
 Finance& BuildFinance(Node& root, Rules& rules, bool isSmallTown) {
     Channels& channels = rules.Get<Channels>();
     auto& bar = root.Add<Finance>(rules.Get<StorageDataSo>(), channels.uiShowSE, channels.noticeSE);
-    const std::string map = rules.Get<SceneState>().isInWestWorld ? "westworld_" : "";
 
-    Element coins = isSmallTown
-                        ? Counter("TownCoin", "experience", bar.textSmallTownAmount)
-                        : Shortcut(bar, "Coin", map + "coin", bar.textCoinAmount, [&bar] { bar.OpenShopMoney(); });
+    Element coins = isSmallTown ? Counter("TownCoin", "experience", bar.textSmallTownAmount)
+                                : Shortcut(bar, "Coin", "coin", bar.textCoinAmount, [&bar] { bar.OpenShopMoney(); });
     Row(coins.Width(310),
         Shortcut(bar, "Diamond", "diamond", bar.textDiamondAmount, [&bar] { bar.OpenShopDiamond(); }).Width(262),
-        Shortcut(bar, "HireCard", map + "hire_card", bar.textHireCardAmount, [&bar] { bar.OpenShopHireCard(); })
-            .Width(252),
+        Shortcut(bar, "HireCard", "hire_card", bar.textHireCardAmount, [&bar] { bar.OpenShopHireCard(); }).Width(252),
         Counter("BuildCard", "build_card", bar.textBuildingCardAmount).Width(190).OnTap([&bar] {
             bar.OpenBuildCardTips();
         }))

@@ -1,75 +1,45 @@
 #include "progression/hud/menu.h"
 
-#include "engine/scene/engine.h"
-#include "factory/machines/machine_so.h"
-#include "factory/vehicles/zone_vehicle_manager_so.h"
+#include "engine/scene/node.h"
 #include "infrastructure/analytics/event_log_manager.h"
 #include "infrastructure/global_data_manager.h"
-#include "infrastructure/save/game_data.h"
 #include "modes/festival/festival_data.h"
 #include "modes/festival/festival_so.h"
 #include "modes/small_town/small_town_administrator_so.h"
 #include "modes/small_town/small_town_so.h"
-#include "progression/hud/order_badge.h"
 #include "progression/managers/manager_so.h"
-#include "progression/missions/task_system_so.h"
 #include "progression/pass/pass_data.h"
 #include "progression/rebuild/rebuild_factory_so.h"
 #include "progression/research/weed_research_so.h"
 #include "progression/tutorial/guide_chain_so.h"
 #include "progression/tutorial/guide_data.h"
-#include "ui/widgets/icon_shake.h"
 
 namespace merrodale {
 
-void Menu::OnCreate() {
-    iconShakes = GetNode().GetAllInChildren<IconShake>();
-}
-
-void Menu::OnEnable() {
-    OnInterval(links.hints.clock.Now());
-    OnMenuUpdated();
-}
-
 void Menu::OnMenuUpdated() {
-    CheckEntryActive();
-    CheckRedPoints();
+    FactoryMenu::OnMenuUpdated();
     links.guideChainSo.CheckGuideStart();
 }
 
 void Menu::OnInterval(std::int64_t now) {
-    for (IconShake* shake : iconShakes)
-        shake->OnInterval();
-    CheckEntryActive();
-    CheckSetWakeUp();
     CheckSetWeedResearch(now);
-    orderBadge->CheckOrderState();
-    CheckRedPoints();
+    FactoryMenu::OnInterval(now);
 }
 
 void Menu::CheckEntryActive() {
-    const GlobalDataManager& globalData = links.hints.globalData;
+    FactoryMenu::CheckEntryActive();
+    const GlobalDataManager& globalData = shared.hints.globalData;
     const StorageDataSo& storage = globalData.StorageDataSo;
-    const GuideData& guide = *storage.GuideData;
-    for (Node* entry :
-         {objShop, objMoneyUp, objRebuildFactory, objWeedResearch, objFreeCamera, objDataCenter, objTaskElement}) {
-        entry->SetActive(guide.CanShowMenuMain);
+    for (Node* entry : {objRebuildFactory, objWeedResearch, objDataCenter}) {
+        entry->SetActive(storage.GuideData->CanShowMenuMain);
     }
-    objTask->SetActive(guide.CanShowMenuMain && !links.taskSystemSo.GetAvailableTaskObject(1).empty());
-    objVip->SetActive(guide.CanShowMenuMain && !storage.GameData->IsVip);
-    objMachine->SetActive(guide.CanGuideMachine0);
-    objOrder->SetActive(guide.CanGuideOrder2 && links.hints.machineSo.IsBuilt(MACHINE_TYPE::BAGGING_1));
-    objManager->SetActive(guide.CanGuideManager0);
     objFestival->SetActive(globalData.GetGameLevel() > 0);
     objSmallTown->SetActive(storage.FestivalData->FestivalOrderCompletedCount > 0);
     objPassSystem->SetActive(storage.PassData->IsStartPass);
 }
 
 void Menu::CheckRedPoints() {
-    objTaskRedPoint->SetActive(links.taskSystemSo.CanReceiveAny());
-    objManagerRedPoint->SetActive(links.hints.ForManagers());
-    objMachineRedPoint->SetActive(links.hints.ForMachines());
-    objShopRedPoint->SetActive(links.hints.ForShop());
+    FactoryMenu::CheckRedPoints();
     objRebuildFactoryRedPoint->SetActive(links.rebuildFactorySo.CanRebuild());
     CheckSetFestivalRedPoint();
     CheckSetSmallTownRedPoint();
@@ -78,17 +48,13 @@ void Menu::CheckRedPoints() {
 void Menu::CheckSetFestivalRedPoint() {
     objFestivalRedPoint->SetActive(
         objFestival->IsActive() &&
-        (links.hints.managerSo.CanLevelUpAny(ManagerGroup::Festival) || links.festivalSo.CheckAllBlueprintTip()));
+        (shared.hints.managerSo.CanLevelUpAny(ManagerGroup::Festival) || links.festivalSo.CheckAllBlueprintTip()));
 }
 
 void Menu::CheckSetSmallTownRedPoint() {
     smallTownRedPoint->SetActive(objSmallTown->IsActive() && (links.smallTownSo.CheckCouldLevelUp() ||
                                                               links.smallTownAdministratorSo.CheckCouldLevelUp() ||
                                                               links.smallTownSo.CheckAllCouldCollect()));
-}
-
-void Menu::CheckSetWakeUp() {
-    objWakeUp->SetActive(links.zoneVehicleManagerSo.GetSleepVehicleType().has_value());
 }
 
 void Menu::CheckSetWeedResearch(std::int64_t now) {
@@ -100,27 +66,9 @@ void Menu::CheckSetWeedResearch(std::int64_t now) {
     objWeedResearchRedPoint->SetActive(canStart);
 }
 
-void Menu::OpenVip() {
-    if (links.hints.globalData.StorageDataSo.GameData->IsVip) {
-        objVip->SetActive(false);
-        return;
-    }
-    links.uiShowSe.Raise({UI_TYPE::VipInfo});
-}
-
-void Menu::OnWakeUp() const {
-    using enum CAMERA_VIEW_TYPE;
-    const auto sleeper = links.zoneVehicleManagerSo.GetSleepVehicleType();
-    if (!sleeper) return;
-    const CAMERA_VIEW_TYPE view = *sleeper == VEHICLE_TYPE::VEHICLE_A   ? WAKE_UP_VEHICLE_A
-                                  : *sleeper == VEHICLE_TYPE::VEHICLE_J ? WAKE_UP_VEHICLE_J
-                                                                        : WAKE_UP_VEHICLE_K;
-    links.cameraViewChangeSe.Raise({view});
-}
-
 void Menu::ClickPassSystem() const {
     links.eventLog.EventLog("click_menu_pass");
-    links.uiShowSe.Raise({UI_TYPE::PassSystem, UI_SHOW_TYPE::HIDE_SHOW, true});
+    shared.uiShowSe.Raise({UI_TYPE::PassSystem, UI_SHOW_TYPE::HIDE_SHOW, true});
 }
 
 }  // namespace merrodale

@@ -30,7 +30,7 @@ Element& Glossy(Element&& element, Tone tone, float radius) {
 }
 
 Element InkOutlined(Element label) {
-    return label.With([](Node& node) { node.GetInChildren<Text>()->style.outline = kInk; });
+    return label.With([](Node& node) { node.GetInChildren<Text>()->style.outline = Theme::Of(node).ink; });
 }
 
 Element SwitchTrack(bool on) {

@@ -53,7 +53,8 @@ Element Well() {
         .Content(Align::kAuto, Align::kCenter)
         .Prepared([](Node& node) {
             const Tone tone = Plate::ToneUnder(node);
-            const Color shade = (IsLight(tone) ? SwatchOf(tone).lip : SwatchOf(tone).dark).WithAlpha(0.36f);
+            const Swatch& swatch = Theme::Of(node).swatches[tone];
+            const Color shade = (IsLight(tone) ? swatch.lip : swatch.dark).WithAlpha(0.36f);
             node.Add<Panel>(PanelStyle{.radius = 28, .top = shade, .bottom = shade});
         });
 }
@@ -74,7 +75,8 @@ Element Spacer() {
 Element Divider() {
     return Element::Blank("Divider").Height(8).Prepared([](Node& node) {
         const Tone tone = Plate::ToneUnder(node);
-        const Color line = IsLight(tone) ? SwatchOf(tone).lip.WithAlpha(0.6f) : Color::Hex(0xFFFFFF, 0.25f);
+        const Color line =
+            IsLight(tone) ? Theme::Of(node).swatches[tone].lip.WithAlpha(0.6f) : Color::Hex(0xFFFFFF, 0.25f);
         node.Add<Panel>(PanelStyle{.radius = 4, .top = line, .bottom = line});
     });
 }

@@ -14,9 +14,10 @@ constexpr float kCurrencyBarHeight = 170;
 // A sheet's lower corners lie this far below the screen.
 constexpr float kSheetSkirt = 80;
 
-Element Painted(std::string name, Color top, Color bottom) {
+Element Painted(std::string name, Color Theme::*top, Color Theme::*bottom) {
     return Element::Blank(std::move(name)).Prepared([=](Node& node) {
-        node.Add<Panel>(PanelStyle{.top = top, .bottom = bottom});
+        const Theme& theme = Theme::Of(node);
+        node.Add<Panel>(PanelStyle{.top = theme.*top, .bottom = theme.*bottom});
     });
 }
 
@@ -29,6 +30,10 @@ Element Tiled(std::string sprite) {
 Element CloseOf(const Header& header, DialogShow& show) {
     if (!header.hasClose) return {};
     return CloseButton().OnTap(header.onClose ? header.onClose : [&show] { show.OnClose(); });
+}
+
+Tone FrameTone(const Header& header, const DialogShow& show) {
+    return Theme::Of(show.GetNode()).frameTone.value_or(header.tone);
 }
 
 Element TitleBar(const Header& header, DialogShow& show) {
@@ -47,21 +52,23 @@ Element TitleBar(const Header& header, DialogShow& show) {
 }
 
 Element Framed(const Header& header, DialogShow& show, Element paper) {
-    paper.Named("Body").Plated(kPaper, Finish::kCard, 44).Grow().Prepared([tone = header.tone](Node& node) {
+    const Tone tone = FrameTone(header, show);
+    paper.Named("Body").Plated(kPaper, Finish::kCard, 44).Grow().Prepared([tone](Node& node) {
         PanelStyle& style = node.Get<Panel>()->style;
-        style.outline = SwatchOf(tone).lip;
+        style.outline = Theme::Of(node).swatches[tone].lip;
         style.lipHeight = 0;
     });
     return Column(TitleBar(header, show), paper)
         .Named("Panel")
-        .Plated(header.tone, Finish::kFrame, 60)
+        .Plated(tone, Finish::kFrame, 60)
         .Padding({20, 0, 20, 20})
         .Gap(0)
         .InSafeArea();
 }
 
 Element PageTop(const Header& header, DialogShow& show) {
-    const Element band = Stack().Floating().Margin({-20, -200, -20, 64}).Plated(header.tone, Finish::kCard, 0);
+    const Element band =
+        Stack().Floating().Margin({-20, -200, -20, 64}).Plated(FrameTone(header, show), Finish::kCard, 0);
     const Element sign = Column(Element(header.title).FontSize(64), header.subtitle.value_or(Element()))
                              .Plated(header.hasAwning ? kTeal : kGold, Finish::kButton, 40)
                              .MinSize(320, 120)
@@ -112,7 +119,7 @@ Header& Header::WithoutClose() {
 }
 
 Element Backdrop() {
-    return Painted("Backdrop", kDimming, kDimming).Blocking();
+    return Painted("Backdrop", &Theme::dimming, &Theme::dimming).Blocking();
 }
 
 Frame BuildDialog(Node& root, const Header& header, const Element& content) {
@@ -145,7 +152,7 @@ Frame BuildFullPage(Node& root, const Header& header, const Element& content) {
     const Element column =
         Column(content).Named("Body").MaxWidth(kPageWidth).Padding({32, 18, 32, 10}).Grow().Into(body);
     show.useScaleShow = false;
-    show.main = &Painted("Panel", Color::Hex(0x5A55CF), Color::Hex(0x2C2C7C))
+    show.main = &Painted("Panel", &Theme::pageTop, &Theme::pageBottom)
                      .Blocking()
                      .Holding(Tiled("leaf_pattern").Tinted(Color().WithAlpha(0.05f)),
                               Column(PageTop(header, show), column).Gap(0).InSafeArea())

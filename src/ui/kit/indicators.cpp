@@ -21,7 +21,8 @@ Element::Step Toned(Tone tone) {
 
 Element ProgressBar(Tone tone, float height) {
     return Stack().Named("Bar").Height(height).MinSize(100, 0).Prepared(Toned(kNavy)).Prepared([=](Node& node) {
-        node.Add<Slider>(StyleOf(kNavy, Finish::kPill, height), StyleOf(tone, Finish::kBarFill, height));
+        const Theme& theme = Theme::Of(node);
+        node.Add<Slider>(theme.StyleOf(kNavy, Finish::kPill, height), theme.StyleOf(tone, Finish::kBarFill, height));
     });
 }
 

@@ -1,16 +1,10 @@
 #include "ui/kit/theme.h"
 
-#include <array>
-
 #include "engine/scene/node.h"
 #include "engine/widgets/text.h"
 
 namespace merrodale::kit {
 namespace {
-
-constexpr Swatch Hexes(unsigned top, unsigned bottom, unsigned lip, unsigned dark) {
-    return {Color::Hex(top), Color::Hex(bottom), Color::Hex(lip), Color::Hex(dark)};
-}
 
 constexpr std::array kSwatches{
     Hexes(0xA6EE45, 0x45BE2C, 0x2C8E2A, 0x1C6420),  // green
@@ -29,18 +23,30 @@ constexpr std::array kSwatches{
     Hexes(0xF5EDFF, 0xE6D8FC, 0xC0A4EC, 0x7A56B8),  // lilac
 };
 
-constexpr Color kPaperText = Color::Hex(0x4A3A6A);
 constexpr Color kWhiteText{};
 
 }  // namespace
 
-const Swatch& SwatchOf(Tone tone) {
-    return kSwatches.at(tone);
+const Theme& Theme::Standard() {
+    static const Theme kStandard{
+        .swatches = kSwatches,
+        .ink = Color::Hex(0x252350),
+        .paperText = Color::Hex(0x4A3A6A),
+        .dimming = Color::Hex(0x16143A, 0.68f),
+        .pageTop = Color::Hex(0x5A55CF),
+        .pageBottom = Color::Hex(0x2C2C7C),
+    };
+    return kStandard;
 }
 
-PanelStyle StyleOf(Tone tone, Finish finish, float radius) {
-    const Swatch& swatch = SwatchOf(tone);
-    PanelStyle style{.radius = radius, .outline = kInk, .lip = swatch.lip, .top = swatch.top, .bottom = swatch.bottom};
+const Theme& Theme::Of(const Node& node) {
+    const Skin* skin = node.GetInParents<Skin>();
+    return skin ? skin->theme : Standard();
+}
+
+PanelStyle Theme::StyleOf(Tone tone, Finish finish, float radius) const {
+    const Swatch& swatch = swatches[tone];
+    PanelStyle style{.radius = radius, .outline = ink, .lip = swatch.lip, .top = swatch.top, .bottom = swatch.bottom};
     switch (finish) {
         case Finish::kButton:
             style.shadow = 7;
@@ -82,35 +88,36 @@ Tone Plate::ToneUnder(const Node& node) {
 }
 
 Plate::Plate(Panel& panel, Tone tone, Finish finish, float radius) : panel(panel), tone(tone), finish(finish) {
-    panel.style = StyleOf(tone, finish, radius);
+    panel.style = Theme::Of(panel.GetNode()).StyleOf(tone, finish, radius);
 }
 
 void Plate::SetTone(Tone value) {
     if (value == tone) return;
     tone = value;
-    panel.style = StyleOf(tone, finish, panel.style.radius);
+    panel.style = Theme::Of(panel.GetNode()).StyleOf(tone, finish, panel.style.radius);
     for (Ink* ink : GetNode().GetAllInChildren<Ink>()) {
         ink->Apply();
     }
 }
 
 void Ink::Apply() {
+    const Theme& theme = Theme::Of(GetNode());
     const Tone tone = Plate::ToneUnder(GetNode());
     const bool onLight = IsLight(tone);
-    const Color dark = SwatchOf(tone).dark;
+    const Color dark = theme.swatches[tone].dark;
     text.style.outline = onLight ? kClear : dark;
     switch (role) {
-        case Role::kPlain: text.color = onLight ? kPaperText : kWhiteText; break;
-        case Role::kMuted: text.color = onLight ? dark : Lerp(kWhiteText, SwatchOf(tone).top, 0.12f); break;
+        case Role::kPlain: text.color = onLight ? theme.paperText : kWhiteText; break;
+        case Role::kMuted: text.color = onLight ? dark : Lerp(kWhiteText, theme.swatches[tone].top, 0.12f); break;
         case Role::kGain: text.color = onLight ? Color::Hex(0x2FA524) : Color::Hex(0xB4F55A); break;
         case Role::kGolden:
             text.color = Color::Hex(0xFFFBD8);
             text.style.foot = Color::Hex(0xFFD45E);
-            if (onLight) text.style.outline = SwatchOf(tone == kLilac ? kPurple : kGold).dark;
+            if (onLight) text.style.outline = theme.swatches[tone == kLilac ? kPurple : kGold].dark;
             break;
         case Role::kOutlined:
             text.color = kWhiteText;
-            text.style.outline = kInk;
+            text.style.outline = theme.ink;
             break;
     }
 }

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+
 #include "engine/scene/component.h"
 #include "engine/widgets/panel.h"
 
@@ -12,9 +17,6 @@ namespace merrodale::kit {
 /// The colours of plates. Text is dark and plain on the last three, and white and outlined on the others.
 enum Tone { kGreen, kBlue, kGold, kRed, kPurple, kPink, kTeal, kOrange, kIndigo, kGrey, kNavy, kPaper, kWhite, kLilac };
 
-constexpr Color kInk = Color::Hex(0x252350);
-constexpr Color kDimming = Color::Hex(0x16143A, 0.68f);
-
 struct Swatch {
     Color top;
     Color bottom;
@@ -22,14 +24,40 @@ struct Swatch {
     Color dark;  // outlines the text on it; on a light plate, the colour of captions
 };
 
-const Swatch& SwatchOf(Tone tone);
+constexpr Swatch Hexes(unsigned top, unsigned bottom, unsigned lip, unsigned dark) {
+    return {Color::Hex(top), Color::Hex(bottom), Color::Hex(lip), Color::Hex(dark)};
+}
+
 constexpr bool IsLight(Tone tone) {
     return tone >= kPaper;
 }
 
 enum class Finish { kButton, kCard, kFrame, kPill, kBarFill, kFlat };
 
-PanelStyle StyleOf(Tone tone, Finish finish, float radius);
+/// Everything that gives the kit its look. Elements take it from the nearest Skin above them as they are built.
+struct Theme {
+    static const Theme& Standard();
+    static const Theme& Of(const Node& node);
+
+    PanelStyle StyleOf(Tone tone, Finish finish, float radius) const;
+
+    std::array<Swatch, kLilac + 1> swatches;  // by tone
+    Color ink;
+    Color paperText;
+    Color dimming;
+    Color pageTop;  // the ground of a full page
+    Color pageBottom;
+    std::optional<Tone> frameTone = {};               // for every frame, whatever its header asks for
+    std::map<std::string, std::string> sprites = {};  // what an Icon shows in place of the sprite that it names
+};
+
+/// Dresses whatever is built beneath its node from now on in another theme.
+class Skin : public Component {
+public:
+    explicit Skin(Theme theme) : theme(std::move(theme)) {}
+
+    const Theme theme;
+};
 
 /// A coloured background that the texts on it take their colours from.
 class Plate : public Component {

@@ -86,8 +86,8 @@ TEST_F(KitTest, TextSuitsTheNearestPlateAlsoAfterItChanges) {
     EXPECT_EQ(onCard->style.outline, kClear);
 
     card->SetTone(kit::kPurple);
-    EXPECT_EQ(onCard->style.outline, kit::SwatchOf(kit::kPurple).dark);
-    EXPECT_EQ(onButton->style.outline, kit::SwatchOf(kit::kGreen).dark);
+    EXPECT_EQ(onCard->style.outline, kit::Theme::Standard().swatches[kit::kPurple].dark);
+    EXPECT_EQ(onButton->style.outline, kit::Theme::Standard().swatches[kit::kGreen].dark);
 }
 
 TEST_F(KitTest, EveryFrameKeepsALongListOnScreenAndCloses) {

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/ordered_map.h"
+#include "engine/scene/component.h"
+#include "infrastructure/channels/ui_channels.h"
+
+namespace merrodale {
+
+class DialogShow;
+class GlobalDataManager;
+class ManagerSo;
+class PackageRewardItem;
+class RewardDataSo;
+class RewardSendSo;
+
+/// Grants what its opener left in GlobalDataManager::PackageRewardIds, a bought package or the milestones reached, and
+/// shows a card for each kind of reward. The boxes among them are opened by the next page. It is built anew for each
+/// opening.
+class PackageRewardGetPage : public Component {
+public:
+    struct Links {
+        GlobalDataManager& globalData;
+        const RewardDataSo& rewardDataSo;
+        const ManagerSo& managerSo;
+        RewardSendSo& rewardSendSo;
+        UIShowSE& uiShowSe;
+    };
+
+    explicit PackageRewardGetPage(Links links) : links(links) {}
+
+    void OnStart() override;
+    void OnClickContinueBtn();
+
+    DialogShow* dialogShow = nullptr;
+    Node* continueBtn = nullptr;
+    Node* startPos = nullptr;    // the grid in which the cards are made
+    Node* rewardRoot = nullptr;  // the height to which its first row rises
+    std::function<PackageRewardItem&(Node& parent)> packageRewardItemTemplate;
+
+private:
+    void CalculateAllReward();
+    void AddShowRewards(const std::string& type, double amount);
+    void SendAllReward() const;
+    Task<> ShowRewardAnim();
+
+    Links links;
+    OrderedMap<std::string, double> allShowRewards;
+    OrderedMap<std::string, int> allBoxRewards;
+};
+
+}  // namespace merrodale

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "infrastructure/channels/ui_channels.h"
+#include "infrastructure/scene_singleton.h"
+#include "modes/west_world/west_world_cycle.h"
+
+namespace merrodale {
+
+class GlobalDataManager;
+struct WestWorldData;
+
+/// Keeps Daru Direv's phase and its countdown, at most a second behind the clock, and the player's score there. Until
+/// the map is unlocked it counts as closed.
+class WestWorldManager : public SceneSingleton<WestWorldManager> {
+public:
+    WestWorldManager(GlobalDataManager& globalData, const WestWorldCycle& cycle, UIShowSE& uiShowSe)
+        : globalData(globalData), cycle(cycle), uiShowSe(uiShowSe) {}
+
+    /// Once the save is loaded.
+    void InitWestWorld();
+    void RefreshState();
+
+    std::int64_t GetTime2WestOpen() const;
+    std::int64_t GetTime2WestEnd() const;
+
+    /// Notes the round of the first visit since the last collect.
+    void SetCurrentRound();
+    /// In Daru Direv, raises the score to the coin balance. It hears every change, whichever page is showing.
+    void SampleMaxDollar();
+    /// Whether a visit has been scored and its round's open phase is over. Rewards are only collected on the main map.
+    bool CanCollect() const;
+    /// Offers what is to be collected, at the first call of a run only.
+    void AutoShowMilestoneRewardPage();
+
+    WEST_WORLD_STATE WestWorldState = WEST_WORLD_STATE::CLOSE;
+    std::int64_t DownTime = 0;  // seconds left in the phase
+
+private:
+    WestWorldData& Data() const;
+
+    GlobalDataManager& globalData;
+    const WestWorldCycle& cycle;
+    UIShowSE& uiShowSe;
+};
+
+}  // namespace merrodale
