@@ -57,24 +57,23 @@ Element BottomBar(Rules& rules, FactoryMenu& menu) {
     const auto entry = [](const char* name, Tone tone, const char* icon, const char* label) {
         return BarButton(tone, icon, label).Named(name).FontSize(34).Width(196).Grow(0);
     };
-    return EntryBar(
-        Row(entry("Fields", kGreen, "sprout", "menu_fields").With(Opens(channels, UI_TYPE::Plantation)),
-            entry("Machines", kBlue, "machine", "menu_machines")
-                .Into(menu.objMachine)
-                .With(Opens(channels, UI_TYPE::Machine))
-                .Holding(Dot(menu.objMachineRedPoint)),
-            entry("Managers", kBlue, "manager", "menu_managers")
-                .Into(menu.objManager)
-                .With(Opens(channels, UI_TYPE::Manager))
-                .Holding(Dot(menu.objManagerRedPoint)),
-            entry("Orders", kBlue, "clipboard", "menu_orders")
-                .Into(menu.objOrder)
-                .With(Opens(channels, UI_TYPE::Order))
-                .Holding(OrderMarks(rules, menu)),
-            entry("ShopEntry", kGold, "shop", "menu_shop")
-                .Into(menu.objShop)
-                .With(Opens(channels, UI_TYPE::Shop))
-                .Holding(Dot(menu.objShopRedPoint))));
+    return EntryBar(Row(entry("Fields", kGreen, "sprout", "menu_fields").With(Opens(channels, UI_TYPE::Plantation)),
+                        entry("Machines", kBlue, "machine", "menu_machines")
+                            .Into(menu.objMachine)
+                            .With(Opens(channels, UI_TYPE::Machine))
+                            .Holding(Dot(menu.objMachineRedPoint)),
+                        entry("Managers", kBlue, "manager", "menu_managers")
+                            .Into(menu.objManager)
+                            .With(Opens(channels, UI_TYPE::Manager))
+                            .Holding(Dot(menu.objManagerRedPoint)),
+                        entry("Orders", kBlue, "clipboard", "menu_orders")
+                            .Into(menu.objOrder)
+                            .With(Opens(channels, UI_TYPE::Order))
+                            .Holding(OrderMarks(rules, menu)),
+                        entry("ShopEntry", kGold, "shop", "menu_shop")
+                            .Into(menu.objShop)
+                            .With(Opens(channels, UI_TYPE::Shop))
+                            .Holding(Dot(menu.objShopRedPoint))));
 }
 
 }  // namespace
