@@ -1,6 +1,7 @@
 #include "progression/hud/factory_menu.h"
 
-#include "engine/scene/engine.h"
+#include "engine/core/clock.h"
+#include "engine/scene/node.h"
 #include "factory/machines/machine_so.h"
 #include "factory/vehicles/zone_vehicle_manager_so.h"
 #include "infrastructure/global_data_manager.h"
