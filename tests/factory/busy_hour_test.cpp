@@ -1,11 +1,12 @@
 #include <map>
 
-#include "factory/fields/zone_weed_worker.h"
+#include "factory/fields/zone_weed_picker.h"
 #include "factory/guests/normal_guest_item.h"
 #include "factory/orders/order_manager.h"
 #include "factory/plan/factory_plan.h"
 #include "factory/plan/plan_navigation.h"
 #include "factory/traffic_fixture.h"
+#include "factory/vehicles/vehicle_tables.h"
 #include "modes/festival/festival_data.h"
 
 namespace merrodale {
@@ -85,8 +86,15 @@ protected:
     }
 
     void WatchPeople() {
-        for (const auto* worker : GetEngine().Root().GetAllInChildren<ZoneWeedWorker>())
+        // The fields outgrow the clippers, so a picker may rightly hold its harvest for as long as a field's store is
+        // full.
+        const bool isAStoreFull = std::ranges::any_of(CommonType::ZONE_VEHICLE_PACK_STORE_MAP(VEHICLE_TYPE::VEHICLE_A),
+                                                      [&](ZONE_STORE_TYPE store) { return Store(store).IsFull(); });
+        for (const auto* worker : GetEngine().Root().GetAllInChildren<ZoneWeedWorker>()) {
+            const auto* picker = dynamic_cast<const ZoneWeedPicker*>(worker);
+            if (picker && picker->IsWaitingFinishWork() && isAStoreFull) watches.erase(&worker->GetNode());
             WatchOne(worker->GetNode(), longestWorkerStop);
+        }
         for (const auto* guest : Object("Shop").GetAllInChildren<NormalGuestItem>())
             WatchOne(guest->GetNode(), longestGuestStop);
     }
@@ -124,8 +132,7 @@ TEST_F(BusyHour, AFullFactorySellsAllThreeProductsAndNothingSticksOrDrivesThroug
     EXPECT_EQ(machineHits, 0);
     EXPECT_LT(longestVehicleStop, 480);
     EXPECT_LT(longestGuestStop, 300);
-    // The fields outgrow the clippers, so a picker may hold its harvest for long before its store has room.
-    EXPECT_LT(longestWorkerStop, 1800);
+    EXPECT_LT(longestWorkerStop, 600);
 }
 
 TEST_F(BusyHour, ASmallFarmTakesItsFirstHarvestAllTheWayToGuestsAndATruck) {

@@ -77,7 +77,7 @@ TEST_F(Figures, TheInvestorWalksUpTakesTapsOnlyWhileWaitingAndWalksOff) {
     EXPECT_FALSE(Object("investor_coin").IsActive());
     EXPECT_FALSE(isTappable());
     WaitUntil([&] { return offer.VipInvestorState == WAIT; }, 15);
-    EXPECT_TRUE(isTappable());
+    Run("tap investor_diamond \n until page VipInvestor 5");
 
     offer.VipInvestorType = VIP_INVESTOR_TYPE::NONE;
     offer.VipInvestorState = REFUSE_LEVEL;

@@ -1,4 +1,5 @@
 #include "factory/traffic_fixture.h"
+#include "infrastructure/flow/scene_persistence.h"
 #include "infrastructure/scene_state.h"
 #include "progression/boosts/no_sleep_data.h"
 #include "progression/boosts/speed_up_data.h"
@@ -174,6 +175,15 @@ TEST_F(Vehicles, DriversTakeNoBayAndOrderVehiclesAreServedFirst) {
     GetChannels().machineTypeBuildSE.Raise(MACHINE_TYPE::BOTTLING_2);
     EXPECT_TRUE(Vehicle(VEHICLE_E).GetNode().IsActive());
     EXPECT_FALSE(Vehicle(VEHICLE_F).GetNode().IsActive());
+}
+
+TEST_F(Vehicles, DaruDirevHasOneForkliftAndNoFestivalVehicle) {
+    StartWith();
+    InScene<ScenePersistence>().LoadToWestWorld();
+    Wait(5);
+    EXPECT_EQ(InScene<ZoneVehicleAManager>().Vehicles().size(), 1);
+    EXPECT_EQ(InScene<ZoneVehicleManager>().GetVehicle(VEHICLE_K), nullptr);
+    EXPECT_EQ(InScene<ZoneVehicleManager>().Vehicles().front()->ZoneVehicleType, VEHICLE_J);
 }
 
 TEST_F(Vehicles, AnAwakeVehicleOpensItsPage) {
