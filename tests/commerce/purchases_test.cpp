@@ -30,6 +30,20 @@ TEST_F(PurchasesTest, ACrashOnAnyFrameOfAPurchaseGivesExactlyWhatWasPaidFor) {
     }
 }
 
+TEST_F(PurchasesTest, APackageIsConfirmedOnlyOnceItsPageHasGrantedIt) {
+    for (int frames = 0; frames < 6; ++frames) {
+        SCOPED_TRACE(frames);
+        Run("host deliver com.westworldpackage.2.99");
+        for (int frame = 0; frame < frames; ++frame) {
+            driver->session.Step();
+        }
+        Crash();
+        Crash();
+        EXPECT_EQ(ManagerOf(MANAGER_TYPE::MANAGER_CLIP_2).SummonCardCount, 8 * (frames + 1));
+        EXPECT_EQ(driver->session.host.store.OwedCount(), 0);
+    }
+}
+
 TEST_F(PurchasesTest, AnOldDeliveryDoesNotAnswerTheRequestInFlight) {
     Run("host store hold");
     const Task<bool> vip = Buy("com.vip.19.99");

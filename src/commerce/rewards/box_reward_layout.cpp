@@ -5,6 +5,7 @@
 #include "engine/animation/particle_system.h"
 #include "engine/animation/sprite_particles.h"
 #include "engine/widgets/panel.h"
+#include "infrastructure/global_data_manager.h"
 #include "infrastructure/rules.h"
 #include "progression/managers/manager_card_layout.h"
 #include "progression/managers/manager_content_item.h"
@@ -26,9 +27,11 @@ Element::Step Animated(ClipPlayer*& player) {
 }
 
 /// It hides the page beneath, which would compete with the prize.
-Element Stage() {
+Element Stage(bool isInWestWorld) {
+    const PanelStyle night{.top = Color::Hex(0x4A2FA8), .bottom = Color::Hex(0x191548)};
+    const PanelStyle sunset{.top = Color::Hex(0xB8482F), .bottom = Color::Hex(0x3A1A3C)};
     return Element::Blank("Stage").Blocking().Prepared(
-        [](Node& node) { node.Add<Panel>(PanelStyle{.top = Color::Hex(0x4A2FA8), .bottom = Color::Hex(0x191548)}); });
+        [=](Node& node) { node.Add<Panel>(isInWestWorld ? sunset : night); });
 }
 
 Element Sparks(BoxReward& page) {
@@ -97,7 +100,8 @@ void BuildBoxPage(Node& root, Rules& rules, BoxReward::Source source) {
                    .Height(790)
                    .Margin({0, 104, 0, 0}),
                Chest(page), Element(next).OnTap([&page] { page.OnContinue(); }));
-    Stack(Stage(), Element(column).Gap(12).Margin({0, 170, 0, 20}).Anchored(Align::kAuto, Align::kCenter))
+    Stack(Stage(rules.Get<GlobalDataManager>().IsInWestWorld()),
+          Element(column).Gap(12).Margin({0, 170, 0, 20}).Anchored(Align::kAuto, Align::kCenter))
         .Into(show.main)
         .Build(root);
 }

@@ -32,7 +32,7 @@ std::string ProductPicture(const std::string& productId, bool isInWestWorld) {
         {"com.tarnwick.diamond.2.99", "diamonds?size=3"},
         {"com.tarnwick.diamond.3.99", "diamonds?size=4"},
         {"com.tarnwick.diamond.4.99", "diamonds?size=5"},
-        {"com.tarnwick.ad.ticket.2.99", "tickets?count=2"},
+        {"com.tarnwick.ad.ticket.2.99", "tickets?count=1"},
         {"com.tarnwick.ad.ticket.4.99", "tickets?count=3"},
         {"com.tarnwick.ad.ticket.9.99", "tickets?count=6"},
         {"com.tarnwick.hirecard.2.99", "cards?count=3"},

@@ -87,6 +87,10 @@ Element Explained(Rules& rules, Element element, const std::string& tipKey) {
     });
 }
 
+Element BestSeal() {
+    return Seal(kRed, "shop_best").Pinned(1, 0.36f, {-36, 0});
+}
+
 Element Tile(Tone tone, const Element& title, const Element& picture, const Element& foot) {
     return Card(tone, title, Element(picture).Margin({0, 4, 0, 8}), foot).Padding({18, 16, 18, 24}).Gap(4);
 }
@@ -282,8 +286,8 @@ Element ShopHireCard(Rules& rules, const OnHeading& onHeading) {
         Grid(IsInWestWorld(rules) ? 3 : 2,
              EachProduct(rules, Type::HIRE_CARD, [&](const ShopObject& row) { return AmountTile(rules, row, kTeal); }));
     if (IsInWestWorld(rules)) {
-        tiles.Holding(AmountTile(rules, *Catalogue(rules).Find(PRODUCT_ID_WEST_WORLD_HIRE_CARD), kOrange)
-                          .Holding(Seal(kRed, "shop_best")));
+        tiles.Holding(
+            AmountTile(rules, *Catalogue(rules).Find(PRODUCT_ID_WEST_WORLD_HIRE_CARD), kOrange).Holding(BestSeal()));
     }
     return Shelf("HireCards", "shop_section_hire_cards", onHeading, tiles);
 }
@@ -295,7 +299,7 @@ Element ShopDiamond(Rules& rules, const OnHeading& onHeading) {
         const ShopObject& row = *rows[index];
         if (row.ProductCostType == SHOP_PRODUCT_COST_TYPE::TIME) return FreeDiamondTile(rules, row);
         Element tile = AmountTile(rules, row, index < kSmallPacks ? kIndigo : kOrange);
-        return &row == rows.back() ? tile.Holding(Seal(kRed, "shop_best").Pinned(1, 0.36f, {-36, 0})) : tile;
+        return &row == rows.back() ? tile.Holding(BestSeal()) : tile;
     });
     return Shelf("Diamonds", "shop_section_diamonds", onHeading, Grid(3, packs));
 }
@@ -315,7 +319,7 @@ Element WestWorldPackages(Rules& rules) {
                 rules.Get<GlobalDataManager>().currentWestWorldPackageId = row.ProductId;
                 Opens(rules, UI_TYPE::WestWorldPackageCommon)();
             };
-            return Tile(tone, Heading("shop_title_" + row.ProductId), PackageCrew(rules, row.ProductId, 220),
+            return Tile(tone, Heading("shop_title_" + row.ProductId), PackageCrew(rules, row.ProductId, 200),
                         PriceTag(item, kGreen).OnTap(open));
         });
     });
