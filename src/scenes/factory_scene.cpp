@@ -19,6 +19,7 @@
 #include "infrastructure/channels/channels.h"
 #include "infrastructure/rules.h"
 #include "infrastructure/scene_state.h"
+#include "modes/festival/site/festival_site_layout.h"
 #include "scenes/factory_traffic.h"
 
 namespace merrodale {
@@ -110,6 +111,7 @@ void BuildFactoryScene(Node& root, Rules& rules, Channels& channels) {
     AddFields(root, rules, channels, models, stores);
     AddMachines(root, rules, channels, models);
     AddTraffic(root, rules, channels);
+    if (!rules.Get<SceneState>().isInWestWorld) AddFestivalSite(root, rules);
 }
 
 }  // namespace merrodale

@@ -3,6 +3,7 @@
 #include "commerce/commerce_pages.h"
 #include "engine/scene/scene_manager.h"
 #include "infrastructure/enums/ui_types.h"
+#include "modes/festival/pages/festival_pages.h"
 #include "modes/west_world/west_world_pages.h"
 #include "progression/boosts/boosts_layout.h"
 #include "progression/missions/missions_layout.h"
@@ -85,6 +86,9 @@ void RegisterPages(SceneManager& scenes, Rules& rules, Channels& channels) {
     pages.Add(UI_TYPE::PackageBoxReward, BuildPackageBoxReward);
 
     // The festival.
+    pages.Add(UI_TYPE::FestivalStage, BuildFestivalStage);
+    pages.Add(UI_TYPE::Festival, BuildFestival);
+    pages.Add(UI_TYPE::FestivalClips, BuildFestivalClips);
 
     // The small town.
 

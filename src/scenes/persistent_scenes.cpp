@@ -16,6 +16,7 @@
 #include "infrastructure/native/orvane_system.h"
 #include "infrastructure/reports/exception_record.h"
 #include "infrastructure/rules.h"
+#include "modes/festival/festival_art.h"
 #include "modes/west_world/west_world_manager.h"
 #include "ui/canvas_order.h"
 #include "ui/effects/game_effects_layout.h"
@@ -75,6 +76,7 @@ void BuildFirstScene(Node& root, Rules& rules, Channels&) {
 }
 
 void BuildPersistentScene(Node& root, Rules& rules, Channels& channels) {
+    AddFestivalPictures(root.GetEngine());
     rules.Get<OrvaneSystem>().Initialize();
     root.Add<ExceptionRecord>(rules.Get<FeishuManager>(), rules.Get<Platform>());
     root.Add<Application>(rules.Get<StorageDataSo>());

@@ -50,7 +50,9 @@
 #include "infrastructure/reports/feishu_manager.h"
 #include "infrastructure/rules.h"
 #include "infrastructure/scene_state.h"
+#include "modes/festival/festival_order_so.h"
 #include "modes/festival/festival_so.h"
+#include "modes/festival/festival_stage_so.h"
 #include "modes/small_town/small_town_administrator_so.h"
 #include "modes/small_town/small_town_so.h"
 #include "modes/west_world/west_world_cycle.h"
@@ -235,7 +237,14 @@ struct RuleBook {
     TaskSystemGlobal taskSystemGlobal{scheduler, taskSystemSo, channels.taskIncrSE};
 
     // Side modes.
-    FestivalSo festivalSo{globalData, config, random, texts, eventLog, channels.festivalClipUpdateSE};
+    FestivalSo festivalSo{
+        globalData, config, random, texts, eventLog, channels.festivalClipUpdateSE, channels.balanceUpdatedSE};
+    FestivalOrderSo festivalOrderSo{
+        scheduler,
+        {globalData, config, festivalSo, managerSo, incomeSo, rewardSendSo, eventLog, clock, random,
+         channels.taskIncrSE, channels.festivalOrderUpdatedSE, channels.balanceUpdatedSE}};
+    FestivalStageSo festivalStageSo{{globalData, festivalOrderSo, orderStateSo, guideSo, pass, eventLog, clock,
+                                     channels.taskIncrSE, channels.festivalStageUpdatedSE}};
     SmallTownAdministratorSo smallTownAdministratorSo{globalData, config, eventLog, channels.balanceUpdatedSE,
                                                       channels.administratorLevelUpSE};
     SmallTownSo smallTownSo{
@@ -355,6 +364,8 @@ OFFER(taskSystemGlobal);
 
 // Side modes.
 OFFER(festivalSo);
+OFFER(festivalOrderSo);
+OFFER(festivalStageSo);
 OFFER(smallTownAdministratorSo);
 OFFER(smallTownSo);
 

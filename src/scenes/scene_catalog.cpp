@@ -5,6 +5,7 @@
 #include "infrastructure/common_type/tuning.h"
 #include "infrastructure/debug_build.h"
 #include "infrastructure/rules.h"
+#include "modes/festival/site/festival_site_layout.h"
 #include "scenes/factory_scene.h"
 #include "scenes/factory_world_scene.h"
 #include "scenes/page_catalog.h"
@@ -31,6 +32,7 @@ void RegisterScenes(SceneManager& scenes, Rules& rules, Channels& channels) {
     add(CommonType::SCENE_NAME_WEST_WORLD_GAME_UI, BuildWestWorldGameUI);
     add(CommonType::SCENE_NAME_SMALL_TOWN_GAME_UI, BuildSmallTownGameUI);
     if (rules.Get<DebugBuild>().isOn) add(kDeveloperScene, BuildDeveloperScreens);
+    RegisterFestivalPieces(scenes);
     RegisterPages(scenes, rules, channels);
 }
 

@@ -8,6 +8,7 @@
 #include "infrastructure/global_data_manager.h"
 #include "infrastructure/helpers/number_text.h"
 #include "infrastructure/helpers/text_icons.h"
+#include "modes/festival/festival_art.h"
 #include "progression/managers/manager_content_item.h"
 
 namespace merrodale {
@@ -44,7 +45,7 @@ void BoxRewardContent::InitializeAdministrator(const AdministratorCards& cards) 
 }
 
 void BoxRewardContent::InitializeClip(const BlueprintClips& clips) {
-    imageIcon->SetSprite(RewardIcon(CommonType::REWARD_CLIPS, false));
+    imageIcon->SetSprite(FestivalClipPicture(clips.type, clips.slot));
     textTitle->SetText(Translate(Format("festival_title_{0}", clips.type)));
     textIncrCount->SetText(std::to_string(clips.count));
 }

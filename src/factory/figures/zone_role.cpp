@@ -66,7 +66,10 @@ void ZoneRole::ChangeState(ZoneRoleState next) {
     if (next != state && std::ranges::count(habits.emojiStateArray, state) > 0 && !emoji.IsShow()) TryEmoji();
     state = next;
     if (state == Turn) anim.Play(habits.animName[0], true);
-    if (state == Action) anim.Play(habits.animName[1], false);
+    if (state == Action) {
+        const auto& actions = habits.animActionName;
+        anim.Play(actions.empty() ? habits.animName[1] : GetEngine().GetRandom().Pick(actions), false);
+    }
     if (state == Idle) anim.Play(habits.animName[2], false);
 }
 

@@ -26,6 +26,8 @@ public:
         Vec3 dir = kForward;
         /// The clips for turning and walking, for acting and for idling.
         std::array<std::string, 3> animName{"Walk", "Action", "Idle2"};
+        /// Clips to choose among for acting, in place of the one above.
+        std::vector<std::string> animActionName{};
         float speed = 1;
         float speedRotation = 360;
         /// How often it changes between idling and acting before the next stroll: at least, and less than.

@@ -1,7 +1,6 @@
 #include "modes/festival/festival_so.h"
 
 #include <algorithm>
-#include <span>
 
 #include "commerce/shop/shop_data.h"
 #include "engine/content/text_table.h"
@@ -22,20 +21,22 @@ constexpr int kOrdersForThirdType = 8;
 constexpr int maxCount = 3;      // of one clip in a draw; also how far a slot may run ahead of its set
 constexpr int maxGiveCount = 5;  // of all the clips in a draw
 
-std::span<const FESTIVAL_ORDER_TYPE> PlayableTypes() {
-    return std::span(EnumValues<FESTIVAL_ORDER_TYPE>()).first(CommonType::MAX_FESTIVAL);
-}
-
 }  // namespace
 
 FestivalSo::FestivalSo(GlobalDataManager& globalData, const GlobalConfigDataManager& config, Random& random,
-                       const TextTable& texts, EventLogManager& eventLog, Channel<>& festivalClipUpdateSE)
+                       const TextTable& texts, EventLogManager& eventLog, Channel<>& festivalClipUpdateSE,
+                       Channel<>& balanceUpdatedSE)
     : globalData(globalData),
       config(config),
       random(random),
       texts(texts),
       eventLog(eventLog),
-      festivalClipUpdateSE(festivalClipUpdateSE) {}
+      festivalClipUpdateSE(festivalClipUpdateSE),
+      balanceUpdatedSE(balanceUpdatedSE) {}
+
+std::span<const FESTIVAL_ORDER_TYPE> FestivalSo::PlayableTypes() {
+    return std::span(EnumValues<FESTIVAL_ORDER_TYPE>()).first(CommonType::MAX_FESTIVAL);
+}
 
 FestivalData& FestivalSo::Data() const {
     return *globalData.StorageDataSo.FestivalData;
@@ -115,6 +116,7 @@ void FestivalSo::CompoundClips(Type type) {
     globalData.IncrPassTask("level_up_blue_print");
     eventLog.EventLog(Format("blueprint_{0}_upgrade", type));
     festivalClipUpdateSE.Raise();
+    balanceUpdatedSE.Raise();
 }
 
 /// Every clip id that may still be drawn, with the most of it that the player could use.

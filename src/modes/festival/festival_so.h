@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@ public:
     using Type = FESTIVAL_ORDER_TYPE;
     /// A clip's id is its type times this, plus its slot.
     static constexpr int kClipIdsPerType = 1000;
+    static constexpr int kMostStars = 4;
 
     struct Unlock {
         bool unlocked = false;
@@ -32,7 +34,11 @@ public:
     };
 
     FestivalSo(GlobalDataManager& globalData, const GlobalConfigDataManager& config, Random& random,
-               const TextTable& texts, EventLogManager& eventLog, Channel<>& festivalClipUpdateSE);
+               const TextTable& texts, EventLogManager& eventLog, Channel<>& festivalClipUpdateSE,
+               Channel<>& balanceUpdatedSE);
+
+    /// The kinds that are ever offered.
+    static std::span<const Type> PlayableTypes();
 
     Unlock IsUnlockedByTimes(Type type) const;
     bool IsUnlockedByClip(Type type) const;
@@ -68,6 +74,7 @@ private:
     const TextTable& texts;
     EventLogManager& eventLog;
     Channel<>& festivalClipUpdateSE;
+    Channel<>& balanceUpdatedSE;
 };
 
 }  // namespace merrodale

@@ -5,6 +5,7 @@
 #include "infrastructure/global_data_manager.h"
 #include "modes/festival/festival_data.h"
 #include "modes/festival/festival_so.h"
+#include "modes/festival/site/zone_festival_manager.h"
 #include "modes/small_town/small_town_administrator_so.h"
 #include "modes/small_town/small_town_so.h"
 #include "progression/managers/manager_so.h"
@@ -46,9 +47,10 @@ void Menu::CheckRedPoints() {
 }
 
 void Menu::CheckSetFestivalRedPoint() {
-    objFestivalRedPoint->SetActive(
-        objFestival->IsActive() &&
-        (shared.hints.managerSo.CanLevelUpAny(ManagerGroup::Festival) || links.festivalSo.CheckAllBlueprintTip()));
+    const ZoneFestivalManager* site = ZoneFestivalManager::Instance(GetEngine());
+    objFestivalRedPoint->SetActive(objFestival->IsActive() &&
+                                   (shared.hints.managerSo.CanLevelUpAny(ManagerGroup::Festival) ||
+                                    links.festivalSo.CheckAllBlueprintTip() || (site && site->CheckOrderTip())));
 }
 
 void Menu::CheckSetSmallTownRedPoint() {

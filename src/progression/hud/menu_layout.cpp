@@ -1,5 +1,6 @@
 #include "infrastructure/channels/channels.h"
 #include "infrastructure/rules.h"
+#include "modes/festival/festival_invoker.h"
 #include "modes/west_world/west_world_pages.h"
 #include "progression/hud/factory_menu_layout.h"
 #include "progression/hud/menu.h"
@@ -57,6 +58,7 @@ void BuildMenu(Node& root, Rules& rules) {
                      {.entries = Goals(menu, channels).Holding(WestWorldEntry(rules)),
                       .tools = statistics,
                       .missionChips = MissionChip(rules)});
+    menu.objFestival->Add<FestivalInvoker>(rules.Get<FestivalStageSo>(), channels.uiShowSE);
 }
 
 }  // namespace merrodale
