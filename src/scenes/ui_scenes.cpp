@@ -1,5 +1,6 @@
 #include "scenes/ui_scenes.h"
 
+#include "commerce/rewards/reward_send_so.h"
 #include "engine/scene/listener.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/tap_blocker.h"
@@ -13,6 +14,7 @@
 #include "progression/hud/finance_layout.h"
 #include "progression/orders/confirm_cancel_order.h"
 #include "progression/tutorial/factory_cues.h"
+#include "progression/tutorial/guide_chain_so.h"
 #include "progression/tutorial/guide_layout.h"
 #include "ui/canvas_order.h"
 #include "ui/effects/reward_manager_card_layout.h"
@@ -51,6 +53,13 @@ Node& AddCurrencyBar(Node& root, Rules& rules, PageStack& stack, Place place) {
     return bar;
 }
 
+void AddFactoryGuide(Node& root, Rules& rules, PageStack& stack) {
+    AddGuide(root, rules, FactoryCues(rules));
+    // The menu is not enabled afresh when a page that lay over it closes, so a step that fell due meanwhile starts
+    // here.
+    stack.currentChanged.Subscribe(root, [&chain = rules.Get<GuideChainSo>()] { chain.CheckGuideStart(); });
+}
+
 void AddInputBlock(Node& root) {
     Node& blocker = root.AddChild("InputBlock");
     blocker.Add<TapBlocker>(false);
@@ -63,12 +72,16 @@ void BuildUI(Node& root, Rules& rules, Channels& channels, Place place) {
     Listen(root, channels.freeCameraSwitchSE, [&canvas](bool isFree) { canvas.SetEnabled(!isFree); });
     PageStack& stack = AddPageStack(root, rules, place);
     Listen(channels.uiShowSE, stack, &PageStack::OnUIShow);
+    if (auto* factoryPages = root.Get<GameUIManager>()) {
+        Listen(root, factoryPages->startedWithoutOffline,
+               [&rewards = rules.Get<RewardSendSo>()] { rewards.ShowWaitingBoxes(); });
+    }
 
     Node& currencyBar = AddCurrencyBar(root, rules, stack, place);
     root.Instantiate(
         "ConfirmCancelOrder", [&rules](Node& dialog) { BuildConfirmCancelOrder(dialog, rules); }, false);
     AddManagerCardReward(root, rules);
-    if (place == Place::kFactory) AddGuide(root, rules, FactoryCues(rules));
+    if (place == Place::kFactory) AddFactoryGuide(root, rules, stack);
     AddBursts(root, channels.levelUpAnimationSE, channels.buttonAnimationSE);
     AddFlyIns(root, currencyBar, place == Place::kWestWorld, channels.showCollectionEffectSE);
     AddTipsInfo(root, channels.showTipsSE);

@@ -7,6 +7,7 @@
 #include "commerce/shopper_fixture.h"
 #include "factory/income/income_so.h"
 #include "infrastructure/common_type/product_ids.h"
+#include "infrastructure/save/game_data.h"
 #include "modes/festival/festival_data.h"
 #include "modes/small_town/small_town_data.h"
 #include "progression/managers/manager_so.h"
@@ -161,7 +162,7 @@ TEST_F(RewardsTest, APackageGrantsAllButItsBoxesWhichHaveAPageOfTheirOwn) {
     Rewards().OnSendRewardWithoutBox("com.westworldpackage.2.99");
     EXPECT_EQ(Storage().HireCardBalance->Amount, 100);
     EXPECT_EQ(ManagerOf(MANAGER_CLIP_2).SummonCardCount, 8);
-    EXPECT_TRUE(Boxes().waitingBoxes.empty());
+    EXPECT_TRUE(Boxes().WaitingBoxes().empty());
 
     GlobalData().PackageBoxIds = {{REWARD_BOX_ID_PREMIUM, 1}, {REWARD_BOX_ID_SUPER, 2}};
     Run("open PackageBoxReward \n until text \"Super Box\"");

@@ -9,6 +9,7 @@
 #include "infrastructure/common_type/product_ids.h"
 #include "infrastructure/flow/scene_persistence.h"
 #include "infrastructure/global_data_manager.h"
+#include "infrastructure/save/game_data.h"
 #include "playtest/driver.h"
 #include "progression/managers/manager_so.h"
 #include "scenes/game.h"
@@ -51,7 +52,7 @@ protected:
         Rules& rules = game.GetRules();
         rules.Get<ManagerSo>().CurrentActiveManagerType =
             page == UI_TYPE::SuperManagerLevelUp ? MANAGER_TYPE::MANAGER_SUPER_1 : MANAGER_TYPE::MANAGER_CLIP_1;
-        rules.Get<BoxRewardSo>().waitingBoxes = {{CommonType::REWARD_BOX_ID_PREMIUM}};
+        rules.Get<BoxRewardSo>().WaitingBoxes() = {{CommonType::REWARD_BOX_ID_PREMIUM}};
         rules.Get<GlobalDataManager>().PackageBoxIds = {{CommonType::REWARD_BOX_ID_PREMIUM, 1}};
     }
 

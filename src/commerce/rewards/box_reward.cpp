@@ -13,6 +13,7 @@
 #include "infrastructure/analytics/event_log_manager.h"
 #include "infrastructure/common_type/reward_kinds.h"
 #include "infrastructure/global_data_manager.h"
+#include "infrastructure/save/game_data.h"
 #include "ui/pages/dialog_show.h"
 #include "ui/sound/audio_manager.h"
 
@@ -45,11 +46,11 @@ void BoxReward::OnEnable() {
 
 bool BoxReward::TakeNextBox() {
     CurrentBoxRewardId = source == Source::Package ? globalData.GetCurrentBoxId() : "";
-    auto& waiting = boxRewardSo.waitingBoxes;
+    auto& waiting = boxRewardSo.WaitingBoxes();
     if (source == Source::Rewards && !waiting.empty()) {
-        CurrentBoxRewardId = waiting.front().boxId;
-        dialogShow->ContinueShowTime = waiting.front().continueShowTime;
-        waiting.pop_front();
+        CurrentBoxRewardId = waiting.front().BoxId;
+        dialogShow->ContinueShowTime = waiting.front().ContinueShowTime;
+        waiting.erase(waiting.begin());
     }
     return !CurrentBoxRewardId.empty();
 }

@@ -23,7 +23,7 @@ class Text;
 /// has no close button; covered by another page, it goes on where it was.
 class BoxReward : public Component {
 public:
-    /// Where the boxes come from: BoxRewardSo::waitingBoxes, or a package's GlobalDataManager::PackageBoxIds.
+    /// Where the boxes come from: BoxRewardSo::WaitingBoxes, or a package's GlobalDataManager::PackageBoxIds.
     enum class Source { Rewards, Package };
 
     BoxReward(Source source, BoxRewardSo& boxRewardSo, const RewardSendSo& rewardSendSo, GlobalDataManager& globalData,

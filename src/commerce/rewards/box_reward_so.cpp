@@ -8,6 +8,7 @@
 #include "infrastructure/common_type/manager_tables.h"
 #include "infrastructure/common_type/reward_kinds.h"
 #include "infrastructure/global_data_manager.h"
+#include "infrastructure/save/game_data.h"
 #include "modes/festival/festival_so.h"
 #include "modes/small_town/small_town_data.h"
 #include "progression/managers/manager_data.h"
@@ -166,6 +167,10 @@ std::vector<RandomData> BoxRewardSo::CreateAndSendAdministratorReward() {
     const int first = draw(1, maxAdministrator);
     draw(std::max(minAdministrator - first, 0), maxAdministrator - first);
     return drawn;
+}
+
+std::vector<WaitingBox>& BoxRewardSo::WaitingBoxes() const {
+    return globalData.StorageDataSo.GameData->WaitingBoxes;
 }
 
 }  // namespace merrodale

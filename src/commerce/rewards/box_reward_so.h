@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +20,7 @@ class GlobalDataManager;
 class IncomeSo;
 class ManagerSo;
 class Random;
+struct WaitingBox;
 
 struct ManagerCards {
     MANAGER_TYPE type;
@@ -62,11 +62,6 @@ struct OpenBox {
 /// is paid for in diamonds, and a small-town box with little to give is topped up with small-town coins.
 class BoxRewardSo {
 public:
-    struct WaitingBox {
-        std::string boxId;
-        int continueShowTime = 0;  // further boxes of the same kind
-    };
-
     BoxRewardSo(const AssetLibrary& assets, GlobalDataManager& globalData, const IncomeSo& incomeSo,
                 const ManagerSo& managerSo, FestivalSo& festivalSo, Random& random, Channel<>& balanceUpdatedSE);
 
@@ -90,8 +85,8 @@ public:
 
     const BoxTable table;
 
-    /// Granted and not yet opened, oldest first. The box page takes them from here.
-    std::deque<WaitingBox> waitingBoxes;
+    /// Granted and not yet opened, oldest first. The box page takes them from here, and the save keeps them.
+    std::vector<WaitingBox>& WaitingBoxes() const;
 
 private:
     std::vector<MANAGER_TYPE> Candidates(std::string_view group) const;

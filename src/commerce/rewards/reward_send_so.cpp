@@ -12,6 +12,7 @@
 #include "infrastructure/common_type/reward_kinds.h"
 #include "infrastructure/config/global_config_data_manager.h"
 #include "infrastructure/global_data_manager.h"
+#include "infrastructure/save/game_data.h"
 #include "modes/festival/festival_data.h"
 #include "modes/small_town/small_town_data.h"
 #include "progression/managers/manager_data.h"
@@ -140,14 +141,20 @@ void RewardSendSo::SendManagerDraw(const std::string& group, int count) {
 }
 
 void RewardSendSo::SendBox(const std::string& boxId, int continueShowTime) {
-    boxRewardSo.waitingBoxes.push_back({boxId, continueShowTime});
-    // A box page that is already up or loading ignores this, and comes to the box in its turn.
-    const UI_TYPE page = globalData.IsInWestWorld() ? UI_TYPE::WestWorldBoxReward : UI_TYPE::BoxReward;
-    channels.uiShowSe.Raise({page, UI_SHOW_TYPE::ADD_SHOW, false, UI_SUB_TYPE::NULL_, continueShowTime});
+    boxRewardSo.WaitingBoxes().push_back({boxId, continueShowTime});
+    ShowWaitingBoxes();
 
     channels.taskIncrSE.Raise({"open_chest"});
     const BoxObject* kind = boxRewardSo.table.Find(boxId);
     if (kind && !kind->PassTask.empty()) globalData.IncrPassTask(kind->PassTask);
+}
+
+void RewardSendSo::ShowWaitingBoxes() const {
+    const std::vector<WaitingBox>& line = boxRewardSo.WaitingBoxes();
+    if (line.empty()) return;
+    // A box page that is already up or loading ignores this, and comes to each box in its turn.
+    const UI_TYPE page = globalData.IsInWestWorld() ? UI_TYPE::WestWorldBoxReward : UI_TYPE::BoxReward;
+    channels.uiShowSe.Raise({page, UI_SHOW_TYPE::ADD_SHOW, false, UI_SUB_TYPE::NULL_, line.back().ContinueShowTime});
 }
 
 void RewardSendSo::OnShowRewardEffect(std::string_view rewardType, Vec3 position, int effectCount) const {

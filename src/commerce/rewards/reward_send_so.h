@@ -46,6 +46,9 @@ public:
     /// Raised with the id once that is done.
     Channel<std::string> packageGranted;
 
+    /// Opens the box page if any box is still shut, as one may be from the last run.
+    void ShowWaitingBoxes() const;
+
     /// Flies icons of a reward type from a canvas point to their counter. A type that has no counter shows nothing.
     void OnShowRewardEffect(std::string_view rewardType, Vec3 position, int effectCount = kUsualEffectCount) const;
 

@@ -4,6 +4,10 @@
 
 namespace merrodale {
 
+void WaitingBox::Serialize(Archive& archive) {
+    ARCHIVE(archive, BoxId, ContinueShowTime);
+}
+
 double GameData::GetIncomeCoefficient(bool isInWestWorld) const {
     if (isInWestWorld) return 1;
     double coefficient = IsMarketExpertPurchased ? 2 : 1;
@@ -20,7 +24,7 @@ void GameData::SetAsNoAd(std::int64_t endTimestamp, std::int64_t now) {
 
 void GameData::Serialize(Archive& archive) {
     ARCHIVE(archive, RebuildLevel, IsVip, IsFactoryManagerPurchased, IsMarketExpertPurchased, VipOpenChestDateString,
-            NoAdCountDown, NoAdEndTimestamp);
+            NoAdCountDown, NoAdEndTimestamp, WaitingBoxes);
 }
 
 }  // namespace merrodale

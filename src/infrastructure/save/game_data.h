@@ -3,10 +3,19 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace merrodale {
 
 class Archive;
+
+/// A box that has been granted and not yet opened.
+struct WaitingBox {
+    std::string BoxId;
+    int ContinueShowTime = 0;  // further boxes of the same kind
+
+    void Serialize(Archive& archive);
+};
 
 /// What belongs to the player rather than to a factory: the number of rebuilds, and the things bought for good.
 struct GameData {
@@ -20,6 +29,7 @@ struct GameData {
     std::string VipOpenChestDateString;  // the day on which the VIP's chest was last opened
     std::int64_t NoAdCountDown = 0;
     std::int64_t NoAdEndTimestamp = 0;
+    std::vector<WaitingBox> WaitingBoxes;  // oldest first
 
     /// The product of all rebuilds so far, doubled by the market expert. None of it counts in Daru Direv.
     double GetIncomeCoefficient(bool isInWestWorld) const;

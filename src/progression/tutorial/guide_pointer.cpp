@@ -21,7 +21,7 @@ constexpr float kSecondsBeforeSkip = 12;
 constexpr float kHoleMargin = 20;
 constexpr float kHandLength = 190;
 // The guide stands at the first of these fractions of the screen's height that keeps clear of the target.
-constexpr float kSpeakerPlaces[] = {0.79f, 0.65f, 0.24f};
+constexpr float kSpeakerPlaces[] = {0.79f, 0.65f, 0.2f};
 
 }  // namespace
 
@@ -70,21 +70,23 @@ std::optional<Rect> GuidePointer::LocatePlace() const {
 }
 
 void GuidePointer::PointAt(const Rect& rect) {
-    const float screenHeight = GetEngine().Service<Screen>().CanvasSize().y;
+    const Vec2 screen = GetEngine().Service<Screen>().CanvasSize();
     Widget::Of(*hole).size = rect.size;
     hole->SetLocalPosition({rect.Center().x, -rect.Center().y, 0});
 
-    // The hand comes from below, unless there is no room for it there.
-    const bool pointsDown = rect.End().y + kHandLength > screenHeight;
-    Widget::Of(*hand).pin = Vec2(0.5f, pointsDown ? 0.2f : 0.74f);
-    hand->SetLocalEuler({0, 0, pointsDown ? 180 : 0});
+    // The hand comes from the lower right, unless there is no room for it there, and just reaches into the hole.
+    const bool pointsDown = rect.End().y + kHandLength > screen.y;
+    const bool comesFromLeft = rect.Center().x + kHandLength > screen.x;
+    const float reach = rect.size.y / 2 - (target.point ? kHoleMargin * 4 : kHoleMargin * 2);
+    hand->SetLocalPosition({0, pointsDown ? reach : -reach, 0});
+    hand->SetLocalScale({comesFromLeft ? -1 : 1, pointsDown ? -1 : 1, 1});
 
     // The camera brings a target in the world to the middle of the screen, which the guide's first place leaves free.
     if (target.point) return;
     const Rect busy = rect.Inset({0, pointsDown ? -kHandLength : 0, 0, pointsDown ? 0 : -kHandLength});
     const float speakerHeight = Widget::Of(*speaker).size.y;
     const auto overlap = [&](float place) {
-        const float top = place * screenHeight - speakerHeight / 2;
+        const float top = place * screen.y - speakerHeight / 2;
         return std::max(std::min(busy.End().y, top + speakerHeight) - std::max(busy.corner.y, top), 0.0f);
     };
     Widget::Of(*speaker).pin = Vec2(0.5f, *std::ranges::min_element(kSpeakerPlaces, {}, overlap));
