@@ -119,6 +119,13 @@ TEST_F(OffersTest, PaidGoodsArriveAndAreSavedThoughTheGameCrashedInMidPurchase) 
     EXPECT_FALSE(GetEngine().Root().Require("Menu/MaterialOfferEntry").IsActive());
 }
 
+TEST_F(OffersTest, TheSpecialPackagePaysAndCloses) {
+    const double coins = Coins();
+    Run("open SpecialPackage \n until page SpecialPackage \n tap ClaimPackage \n until page Menu");
+    EXPECT_EQ(Diamonds(), 208);
+    EXPECT_GT(Coins(), coins + 1e9);
+}
+
 TEST(StruckPriceTest, IsTenTimesThePriceInItsOwnNotation) {
     EXPECT_EQ(StruckPrice("$4.99"), "$49.9");
     EXPECT_EQ(StruckPrice("¥600"), "¥6000");

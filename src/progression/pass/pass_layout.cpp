@@ -21,8 +21,8 @@ using namespace kit;
 
 namespace {
 
-constexpr float kLevelRowHeight = 196;
-constexpr float kTaskRowHeight = 168;
+constexpr float kLevelRowHeight = 212;
+constexpr float kTaskRowHeight = 180;
 constexpr float kCellWidth = 410;
 
 Element List(float rowHeight, Element row, RecyclingList::Bind bind) {
@@ -43,7 +43,7 @@ Element RewardCell(Rules& rules, bool premium) {
         // The button is a clear layer of its own, so that a reward which cannot be taken yet keeps its colours.
         Build(
             node,
-            Row(Stack(Rays(220), Icon({}, 150).Into(cell.rewardIcon)), amount)
+            Row(Stack(Rays(190), Icon({}, 150).Into(cell.rewardIcon)), amount)
                 .Gap(4)
                 .Padding({26, 8, 18, 16})
                 .Plated(premium ? kPink : kBlue),
@@ -61,8 +61,10 @@ Element RewardCell(Rules& rules, bool premium) {
 Element LevelRow(Rules& rules) {
     return Row().Gap(0).Prepared([&rules](Node& node) {
         auto& row = node.Add<PassRewardItem>(rules.Get<PassSystemManager>());
-        const auto rail = [](Tone tone) { return Stack().Width(26).Margin({0, -12}).Plated(tone, Finish::kFlat, 0); };
-        const auto place = [](Element cell) { return Stack(cell).Width(kCellWidth).Margin({0, 2}); };
+        const auto rail = [](Tone tone) {
+            return Stack().Size(26, kLevelRowHeight + 2).Pinned(0.5f, 0.5f).Plated(tone, Finish::kFlat, 0);
+        };
+        const auto place = [](Element cell) { return Stack(cell).Width(kCellWidth).Margin({0, 11}); };
         const Element track =
             Stack(rail(kNavy), rail(kGreen).Into(row.completeTipObj1), Rays(230).Into(row.completeTipObj2),
                   Stack(Heading().Into(row.idText))
@@ -91,6 +93,7 @@ Element TaskRow() {
                                   .Gap(-4);
         Card(kWhite, Row(seeds, Element(words).Gap(10).Grow().Content(Align::kAuto, Align::kCenter), today))
             .Padding({18, 12, 22, 20})
+            .Margin({0, 7})
             .Build(node);
     });
 }

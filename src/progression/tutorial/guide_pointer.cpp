@@ -77,7 +77,8 @@ void GuidePointer::PointAt(const Rect& rect) {
     // The hand comes from the lower right, unless there is no room for it there, and just reaches into the hole.
     const bool pointsDown = rect.End().y + kHandLength > screen.y;
     const bool comesFromLeft = rect.Center().x + kHandLength > screen.x;
-    const float reach = rect.size.y / 2 - (target.point ? kHoleMargin * 4 : kHoleMargin * 2);
+    const float edge = rect.size.y / 2 - kHoleMargin * 2;
+    const float reach = target.point ? edge / 2 : edge;
     hand->SetLocalPosition({0, pointsDown ? reach : -reach, 0});
     hand->SetLocalScale({comesFromLeft ? -1 : 1, pointsDown ? -1 : 1, 1});
 
