@@ -78,12 +78,8 @@ void AddFestivalPictures(Engine& engine) {
          .draw = [printer](const std::string& rest, int side) { return printer->Draw(kPosterPrefix + rest, side); }});
 }
 
-std::string FestivalClientPicture(int personId) {
-    return Format("model:festival/client_{0}", personId);
-}
-
 std::string FestivalClientPortrait(int personId) {
-    return FestivalClientPicture(personId) + "?view=portrait";
+    return Format("model:festival/client_{0}?view=portrait", personId);
 }
 
 std::string FestivalPieceModel(FESTIVAL_ORDER_TYPE type) {

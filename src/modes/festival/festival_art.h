@@ -16,8 +16,7 @@ std::string FestivalClipPicture(FESTIVAL_ORDER_TYPE type, int slot);
 /// Teaches the engine's sprite library those two. A kind whose content pack is absent gets a poster of the bare site.
 void AddFestivalPictures(Engine& engine);
 
-/// A client of the order page, by FestivalContentOrderObject::GetPersonId: the whole figure, or the head.
-std::string FestivalClientPicture(int personId);
+/// A client of the order page, by FestivalContentOrderObject::GetPersonId.
 std::string FestivalClientPortrait(int personId);
 
 /// The model of a kind's themed piece, which takes a `step` from 0 to 4. It comes in the kind's content pack.

@@ -57,7 +57,10 @@ const ManagerFestivalDataObject& FestivalOrderSo::ManagerRow(MANAGER_TYPE manage
 }
 
 void FestivalOrderSo::Initialize() {
+    // The saved countdowns are stale, and a page may open before the first tick.
+    Data().FestivalStageStateObject->ResetBuildCountDown(links.clock.Now());
     for (const Order& order : Data().FestivalContentOrderObjects) {
+        if (order->IsBuilt) order->ResetBuildCountDown(links.clock.Now());
         FestivalOrderObject& terms = order->FestivalOrderObject;
         if (terms.RewardEmpirical == 0) terms.RewardEmpirical = GetRequiredRewards(terms).experience;
         if (terms.Star == 0) terms.Star = GetTemplate(terms.Type).Star;

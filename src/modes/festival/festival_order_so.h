@@ -54,7 +54,8 @@ public:
 
     FestivalOrderSo(Scheduler& scheduler, Links links);
 
-    /// At each start of the factory: completes the offers of older saves, and records what has been unlocked.
+    /// At each start of the factory: catches up with the clock, completes the offers of older saves, and records what
+    /// has been unlocked.
     void Initialize();
 
     /// A kind's terms as the table gives them, and what the managers and its blueprint make of them today.

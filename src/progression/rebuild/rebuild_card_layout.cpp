@@ -6,6 +6,7 @@
 #include "infrastructure/config/global_config_data_manager.h"
 #include "infrastructure/rules.h"
 #include "infrastructure/save/storage_data_so.h"
+#include "modes/festival/festival_art.h"
 #include "progression/managers/manager_art.h"
 #include "progression/rebuild/rebuild_factory_data_so.h"
 #include "progression/rebuild/rebuild_factory_item.h"
@@ -30,7 +31,7 @@ std::vector<std::string> UnlockSprites(const RebuildFactoryReward& reward, const
     if (!reward.WeedName.empty()) sprites.push_back(StrainSprite(reward.WeedName.back() - '1'));  // "Weed2" to "Weed8"
     if (!reward.BoxRewardName.empty()) sprites.emplace_back("chest");
     for (const std::string& name : {reward.Festival1, reward.Festival2}) {
-        if (!name.empty()) sprites.emplace_back("festival");
+        if (const auto festival = ParseEnum<FESTIVAL_ORDER_TYPE>(name)) sprites.push_back(FestivalPicture(*festival));
     }
     return sprites;
 }

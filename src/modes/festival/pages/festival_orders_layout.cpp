@@ -22,12 +22,12 @@ namespace {
 using OrderCard = FestivalContentOrderItem;
 
 Element Client(OrderCard& card) {
-    return Row(Stack(Rays(300).Into(card.objVipAnima), Icon({}, 170).Into(card.imagePersonIcon)),
+    return Row(Stack(Rays(240).Into(card.objVipAnima), Icon({}, 180).Into(card.imagePersonIcon)),
                Card(kLilac, Body().FontSize(36).Into(card.textChat)).Grow().Content(Align::kCenter, Align::kCenter));
 }
 
 Element Terms(OrderCard& card) {
-    const auto need = [](Text*& text) { return Label().Left().Into(text); };
+    const auto need = [](Text*& text) { return Label().FontSize(44).Left().Into(text); };
     const Element words =
         Column(Heading().Left().Into(card.textTitle),
                Stars(FestivalSo::kMostStars, 44).Anchored(Align::kStart).Into(card.starTrans),
@@ -37,10 +37,10 @@ Element Terms(OrderCard& card) {
                    .Left()
                    .Into(card.textRequiredBuildTime)
                    .Holding(Icon("clock", 44).Pinned(0, 0.5f, {22, 0})))
-            .Gap(4)
+            .Gap(12)
             .Grow()
             .Content(Align::kAuto, Align::kCenter);
-    return Row(Icon({}, 400).Into(card.imageBluePrintIcon), words).Gap(30);
+    return Row(Icon({}, 470).Into(card.imageBluePrintIcon), words).Gap(30);
 }
 
 Element Rewards(OrderCard& card) {
@@ -66,7 +66,7 @@ void BuildProgress(Node& node) {
     const auto milestone = [](int stage) { return Icon("star", 44).Pinned(Progress::ProgressByStage.at(stage), 0); };
     // The front bar leaves its track to the one behind.
     const Element front = ProgressBar(kGreen, Outlined().Into(progress.textProgress)).With([](Node& bar) {
-        bar.Get<Slider>()->track = {};
+        bar.Get<Slider>()->track = {.top = kClear, .bottom = kClear};
     });
     Build(
         node,
@@ -145,6 +145,7 @@ void BuildTab(Node& node, Rules& rules) {
                                                channels.showTipsSE);
     const auto card = [&](int offer) {
         return Card(kWhite)
+            .Gap(18)
             .Named(Format("Offer{0}", offer + 1))
             .Prepared([&rules](Node& root) { BuildCard(root, rules); })
             .Into(tab.festivalContentOrderItems);

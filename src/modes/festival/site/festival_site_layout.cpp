@@ -31,7 +31,7 @@ namespace {
 
 // Places are local to the middle of the site, as in assets/models/festival/site.json.
 constexpr Vec3 kDanceFloor{2, 0, -0.5f};
-constexpr Vec3 kSign{1, 4.2f, -1};
+constexpr Vec3 kSign{3, 3.4f, 1};
 constexpr int kDancers = 10;
 
 /// A model that moves plays its clip "party" for as long as it is shown.
@@ -86,7 +86,7 @@ Node& AddDanceSlots(Node& parent, int kind) {
 }
 
 void AddDecorations(Node& site, ZoneFestivalManager& manager, ZoneFestivalWorldMap& map) {
-    map.carpets = &AddOnDanceFloor(site, "Carpets");
+    map.carpets = &AddOnDanceFloor(*map.stageObject.back(), "Carpets");
     map.processParent = &AddOnDanceFloor(site, "Piece");
     Node& steps = AddOnDanceFloor(site, "Decorations");
     manager.processParentTrans = &steps;
