@@ -21,6 +21,7 @@
 #include "infrastructure/scene_state.h"
 #include "modes/festival/site/festival_site_layout.h"
 #include "scenes/factory_traffic.h"
+#include "scenes/small_town_scene.h"
 
 namespace merrodale {
 namespace {
@@ -111,6 +112,7 @@ void BuildFactoryScene(Node& root, Rules& rules, Channels& channels) {
     AddFields(root, rules, channels, models, stores);
     AddMachines(root, rules, channels, models);
     AddTraffic(root, rules, channels);
+    if (!rules.Get<SceneState>().isInWestWorld) AddSmallTownSites(root, rules, channels);
     if (!rules.Get<SceneState>().isInWestWorld) AddFestivalSite(root, rules);
 }
 

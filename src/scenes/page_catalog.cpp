@@ -4,6 +4,7 @@
 #include "engine/scene/scene_manager.h"
 #include "infrastructure/enums/ui_types.h"
 #include "modes/festival/pages/festival_pages.h"
+#include "modes/small_town/small_town_pages.h"
 #include "modes/west_world/west_world_pages.h"
 #include "progression/boosts/boosts_layout.h"
 #include "progression/missions/missions_layout.h"
@@ -91,6 +92,14 @@ void RegisterPages(SceneManager& scenes, Rules& rules, Channels& channels) {
     pages.Add(UI_TYPE::FestivalClips, BuildFestivalClips);
 
     // The small town.
+    pages.Add(UI_TYPE::SmallTownMenu, BuildSmallTownMenu);
+    pages.Add(UI_TYPE::SmallTownOffline, BuildSmallTownOffline);
+    pages.Add(UI_TYPE::SmallTownMoneyUp, BuildSmallTownMoneyUp);
+    pages.Add(UI_TYPE::SmallTownArchitecture, BuildSmallTownArchitecture);
+    pages.Add(UI_TYPE::SmallTownLevelUp, BuildSmallTownLevelUp);
+    pages.Add(UI_TYPE::SmallTownAdministrator, BuildSmallTownAdministrator);
+    pages.Add(UI_TYPE::SmallTownAdministratorLevelUp, BuildSmallTownAdministratorLevelUp);
+    pages.Add(UI_TYPE::SmallTownAdministratorLevelUpExchange, BuildSmallTownAdministratorLevelUpExchange);
 
     // Daru Direv.
     pages.Add(UI_TYPE::WestWorldMenu, BuildWestWorldMenu);

@@ -54,7 +54,9 @@
 #include "modes/festival/festival_so.h"
 #include "modes/festival/festival_stage_so.h"
 #include "modes/small_town/small_town_administrator_so.h"
+#include "modes/small_town/small_town_experience_up_so.h"
 #include "modes/small_town/small_town_so.h"
+#include "modes/small_town/zone_small_town_area_so.h"
 #include "modes/west_world/west_world_cycle.h"
 #include "modes/west_world/west_world_milestone_data_so.h"
 #include "modes/west_world/west_world_start.h"
@@ -247,6 +249,8 @@ struct RuleBook {
                                      channels.taskIncrSE, channels.festivalStageUpdatedSE}};
     SmallTownAdministratorSo smallTownAdministratorSo{globalData, config, eventLog, channels.balanceUpdatedSE,
                                                       channels.administratorLevelUpSE};
+    SmallTownExperienceUpSo smallTownExperienceUpSo{storage, clock, debugBuild};
+    ZoneSmallTownAreaSo zoneSmallTownAreaSo{assets};
     SmallTownSo smallTownSo{
         globalData,
         config,
@@ -367,6 +371,8 @@ OFFER(festivalSo);
 OFFER(festivalOrderSo);
 OFFER(festivalStageSo);
 OFFER(smallTownAdministratorSo);
+OFFER(smallTownExperienceUpSo);
+OFFER(zoneSmallTownAreaSo);
 OFFER(smallTownSo);
 
 // Services.

@@ -10,6 +10,7 @@
 #include "scenes/factory_world_scene.h"
 #include "scenes/page_catalog.h"
 #include "scenes/persistent_scenes.h"
+#include "scenes/small_town_scene.h"
 #include "scenes/ui_scenes.h"
 #include "services/developer/developer_screens.h"
 
@@ -28,6 +29,11 @@ void RegisterScenes(SceneManager& scenes, Rules& rules, Channels& channels) {
     add(CommonType::SCENE_NAME_GAME, BuildFactoryScene);
     add(CommonType::SCENE_NAME_WEST_WORLD_WORLD, std::bind(BuildFactoryWorld, _1, _2, _3, "west"));
     add(CommonType::SCENE_NAME_WEST_WORLD, BuildFactoryScene);
+    add(CommonType::SCENE_NAME_SMALL_TOWN, BuildSmallTownScene);
+    for (int index = 0; index < CommonType::MAX_FESTIVAL; ++index) {
+        scenes.Register(CommonType::RESOURCE_SMALL_TOWN_FESTIVAL_KEY(index + 1),
+                        std::bind(BuildSmallTownBuilding, _1, static_cast<SMALL_TOWN_TYPES>(index)));
+    }
     add(CommonType::SCENE_NAME_GAME_UI, BuildGameUI);
     add(CommonType::SCENE_NAME_WEST_WORLD_GAME_UI, BuildWestWorldGameUI);
     add(CommonType::SCENE_NAME_SMALL_TOWN_GAME_UI, BuildSmallTownGameUI);

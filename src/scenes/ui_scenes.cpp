@@ -8,6 +8,7 @@
 #include "infrastructure/channels/channels.h"
 #include "infrastructure/rules.h"
 #include "infrastructure/save/storage_data_so.h"
+#include "modes/small_town/small_town_cues.h"
 #include "modes/west_world/west_world_manager.h"
 #include "modes/west_world/west_world_skin.h"
 #include "progression/hud/finance.h"
@@ -16,6 +17,7 @@
 #include "progression/tutorial/factory_cues.h"
 #include "progression/tutorial/guide_chain_so.h"
 #include "progression/tutorial/guide_layout.h"
+#include "progression/tutorial/small_town_guide_so.h"
 #include "ui/canvas_order.h"
 #include "ui/effects/reward_manager_card_layout.h"
 #include "ui/effects/screen_effects_layout.h"
@@ -60,6 +62,14 @@ void AddFactoryGuide(Node& root, Rules& rules, PageStack& stack) {
     stack.currentChanged.Subscribe(root, [&chain = rules.Get<GuideChainSo>()] { chain.CheckGuideStart(); });
 }
 
+void AddSmallTownGuide(Node& root, Rules& rules, PageStack& stack) {
+    AddGuide(root, rules, SmallTownCues(rules));
+    // A moment later, so that no step starts over the offline dialog, which opens just after the menu.
+    stack.currentChanged.Subscribe(root, [&root, &guide = rules.Get<SmallTownGuideSo>()] {
+        root.After(0.05f, [&guide] { guide.CheckSmallTownGuideStart(); });
+    });
+}
+
 void AddInputBlock(Node& root) {
     Node& blocker = root.AddChild("InputBlock");
     blocker.Add<TapBlocker>(false);
@@ -82,6 +92,7 @@ void BuildUI(Node& root, Rules& rules, Channels& channels, Place place) {
         "ConfirmCancelOrder", [&rules](Node& dialog) { BuildConfirmCancelOrder(dialog, rules); }, false);
     AddManagerCardReward(root, rules);
     if (place == Place::kFactory) AddFactoryGuide(root, rules, stack);
+    if (place == Place::kSmallTown) AddSmallTownGuide(root, rules, stack);
     AddBursts(root, channels.levelUpAnimationSE, channels.buttonAnimationSE);
     AddFlyIns(root, currencyBar, place == Place::kWestWorld, channels.showCollectionEffectSE);
     AddTipsInfo(root, channels.showTipsSE);

@@ -9,14 +9,17 @@
 #include "infrastructure/helpers/number_text.h"
 #include "infrastructure/helpers/text_icons.h"
 #include "modes/festival/festival_art.h"
+#include "modes/small_town/small_town_administrator_content_item.h"
 #include "progression/managers/manager_content_item.h"
 
 namespace merrodale {
 
 void BoxRewardContent::Show(const BoxItem& item) {
     const bool isManager = std::holds_alternative<ManagerCards>(item);
+    const bool isAdministrator = std::holds_alternative<AdministratorCards>(item);
     managerContentItem->SetActive(isManager);
-    objPlainCard->SetActive(!isManager);
+    administratorContentItem->SetActive(isAdministrator);
+    objPlainCard->SetActive(!isManager && !isAdministrator);
     textTitle->SetActive(!isManager);  // A manager's card bears the name already.
 
     if (const auto* reward = std::get_if<PlainReward>(&item)) InitializeNormal(*reward);
@@ -39,7 +42,8 @@ void BoxRewardContent::InitializeManager(const ManagerCards& cards) {
 }
 
 void BoxRewardContent::InitializeAdministrator(const AdministratorCards& cards) {
-    imageIcon->SetSprite(RewardIcon(CommonType::REWARD_ADMINISTRATOR, false));
+    administratorContentItem->Initialize(cards.type, true, false);
+    administratorContentItem->SetAsInBoxReward();
     textTitle->SetText(Translate(Format("administrator_name_{0}", cards.type)));
     textIncrCount->SetText(Format("+{0}", cards.count));
 }

@@ -7,6 +7,7 @@ namespace merrodale {
 
 class Image;
 class ManagerContentItem;
+class SmallTownAdministratorContentItem;
 class Text;
 
 /// The face of the card that comes out of a box: a picture of the item, its name and its count.
@@ -17,6 +18,7 @@ public:
     void Show(const BoxItem& item);
 
     ManagerContentItem* managerContentItem = nullptr;
+    SmallTownAdministratorContentItem* administratorContentItem = nullptr;
     Node* objPlainCard = nullptr;
     Image* imageIcon = nullptr;
     Text* textTitle = nullptr;

@@ -7,6 +7,8 @@
 #include "engine/widgets/panel.h"
 #include "infrastructure/global_data_manager.h"
 #include "infrastructure/rules.h"
+#include "modes/small_town/administrators_layout.h"
+#include "modes/small_town/small_town_administrator_content_item.h"
 #include "progression/managers/manager_card_layout.h"
 #include "progression/managers/manager_content_item.h"
 #include "ui/kit/kit.h"
@@ -70,6 +72,7 @@ Element Chest(BoxReward& page) {
 
 Element Prize(BoxReward& page, BoxRewardContent& face, Rules& rules) {
     const Element front = Stack(ManagerCard(rules).Into(face.managerContentItem).Hidden(),
+                                AdministratorCard(rules).Into(face.administratorContentItem).Hidden(),
                                 Card(kBlue, Picture({}, 220).Into(face.imageIcon)).Into(face.objPlainCard))
                               .Into(page.cardFace);
     const Element back = Card(kPurple, Icon("star", 170)).Into(page.cardBack).Floating();

@@ -2,6 +2,7 @@
 #include "commerce/shop/shop.h"
 #include "commerce/shop/shop_manager_card_refresh.h"
 #include "commerce/shop/shop_sections_layout.h"
+#include "commerce/shop/small_town_shop.h"
 #include "engine/scene/listener.h"
 #include "infrastructure/channels/channels.h"
 #include "infrastructure/global_data_manager.h"
@@ -43,6 +44,7 @@ void BuildShop(Node& root, Rules& rules, Channels& channels) {
 }
 
 void BuildSmallTownShop(Node& root, Rules& rules, Channels&) {
+    root.Add<SmallTownShop>(rules.Get<SmallTownGuideSo>());
     FullPage(root, Header("shop_town_title").Awning(), Shelves(rules, SmallTownShelves(rules)));
 }
 

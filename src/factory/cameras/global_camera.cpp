@@ -40,11 +40,13 @@ void GlobalCamera::ToSmallTownView() {
 void GlobalCamera::BackToWorld() {
     globalData.StorageDataSo.SmallTownData->CameraPos = SmallTownCamera->GetNode().Position();
     SaveCameraView();
+    smallTownViewChange = {};
     UpdateCameraPostProcess();
     ShowPlace(false);
 }
 
 void GlobalCamera::SaveCameraView() const {
+    if (!smallTownViewChange.IsDone()) return;
     globalData.StorageDataSo.SmallTownData->CameraSize = SmallTownCamera->orthographicSize;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/task.h"
 #include "factory/cameras/camera_so.h"
 #include "infrastructure/scene_singleton.h"
 
@@ -37,6 +38,8 @@ public:
     Camera* MainCamera = nullptr;
     Camera* SmallTownCamera = nullptr;
     bool isInSmallTown = false;
+    /// The town camera's latest scripted move. While it runs the zoom is not the player's, and is not saved.
+    Task<> smallTownViewChange;
 
 private:
     Camera& AddCamera(std::string name, int layer);

@@ -65,6 +65,8 @@ public:
     Task<> WestWorldBackToWorld();
     /// After a rebuild, which has already reset and saved the factory's records.
     Task<> ReloadFactory();
+    /// Ends once the pack of the town's buildings is present; at once while none of them is open.
+    Task<> CheckPreLoadSmallTown() const;
 
     Node* loadingScreen = nullptr;
     StartUpProgress* startUpProgress = nullptr;
@@ -81,7 +83,6 @@ private:
     void EndMove(SmallTownLoading& overlay);
 
     Task<> CheckPreLoadSceneGame() const;
-    Task<> CheckPreLoadSmallTown() const;
     Task<> CheckPreLoadWestWorld() const;
     Task<> LoadSceneOverPreLoadAssets();
     void UnLoadGameSceneSuccess() const;

@@ -51,6 +51,8 @@ Finance& BuildFinance(Node& root, Rules& rules, bool isSmallTown) {
         .Build(root);
 
     Listen(channels.balanceUpdatedSE, bar, &Finance::OnRefresh);
+    // Collecting in the town announces no balance, and shows its effect just before it pays.
+    Listen(root, channels.showSmallTownCollectEffectSE, [&bar] { bar.After(0, [&bar] { bar.OnRefresh(); }); });
     return bar;
 }
 

@@ -55,7 +55,8 @@ void BuildSuperManagerLevelUp(Node& root, Rules& rules) {
 }
 
 void BuildManagerLevelUpExchange(Node& root, Rules& rules) {
-    BuildStaffExchange(root.Add<ManagerLevelUpExchange>(StaffExchangeLinks(rules), rules.Get<ManagerSo>()), rules);
+    BuildStaffExchange(root.Add<ManagerLevelUpExchange>(StaffExchangeLinks(rules), rules.Get<ManagerSo>()), rules,
+                       "manager_exchange_shop");
 }
 
 }  // namespace merrodale

@@ -41,7 +41,7 @@ StaffExchange::Links StaffExchangeLinks(Rules& rules) {
     return {rules.Get<StorageDataSo>(), rules.Get<GlobalConfigDataManager>(), channels.uiShowSE, channels.toastSE};
 }
 
-void BuildStaffExchange(StaffExchange& page, Rules& rules) {
+void BuildStaffExchange(StaffExchange& page, Rules& rules, const char* shopLabel) {
     page.dialogShow =
         &Dialog(page.GetNode(), Header("manager_exchange_title").Toned(kPurple), Body("manager_exchange_body"),
                 Well(Row(Heading().FontSize(84).Into(page.textDiffSummonCardCost),
@@ -53,10 +53,9 @@ void BuildStaffExchange(StaffExchange& page, Rules& rules) {
                         .Named("BuyCards")
                         .Into(page.buttonClickDiamond)
                         .OnTap([&page] { page.OnCostDiamond(); }),
-                    kit::Button(kGold, "manager_exchange_shop")
-                        .Named("GetDiamonds")
-                        .Into(page.buttonClickOpenShop)
-                        .OnTap([&page] { page.OnOpenShop(); })))
+                    kit::Button(kGold, shopLabel).Named("GetDiamonds").Into(page.buttonClickOpenShop).OnTap([&page] {
+                        page.OnOpenShop();
+                    })))
              .show;
     Listen(rules.Get<Channels>().balanceUpdatedSE, page, &StaffExchange::OnRefresh);
 }

@@ -16,6 +16,6 @@ kit::Element StaffStage(StaffLevelUp& page);
 void BuildStaffLevelUp(StaffLevelUp& page, kit::Tone tone, const kit::Element& stage, const kit::Element& effect);
 
 StaffExchange::Links StaffExchangeLinks(Rules& rules);
-void BuildStaffExchange(StaffExchange& page, Rules& rules);
+void BuildStaffExchange(StaffExchange& page, Rules& rules, const char* shopLabel);
 
 }  // namespace merrodale
