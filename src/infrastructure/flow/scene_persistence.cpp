@@ -96,7 +96,7 @@ void ScenePersistence::InitializeServices() {
 }
 
 Task<> ScenePersistence::LoadToSmallTown() {
-    if (!BeginMove(*loadToSmallTown, true)) co_return;
+    if (GlobalCamera::Instance(GetEngine())->isInSmallTown || !BeginMove(*loadToSmallTown, true)) co_return;
     GlobalCamera::Instance(GetEngine())->ToSmallTownView();
     const auto content = CheckPreLoadSmallTown();
     co_await content;

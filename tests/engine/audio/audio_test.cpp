@@ -78,6 +78,9 @@ TEST_F(AudioTest, ALoopFollowsTheListenerAndEndsWithItsSource) {
     ear.SetPosition({1000, 0, 0});
     EXPECT_EQ(voicesAfterAFrame(), 0U);
     ear.SetPosition({0, 0, 0});
+    ear.SetLayer(1);
+    EXPECT_EQ(voicesAfterAFrame(), 0U);
+    ear.SetLayer(0);
     engine.Service<Audio>().SetListenerVolume(0);
     engine.Service<Audio>().PlayOneShot("click");
     EXPECT_EQ(voicesAfterAFrame(), 0U);
