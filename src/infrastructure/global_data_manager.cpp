@@ -150,12 +150,16 @@ void GlobalDataManager::GameVibrator(std::int64_t duration) {
     if (StorageDataSo.SettingData.At(SETTING_TYPE::VIBRATION)) app.GameVibrator(duration);
 }
 
+OrderedMap<std::string, int>& GlobalDataManager::PackageBoxIds() const {
+    return StorageDataSo.GameData->PackageBoxIds;
+}
+
 std::string GlobalDataManager::GetCurrentBoxId() {
     std::string boxId;
-    for (const auto& [id, count] : PackageBoxIds) {
+    for (const auto& [id, count] : PackageBoxIds()) {
         if (count >= 1) boxId = id;
     }
-    if (!boxId.empty() && --PackageBoxIds.At(boxId) == 0) PackageBoxIds.Erase(boxId);
+    if (!boxId.empty() && --PackageBoxIds().At(boxId) == 0) PackageBoxIds().Erase(boxId);
     return boxId;
 }
 

@@ -68,6 +68,8 @@ public:
     /// Vibrates for `duration` milliseconds if the player allows it.
     void GameVibrator(std::int64_t duration);
 
+    /// The boxes of packages and milestones that are still shut. The save keeps them.
+    OrderedMap<std::string, int>& PackageBoxIds() const;
     /// Takes one box off PackageBoxIds, the last kind first; "" when none is left.
     std::string GetCurrentBoxId();
 
@@ -75,7 +77,6 @@ public:
 
     /// What one page leaves for the next. None of it is saved.
     std::vector<std::string> PackageRewardIds;
-    OrderedMap<std::string, int> PackageBoxIds;
     bool HaveShownMilestonePageAuto = false;
     std::string currentWestWorldPackageId;
 

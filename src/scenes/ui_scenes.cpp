@@ -39,10 +39,7 @@ PageStack& AddPageStack(Node& root, Rules& rules, Place place) {
     };
     auto& stacks = rules.Get<GameUIManagerSo>();
     if (place == Place::kSmallTown) return root.Add<GameSmallTownUIManager>(wiring, stacks, rules.Get<OfflineSo>());
-    auto& stack = root.Add<GameUIManager>(wiring, stacks, rules.Get<OfflineSo>(), rules.Get<SceneState>());
-    stack.startedWithoutOffline.Subscribe(
-        root, [&root] { WestWorldManager::Instance(root.GetEngine())->AutoShowMilestoneRewardPage(); });
-    return stack;
+    return root.Add<GameUIManager>(wiring, stacks, rules.Get<OfflineSo>(), rules.Get<SceneState>());
 }
 
 Node& AddCurrencyBar(Node& root, Rules& rules, PageStack& stack, Place place) {
@@ -83,8 +80,11 @@ void BuildUI(Node& root, Rules& rules, Channels& channels, Place place) {
     PageStack& stack = AddPageStack(root, rules, place);
     Listen(channels.uiShowSE, stack, &PageStack::OnUIShow);
     if (auto* factoryPages = root.Get<GameUIManager>()) {
-        Listen(root, factoryPages->startedWithoutOffline,
-               [&rewards = rules.Get<RewardSendSo>()] { rewards.ShowWaitingBoxes(); });
+        Listen(root, factoryPages->startedWithoutOffline, [&root, &rewards = rules.Get<RewardSendSo>()] {
+            WestWorldManager::Instance(root.GetEngine())->AutoShowMilestoneRewardPage();
+            rewards.ShowPackageBoxes();
+            rewards.ShowWaitingBoxes();
+        });
     }
 
     Node& currencyBar = AddCurrencyBar(root, rules, stack, place);

@@ -41,6 +41,11 @@ TEST_F(PurchasesTest, APackageIsConfirmedOnlyOnceItsPageHasGrantedIt) {
         Crash();
         EXPECT_EQ(ManagerOf(MANAGER_TYPE::MANAGER_CLIP_2).SummonCardCount, 8 * (frames + 1));
         EXPECT_EQ(driver->session.host.store.OwedCount(), 0);
+
+        // Its box is not lost either. Leaving the box page clears the way for the next package.
+        Run("expect page PackageBoxReward");
+        Storage().Save();
+        Crash();
     }
 }
 

@@ -164,7 +164,7 @@ TEST_F(RewardsTest, APackageGrantsAllButItsBoxesWhichHaveAPageOfTheirOwn) {
     EXPECT_EQ(ManagerOf(MANAGER_CLIP_2).SummonCardCount, 8);
     EXPECT_TRUE(Boxes().WaitingBoxes().empty());
 
-    GlobalData().PackageBoxIds = {{REWARD_BOX_ID_PREMIUM, 1}, {REWARD_BOX_ID_SUPER, 2}};
+    GlobalData().PackageBoxIds() = {{REWARD_BOX_ID_PREMIUM, 1}, {REWARD_BOX_ID_SUPER, 2}};
     Run("open PackageBoxReward \n until text \"Super Box\"");
     EXPECT_EQ(EmptyTheBoxes("PackageBoxReward"), 3 * 3);
 }

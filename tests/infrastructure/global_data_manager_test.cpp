@@ -51,7 +51,7 @@ TEST_F(GlobalDataTest, BalanceChangesCountTowardsGoalsOnTheMainMapOnly) {
 }
 
 TEST_F(GlobalDataTest, PackageBoxesComeLastKindFirst) {
-    GlobalData().PackageBoxIds = {{"a", 2}, {"b", 1}, {"none", 0}};
+    GlobalData().PackageBoxIds() = {{"a", 2}, {"b", 1}, {"none", 0}};
     for (const char* expected : {"b", "a", "a", ""}) {
         EXPECT_EQ(GlobalData().GetCurrentBoxId(), expected);
     }

@@ -26,6 +26,15 @@ UI_TYPE MenuOf(UI_TYPE page) {
     return UI_TYPE::Menu;
 }
 
+/// Daru Direv also shows the factory's own pages, in its skin.
+bool IsMetUnder(UI_TYPE menu, UI_TYPE page) {
+    using enum UI_TYPE;
+    constexpr std::array kShared{Plantation, Machine,     MachineLevelUp, Manager, ManagerLevelUp,
+                                 Order,      Shop,        TaskSystem,     MoneyUp, SpeedUp,
+                                 NoSleep,    VipInvestor, ShoppingBus,    Offline, GameDoc};
+    return MenuOf(page) == menu || (menu == WestWorldMenu && std::ranges::count(kShared, page) > 0);
+}
+
 /// Opens every registered page of one place on a screen of one size. The driver fails on any logged error, which a
 /// missing text, sprite, model or clip is.
 class EveryPageTest : public testing::TestWithParam<std::tuple<UI_TYPE, std::pair<int, int>>> {
@@ -53,7 +62,7 @@ protected:
         rules.Get<ManagerSo>().CurrentActiveManagerType =
             page == UI_TYPE::SuperManagerLevelUp ? MANAGER_TYPE::MANAGER_SUPER_1 : MANAGER_TYPE::MANAGER_CLIP_1;
         rules.Get<BoxRewardSo>().WaitingBoxes() = {{CommonType::REWARD_BOX_ID_PREMIUM}};
-        rules.Get<GlobalDataManager>().PackageBoxIds = {{CommonType::REWARD_BOX_ID_PREMIUM, 1}};
+        rules.Get<GlobalDataManager>().PackageBoxIds() = {{CommonType::REWARD_BOX_ID_PREMIUM, 1}};
     }
 
     void Check(UI_TYPE page) {
@@ -84,7 +93,7 @@ TEST_P(EveryPageTest, OpensWithAllItsTextsInPlace) {
     if (!IsRegistered(menu)) GTEST_SKIP() << "the place has no menu";
     GoToPlace();
     for (const UI_TYPE page : EnumValues<UI_TYPE>()) {
-        if (MenuOf(page) != menu || !IsRegistered(page)) continue;
+        if (!IsMetUnder(menu, page) || !IsRegistered(page)) continue;
         SCOPED_TRACE(EnumName(page));
         CloseAllPages();
         EXPECT_NO_THROW(Check(page));

@@ -1,3 +1,5 @@
+#include "commerce/rewards/box_reward_layout.h"
+
 #include "commerce/commerce_pages.h"
 #include "commerce/rewards/box_reward.h"
 #include "commerce/rewards/box_reward_content.h"
@@ -26,14 +28,6 @@ constexpr float kCardZoom = 1.35f;
 
 Element::Step Animated(ClipPlayer*& player) {
     return [&player](Node& node) { player = &node.Add<ClipPlayer>("box"); };
-}
-
-/// It hides the page beneath, which would compete with the prize.
-Element Stage(bool isInWestWorld) {
-    const PanelStyle night{.top = Color::Hex(0x4A2FA8), .bottom = Color::Hex(0x191548)};
-    const PanelStyle sunset{.top = Color::Hex(0xB8482F), .bottom = Color::Hex(0x3A1A3C)};
-    return Element::Blank("Stage").Blocking().Prepared(
-        [=](Node& node) { node.Add<Panel>(isInWestWorld ? sunset : night); });
 }
 
 Element Sparks(BoxReward& page) {
@@ -103,13 +97,20 @@ void BuildBoxPage(Node& root, Rules& rules, BoxReward::Source source) {
                    .Height(790)
                    .Margin({0, 104, 0, 0}),
                Chest(page), Element(next).OnTap([&page] { page.OnContinue(); }));
-    Stack(Stage(rules.Get<GlobalDataManager>().IsInWestWorld()),
+    Stack(RewardStage(rules.Get<GlobalDataManager>().IsInWestWorld()),
           Element(column).Gap(12).Margin({0, 170, 0, 20}).Anchored(Align::kAuto, Align::kCenter))
         .Into(show.main)
         .Build(root);
 }
 
 }  // namespace
+
+Element RewardStage(bool isInWestWorld) {
+    const PanelStyle night{.top = Color::Hex(0x4A2FA8), .bottom = Color::Hex(0x191548)};
+    const PanelStyle sunset{.top = Color::Hex(0xB8482F), .bottom = Color::Hex(0x3A1A3C)};
+    return Element::Blank("Stage").Blocking().Prepared(
+        [=](Node& node) { node.Add<Panel>(isInWestWorld ? sunset : night); });
+}
 
 void BuildBoxReward(Node& root, Rules& rules) {
     BuildBoxPage(root, rules, BoxReward::Source::Rewards);

@@ -157,6 +157,10 @@ void RewardSendSo::ShowWaitingBoxes() const {
     channels.uiShowSe.Raise({page, UI_SHOW_TYPE::ADD_SHOW, false, UI_SUB_TYPE::NULL_, line.back().ContinueShowTime});
 }
 
+void RewardSendSo::ShowPackageBoxes() const {
+    if (!globalData.PackageBoxIds().empty()) channels.uiShowSe.Raise({UI_TYPE::PackageBoxReward});
+}
+
 void RewardSendSo::OnShowRewardEffect(std::string_view rewardType, Vec3 position, int effectCount) const {
     const auto effect = EffectOf(rewardType);
     if (!effect) return;

@@ -48,6 +48,8 @@ public:
 
     /// Opens the box page if any box is still shut, as one may be from the last run.
     void ShowWaitingBoxes() const;
+    /// The same for the boxes of packages and milestones, which have a page of their own.
+    void ShowPackageBoxes() const;
 
     /// Flies icons of a reward type from a canvas point to their counter. A type that has no counter shows nothing.
     void OnShowRewardEffect(std::string_view rewardType, Vec3 position, int effectCount = kUsualEffectCount) const;

@@ -5,11 +5,13 @@
 #include "engine/scene/engine.h"
 #include "engine/widgets/painter.h"
 #include "engine/widgets/sprite_library.h"
+#include "engine/widgets/sprite_swap.h"
 #include "engine/widgets/widget.h"
 
 namespace merrodale {
 
 void Image::SetSprite(std::string name) {
+    if (const SpriteSwap* swap = GetNode().GetInParents<SpriteSwap>()) name = swap->Apply(name);
     const bool shows = !name.empty() && GetEngine().Service<SpriteLibrary>().Require(name);
     sprite = shows ? std::move(name) : std::string();
 }

@@ -24,7 +24,7 @@ void GameData::SetAsNoAd(std::int64_t endTimestamp, std::int64_t now) {
 
 void GameData::Serialize(Archive& archive) {
     ARCHIVE(archive, RebuildLevel, IsVip, IsFactoryManagerPurchased, IsMarketExpertPurchased, VipOpenChestDateString,
-            NoAdCountDown, NoAdEndTimestamp, WaitingBoxes);
+            NoAdCountDown, NoAdEndTimestamp, WaitingBoxes, PackageBoxIds);
 }
 
 }  // namespace merrodale

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ordered_map.h"
+
 namespace merrodale {
 
 class Archive;
@@ -29,7 +31,8 @@ struct GameData {
     std::string VipOpenChestDateString;  // the day on which the VIP's chest was last opened
     std::int64_t NoAdCountDown = 0;
     std::int64_t NoAdEndTimestamp = 0;
-    std::vector<WaitingBox> WaitingBoxes;  // oldest first
+    std::vector<WaitingBox> WaitingBoxes;        // oldest first
+    OrderedMap<std::string, int> PackageBoxIds;  // those from packages and milestones, and how many of each
 
     /// The product of all rebuilds so far, doubled by the market expert. None of it counts in Daru Direv.
     double GetIncomeCoefficient(bool isInWestWorld) const;

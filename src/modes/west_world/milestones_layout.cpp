@@ -1,5 +1,6 @@
 #include "commerce/rewards/box_reward_so.h"
 #include "engine/scene/listener.h"
+#include "engine/widgets/sprite_swap.h"
 #include "infrastructure/channels/channels.h"
 #include "infrastructure/rules.h"
 #include "modes/west_world/milestone_reward_item.h"
@@ -30,16 +31,21 @@ MilestoneSo RewardLooks(Rules& rules) {
     return {rules.Get<BoxRewardSo>().table};
 }
 
+/// A reward's picture, out of the skin's reach.
+Element RewardPicture(Element picture) {
+    return picture.Prepared([](Node& node) { node.Add<SpriteSwap>(); });
+}
+
 Element CountDown(Text*& text, float size) {
     return Pill(kNavy, Icon("clock", size * 1.2f), Label().FontSize(size).Into(text)).Named("CountDown");
 }
 
 Element RewardCell(Rules& rules) {
-    return Card(kWhite).Named("Milestone").Width(236).Padding({10, 12, 10, 20}).Gap(4).Prepared([&rules](Node& node) {
+    return Card(kWhite).Named("Milestone").Width(236).Padding({10, 16, 10, 24}).Gap(10).Prepared([&rules](Node& node) {
         auto& cell = node.Add<MilestoneRewardItem>(RewardLooks(rules), rules.Get<Channels>().showTipsSE);
         Build(
             node, Label().FontSize(30).Into(cell.title),
-            Stack(Icon({}, 140).Into(cell.icon),
+            Stack(RewardPicture(Icon({}, 150)).Into(cell.icon),
                   Outlined().FontSize(42).Into(cell.countText).Anchored(Align::kEnd, Align::kEnd).Margin({0, 0, 8, 0})),
             Pill(kNavy, Label().FontSize(30).Into(cell.needText)).Padding({16, 2}),
             Icon("check", 76).Named("Reached").Pinned(0, 0.42f, {38, 0}).Into(cell.toggle),
@@ -96,7 +102,7 @@ Element MilestoneArea(Rules& rules) {
                        ProgressBar(kGold, Outlined().FontSize(34).Into(area.progressText)).Into(area.milestoneProgress))
                     .Gap(8)
                     .Grow(),
-                Picture({}, 104).Into(area.milestoneIcon));
+                RewardPicture(Picture({}, 104)).Into(area.milestoneIcon));
             Listen(channels.intervalVoidSo, area, &WestWorldMilestoneArea::SetShowState);
             Listen(channels.balanceUpdatedSE, area, &WestWorldMilestoneArea::SetShowState);
         })

@@ -42,13 +42,14 @@ void PackageRewardGetPage::OnStart() {
     ShowRewardAnim();
 }
 
+// The boxes join their saved line here, so that the save which records the grant holds them too.
 void PackageRewardGetPage::CalculateAllReward() {
     for (const std::string& id : links.globalData.PackageRewardIds) {
         for (const auto& [type, amount] : links.rewardSendSo.GetRewardAmount(id)) {
             if (type != REWARD_BOX) {
                 AddShowRewards(type, amount);
             } else if (const std::string boxId = links.rewardDataSo.GetBoxRewardId(id); !boxId.empty()) {
-                allBoxRewards.FindOrAdd(boxId) += links.rewardDataSo.GetBoxRewardCount(id, boxId);
+                links.globalData.PackageBoxIds().FindOrAdd(boxId) += links.rewardDataSo.GetBoxRewardCount(id, boxId);
             } else {
                 LogWarning("{} boxId is empty", id);
             }
@@ -99,9 +100,7 @@ Task<> PackageRewardGetPage::ShowRewardAnim() {
 
 void PackageRewardGetPage::OnClickContinueBtn() {
     dialogShow->OnClose();
-    if (allBoxRewards.empty()) return;
-    links.globalData.PackageBoxIds = std::exchange(allBoxRewards, {});
-    links.uiShowSe.Raise({UI_TYPE::PackageBoxReward});
+    links.rewardSendSo.ShowPackageBoxes();
 }
 
 }  // namespace merrodale

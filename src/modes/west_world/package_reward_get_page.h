@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/core/ordered_map.h"
+#include "engine/core/task.h"
 #include "engine/scene/component.h"
-#include "infrastructure/channels/ui_channels.h"
 
 namespace merrodale {
 
@@ -26,7 +26,6 @@ public:
         const RewardDataSo& rewardDataSo;
         const ManagerSo& managerSo;
         RewardSendSo& rewardSendSo;
-        UIShowSE& uiShowSe;
     };
 
     explicit PackageRewardGetPage(Links links) : links(links) {}
@@ -48,7 +47,6 @@ private:
 
     Links links;
     OrderedMap<std::string, double> allShowRewards;
-    OrderedMap<std::string, int> allBoxRewards;
 };
 
 }  // namespace merrodale

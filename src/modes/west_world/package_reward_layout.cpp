@@ -1,5 +1,6 @@
-#include "infrastructure/channels/channels.h"
+#include "commerce/rewards/box_reward_layout.h"
 #include "infrastructure/config/global_config_data_manager.h"
+#include "infrastructure/global_data_manager.h"
 #include "infrastructure/rules.h"
 #include "modes/west_world/package_reward_get_page.h"
 #include "modes/west_world/package_reward_item.h"
@@ -34,7 +35,7 @@ PackageRewardItem& BuildCard(Node& parent, Rules& rules) {
 void BuildPackageRewardGet(Node& root, Rules& rules) {
     auto& page = root.Add<PackageRewardGetPage>(PackageRewardGetPage::Links{
         rules.Get<GlobalDataManager>(), rules.Get<GlobalConfigDataManager>().GetRewardDataSo(), rules.Get<ManagerSo>(),
-        rules.Get<RewardSendSo>(), rules.Get<Channels>().uiShowSE});
+        rules.Get<RewardSendSo>()});
     page.packageRewardItemTemplate = [&rules](Node & parent) -> auto& {
         return BuildCard(parent, rules);
     };
@@ -52,13 +53,11 @@ void BuildPackageRewardGet(Node& root, Rules& rules) {
         kit::Button(kGreen, "box_continue").Named("Continue").Width(440).Hidden().Into(page.continueBtn).OnTap([&page] {
             page.OnClickContinueBtn();
         });
-    // Two coats, so that the page beneath does not compete with the cards.
-    Build(
-        root, Backdrop().Into(show.imageMask),
-        Stack(Backdrop(), Column(Ribbon("package_reward_title"), Stack(cards).Height(1180), Stack(proceed).Height(120))
-                              .Margin({0, 130, 0, 0})
-                              .Anchored(Align::kAuto, Align::kCenter))
-            .Into(show.main));
+    Build(root, Stack(RewardStage(rules.Get<GlobalDataManager>().IsInWestWorld()),
+                      Column(Ribbon("package_reward_title"), Stack(cards).Height(1180), Stack(proceed).Height(120))
+                          .Margin({0, 130, 0, 0})
+                          .Anchored(Align::kAuto, Align::kCenter))
+                    .Into(show.main));
 }
 
 }  // namespace merrodale

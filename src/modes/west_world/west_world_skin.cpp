@@ -1,9 +1,26 @@
 #include "modes/west_world/west_world_skin.h"
 
 #include "engine/scene/node.h"
+#include "engine/widgets/sprite_swap.h"
+#include "factory/factory_models.h"
+#include "factory/figures/dressed.h"
 #include "ui/kit/theme.h"
 
 namespace merrodale {
+namespace {
+
+std::string FrontierSprite(const std::string& sprite) {
+    if (sprite == "coin" || sprite == "hire_card" || sprite == "awning") return "westworld_" + sprite;
+    if (sprite == "leaf_pattern") return "westworld_planks";
+    if (sprite.find("theme=") != std::string::npos) return sprite;
+    if (sprite.starts_with("model:machines/")) return FactoryModels(true).Dressed(sprite);
+    for (const char* folder : {"model:figures/", "model:vehicles/", "model:treasure/"}) {
+        if (sprite.starts_with(folder)) return Dressed(sprite, true);
+    }
+    return sprite;
+}
+
+}  // namespace
 
 void AddWestWorldSkin(Node& root) {
     using namespace kit;
@@ -22,13 +39,8 @@ void AddWestWorldSkin(Node& root) {
     theme.pageTop = Color::Hex(0x9A5A2C);
     theme.pageBottom = Color::Hex(0x552B14);
     theme.frameTone = kIndigo;
-    theme.sprites = {
-        {"coin", "westworld_coin"},
-        {"hire_card", "westworld_hire_card"},
-        {"awning", "westworld_awning"},
-        {"leaf_pattern", "westworld_planks"},
-    };
     root.Add<Skin>(std::move(theme));
+    root.Add<SpriteSwap>(FrontierSprite);
 }
 
 }  // namespace merrodale

@@ -1,6 +1,7 @@
 #include "engine/scene/listener.h"
 #include "infrastructure/channels/channels.h"
 #include "infrastructure/rules.h"
+#include "infrastructure/scene_state.h"
 #include "progression/managers/manager.h"
 #include "progression/managers/manager_card_layout.h"
 #include "progression/managers/manager_content_item.h"
@@ -40,6 +41,9 @@ void BuildManager(Node& root, Rules& rules) {
                                 Cards(rules, page.sales, MANAGER_SALE_1, MANAGER_SALE_5, 2),
                                 Cards(rules, page.super, MANAGER_SUPER_1, MANAGER_SUPER_8))
                            .show;
+
+    // The legends have no effect in Daru Direv.
+    page.super.toggle->SetActive(!rules.Get<SceneState>().isInWestWorld);
 
     // Every level-up, and every card won, also changes or announces a balance.
     Listen(root, rules.Get<Channels>().balanceUpdatedSE, [&page] { page.OnRefresh(false); });

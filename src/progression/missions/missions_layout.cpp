@@ -79,7 +79,7 @@ Element MissionChip(Rules& rules) {
 
 Element WestWorldMissionChips(Rules& rules) {
     const auto chipAt = [&rules](int index) {
-        return Stack().Named(Format("MissionChip{0}", index)).Width(330).Prepared([&rules, index](Node& node) {
+        return Stack().Named(Format("MissionChip{0}", index)).Width(337).Prepared([&rules, index](Node& node) {
             auto& chip = node.Add<WestWorldMenuTaskElement>(LinksOf(rules), index);
             const Element claim = kit::Button(kGreen, Icon({}, 64).Into(chip.rewardIcons))
                                       .Named("ClaimMission")

@@ -10,11 +10,8 @@
 namespace merrodale::kit {
 
 Element Icon(std::string sprite, float size) {
-    return Element::Blank("Icon").Size(size).Prepared([sprite = std::move(sprite)](Node& node) {
-        const auto& replacements = Theme::Of(node).sprites;
-        const auto replaced = replacements.find(sprite);
-        node.Add<Image>().SetSprite(replaced != replacements.end() ? replaced->second : sprite);
-    });
+    return Element::Blank("Icon").Size(size).Prepared(
+        [sprite = std::move(sprite)](Node& node) { node.Add<Image>().SetSprite(sprite); });
 }
 
 Element Picture(std::string sprite, float size) {

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <array>
-#include <map>
 #include <optional>
-#include <string>
 
 #include "engine/scene/component.h"
 #include "engine/widgets/panel.h"
@@ -47,8 +45,7 @@ struct Theme {
     Color dimming;
     Color pageTop;  // the ground of a full page
     Color pageBottom;
-    std::optional<Tone> frameTone = {};               // for every frame, whatever its header asks for
-    std::map<std::string, std::string> sprites = {};  // what an Icon shows in place of the sprite that it names
+    std::optional<Tone> frameTone = {};  // for every frame, whatever its header asks for
 };
 
 /// Dresses whatever is built beneath its node from now on in another theme.

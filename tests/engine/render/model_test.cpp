@@ -116,6 +116,18 @@ TEST_F(ModelTest, AThemeReachesUsedModelsAndAVariableDoesNot) {
     EXPECT_EQ(red("test/plain"), 0x87);
 }
 
+TEST_F(ModelTest, AThemesStandInsReplaceAModelAndItsUses) {
+    Define("post", R"({"rect": 1})");
+    Define("lamp", R"({"part": "light", "rect": 1})");
+    Define("street", R"({"use": "post"})");
+    Define("night", R"({"swaps": {"test/post": "test/lamp"}, "use": "street"})");
+
+    for (const char* name : {"test/night", "test/street?theme=test/night", "test/post?theme=test/night"}) {
+        EXPECT_EQ(models.WithMeshes(name).parts.back().name, "light") << name;
+    }
+    EXPECT_EQ(models.WithMeshes("test/street").parts.size(), 1u);
+}
+
 TEST_F(ModelTest, AMistakeIsLoggedOnceWithItsFileAndField) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"shapes": [{"box": 1}, {"bocks": 1}]})", "models/test/bad.json/bad/shapes[1]/bocks: unknown field"},

@@ -84,17 +84,15 @@ public:
 
     ModelAsset Build(std::string_view name, const ModelScope& palette) {
         const size_t mark = std::min(name.find('?'), name.size());
-        const ModelDefinition& model = find(std::string(name.substr(0, mark)));
-        asset.name = name;
-        asset.isStatic = model.isStatic;
-        asset.hasMeshes = withMeshes;
-        meshes.emplace_back(glm::mat4(1), model.isStatic);
+        const std::string bareName(name.substr(0, mark));
+        swaps = find(bareName).swaps;
         Arguments arguments = ParseQuery(name.substr(std::min(mark + 1, name.size())));
         ModelScope scope(palette, 0);
         if (const auto theme = std::ranges::find(arguments, "theme", &Arguments::value_type::first);
             theme != arguments.end()) {
-            const ModelEntry& lender = find(theme->second.Text()).root;
-            EntryReader reader(lender, scope);
+            const ModelDefinition& lender = find(theme->second.Text());
+            swaps = lender.swaps;
+            EntryReader reader(lender.root, scope);
             reader.Blaming([&] { reader.ApplyTheme(); });
             arguments.erase(theme);
         }
@@ -103,6 +101,12 @@ public:
             scope.DefineTheme(detail->first, detail->second);
             arguments.erase(detail);
         }
+
+        const ModelDefinition& model = Resolve(bareName);
+        asset.name = name;
+        asset.isStatic = model.isStatic;
+        asset.hasMeshes = withMeshes;
+        meshes.emplace_back(glm::mat4(1), model.isStatic);
         Use(model, arguments, scope, {});
 
         float top = 0.01f;
@@ -170,7 +174,7 @@ private:
             for (const auto& [name, expression] : entry.arguments) {
                 arguments.emplace_back(name, reader.Evaluate(name, expression));
             }
-            if (entry.Has("use")) used = &find(FullName(reader.Value("use").Text(), context.model->folder));
+            if (entry.Has("use")) used = &Resolve(FullName(reader.Value("use").Text(), context.model->folder));
             // Last, so that the dice rolled for anything above fall the same way without meshes.
             if (withMeshes) AddShape(reader, context);
             return true;
@@ -234,10 +238,15 @@ private:
                      });
         if (!holds && entry.Has("use")) {
             const ModelDefinition* used = nullptr;
-            if (!entry.fixedUse.empty()) used = &find(FullName(entry.fixedUse, folder));
+            if (!entry.fixedUse.empty()) used = &Resolve(FullName(entry.fixedUse, folder));
             holds = !used || used->clips || MayHoldParts(used->root, used->folder, depth + 1);
         }
         return holdsParts[&entry] = holds;
+    }
+
+    const ModelDefinition& Resolve(const std::string& name) const {
+        const auto swap = swaps.find(name);
+        return find(swap != swaps.end() ? swap->second : name);
     }
 
     static std::string FullName(const std::string& name, const std::string& folder) {
@@ -246,6 +255,7 @@ private:
 
     bool withMeshes;
     const FindModelDefinition& find;
+    std::map<std::string, std::string> swaps;
     ModelAsset asset;
     std::vector<MeshBuilder> meshes;
     std::map<const ModelEntry*, bool> holdsParts;

@@ -14,7 +14,7 @@ constexpr std::string_view kRepeatFields[] = {"repeat", "row", "grid", "ring", "
 constexpr std::string_view kValueFields[] = {
     "at",    "rot",   "scale", "if",    "step", "hidden", "color", "top",   "alpha",  "unlit", "shadow", "smooth",
     "sides", "bevel", "taper", "round", "arc",  "height", "depth", "width", "radius", "fine",  "stripes"};
-constexpr std::string_view kModelFields[] = {"params", "static", "views", "clips"};
+constexpr std::string_view kModelFields[] = {"params", "static", "views", "clips", "swaps"};
 
 bool IsOneOf(std::string_view field, const auto& fields) {
     return std::ranges::count(fields, field) > 0;
@@ -126,6 +126,12 @@ ModelDefinition ParseModel(const Json& description, const std::string& folder, c
         RequireObject(*views, where + "/views");
         for (const auto& view : views->AsObject()) {
             model.views[view.first] = ParseView(view.second, where + "/views/" + view.first);
+        }
+    }
+    if (const Json* swaps = description.Find("swaps")) {
+        RequireObject(*swaps, where + "/swaps");
+        for (const auto& swap : swaps->AsObject()) {
+            model.swaps[swap.first] = At(where + "/swaps/" + swap.first, [&] { return swap.second.AsString(); });
         }
     }
     return model;

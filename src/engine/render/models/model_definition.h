@@ -47,6 +47,7 @@ struct ModelDefinition {
     std::map<std::string, ModelView> views;
     /// Left as written, for the clip player to read.
     std::shared_ptr<const Json> clips;
+    std::map<std::string, std::string> swaps;  // by full name: a model, and the one that stands in for it
 };
 
 /// Both throw ModelError, which names `where` and the field.
