@@ -9,6 +9,7 @@
 #include "engine/core/strings.h"
 #include "engine/render/renderer.h"
 #include "infrastructure/channels/channels.h"
+#include "playtest/greedy_player.h"
 #include "playtest/record_query.h"
 #include "playtest/screen_query.h"
 #include "progression/tutorial/guide_so.h"
@@ -112,6 +113,7 @@ Driver::Result Driver::Execute(ScriptLine& line) {
         {"crash", &Driver::Crash},
         {"shot", &Driver::Shot},
         {"monkey", &Driver::RunMonkey},
+        {"autoplay", &Driver::Autoplay},
         {"allow-errors", &Driver::AllowErrors},
     };
     for (const auto& [name, command] : kCommands) {
@@ -300,6 +302,24 @@ Driver::Result Driver::RunMonkey(ScriptLine& line) {
         monkey.Act();
     }
     return {};
+}
+
+Driver::Result Driver::Autoplay(ScriptLine& line) {
+    std::optional<Condition> goal;
+    if (line.Take("until")) goal.emplace(line);
+    const double seconds = line.Seconds();
+    const double start = session.GetEngine().Time();
+    const auto played = [&] { return session.GetEngine().Time() - start; };
+
+    GreedyPlayer player(session, hands);
+    while (!(goal && goal->Holds(session.Records()))) {
+        if (played() >= seconds) {
+            if (!goal) break;
+            throw Failure(fmt::format("after {} s, {}", seconds, goal->Complaint(session.Records())));
+        }
+        player.Act();
+    }
+    return Json::Object{{"seconds", RoundToInt(played())}};
 }
 
 Driver::Result Driver::AllowErrors(ScriptLine& line) {

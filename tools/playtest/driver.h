@@ -57,6 +57,7 @@ private:
     Result Crash(ScriptLine& line);
     Result Shot(ScriptLine& line);
     Result RunMonkey(ScriptLine& line);
+    Result Autoplay(ScriptLine& line);
     Result AllowErrors(ScriptLine& line);
 
     Monkey monkey{session, hands};
