@@ -94,7 +94,7 @@ TEST_F(RebuildTest, TheFactoryComesBackInTheNextWorld) {
 TEST_F(RebuildTest, TheStripFollowsLongSwipesAndItsArrowsOneCardAtATime) {
     StartWith();
     OpenFromMenu("Rebuild", "RebuildFactory");
-    Run("drag 300 650 240 650 \n wait 0.6 \n expect text \"Yakima Co\"");
+    Run("drag 300 650 240 650 \n wait 0.6 \n expect text \"Applegate Co\"");
     Run("drag 400 650 100 650 \n tap NextCity \n wait 0.6 \n expect text \"A secret city\" \n expect no-text \"Coming "
         "soon\"");
     Run("tap PreviousCity \n wait 0.6 \n drag 100 650 400 650 \n wait 0.6 \n drag 100 650 400 650 \n wait 0.6 \n "

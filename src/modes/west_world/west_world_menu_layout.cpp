@@ -13,12 +13,15 @@ void BuildWestWorldMenu(Node& root, Rules& rules) {
     auto& menu = root.Add<WestWorldMenu>(SharedMenuLinks(rules));
     const Element home =
         MenuButton(kGreen, "home", "west_world_back").Named("BackToWorld").OnTap([&menu] { menu.BackToWorld(); });
-    DialogShow& show = BuildFactoryMenu(
-        menu, rules, {.entries = home, .missionChips = WestWorldMissionChips(rules), .topRoom = kBoardHeight + 14});
+    DialogShow& show = BuildFactoryMenu(menu, rules,
+                                        {.entries = home,
+                                         .missionChips = WestWorldMissionChips(rules),
+                                         .areChipsWide = true,
+                                         .topRoom = kBoardHeight + 14});
     MilestoneArea(rules)
         .Size(1040, kBoardHeight)
         .Anchored(Align::kCenter, Align::kStart)
-        .Margin({0, 134, 0, 0})
+        .Margin({0, 178, 0, 0})
         .InSafeArea()
         .Into(show.top)
         .Build(root);

@@ -25,8 +25,11 @@ Element Tools(FactoryMenu& menu, Channels& channels, const Element& more) {
                    .Into(menu.objFreeCamera)
                    .With(Raises(channels.freeCameraSwitchSE, true)),
                more, IconButton(kIndigo, "gear").Named("Settings").With(Opens(channels, UI_TYPE::Setting)))
-        .Gap(14)
-        .Margin({0, 0, 12, 0});
+        .Gap(14);
+}
+
+Element Spread(const Element& left, const Element& right) {
+    return Row(left, Spacer(), right).Gap(0).Anchored(Align::kStretch, Align::kAuto);
 }
 
 Element Offers(Rules& rules, FactoryMenu& menu) {
@@ -48,7 +51,7 @@ Element OrderMarks(Rules& rules, FactoryMenu& menu) {
               Column(ProgressBar(kGreen, 34).Width(150).Into(badge.orderProcessImage).Into(badge.orderProcessObject),
                      Pill(kNavy, Label().FontSize(28).Into(badge.orderCoolDownText)).Into(badge.orderCoolDownObject))
                   .Gap(4)
-                  .Pinned(0.5f, 0, {0, -68}));
+                  .Pinned(0.5f, 0, {0, 62}));
     });
 }
 
@@ -104,26 +107,24 @@ DialogShow& BuildFactoryMenu(FactoryMenu& menu, Rules& rules, const MenuParts& p
                                .Into(menu.objWakeUp)
                                .OnTap([&menu] { menu.OnWakeUp(); })
                                .With(Wobbles);
-    const Element aboveBar = Column(wakeUp, Stack(parts.missionChips).Named("MissionChips").Into(menu.objTaskElement))
-                                 .Gap(30)
-                                 .Content(Align::kStart)
-                                 .Margin({20, 0});
+    const Element tools = Tools(menu, channels, parts.tools);
+    const Element chips = Stack(parts.missionChips).Named("MissionChips").Into(menu.objTaskElement);
+    Element aboveBar = parts.areChipsWide ? Column(Spread(wakeUp, tools), chips) : Column(wakeUp, Spread(chips, tools));
     Build(root,
           EntryColumn("Goals")
               .Holding(missions, parts.entries)
               .Anchored(Align::kStart, Align::kStart)
-              .Margin({12, 160 + parts.topRoom, 0, 0})
+              .Margin({12, 196 + parts.topRoom, 0, 0})
               .InSafeArea()
               .Into(show.left),
-          Column(Tools(menu, channels, parts.tools), Offers(rules, menu).Holding(OfferButtons(rules)))
-              .Gap(28)
-              .Content(Align::kEnd)
+          Offers(rules, menu)
+              .Holding(OfferButtons(rules))
               .Anchored(Align::kEnd, Align::kStart)
-              .Margin({0, 140 + parts.topRoom, 12, 0})
+              .Margin({0, 196 + parts.topRoom, 12, 0})
               .InSafeArea()
               .Into(show.right),
-          Column(aboveBar, BottomBar(rules, menu))
-              .Gap(92)
+          Column(aboveBar.Gap(30).Content(Align::kStart).Margin({20, 0}), BottomBar(rules, menu))
+              .Gap(56)
               .Anchored(Align::kStretch, Align::kEnd)
               .InSafeArea()
               .Into(show.bottom));

@@ -13,7 +13,8 @@ struct MenuParts {
     kit::Element entries = {};  // down the left edge, under the missions
     kit::Element tools = {};    // beside the settings
     kit::Element missionChips = {};
-    float topRoom = 0;  // kept free under the currency bar
+    bool areChipsWide = false;  // they take the whole width, so the tools go above them
+    float topRoom = 0;          // kept free under the currency bar
 };
 
 FactoryMenu::Shared SharedMenuLinks(Rules& rules);

@@ -3,6 +3,7 @@
 #include "engine/scene/node.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
+#include "factory/income/income_so.h"
 #include "infrastructure/helpers/number_text.h"
 #include "infrastructure/save/storage_data_so.h"
 
@@ -19,8 +20,14 @@ void Show(Text* text, const BaseAmount& balance) {
 
 }  // namespace
 
-Finance::Finance(const StorageDataSo& storage, UIShowSE& uiShowSE, Channel<std::string>& noticeSE)
-    : storage(storage), uiShowSE(uiShowSE), noticeSE(noticeSE) {}
+Finance::Finance(const StorageDataSo& storage, const IncomeSo& incomeSo, UIShowSE& uiShowSE,
+                 Channel<std::string>& noticeSE)
+    : storage(storage), incomeSo(incomeSo), uiShowSE(uiShowSE), noticeSE(noticeSE) {}
+
+void Finance::OnEnable() {
+    OnRefresh();
+    RefreshIncome();
+}
 
 void Finance::OnRefresh() {
     Show(textCoinAmount, *storage.CoinBalance);
@@ -28,6 +35,11 @@ void Finance::OnRefresh() {
     Show(textDiamondAmount, *storage.DiamondBalance);
     Show(textBuildingCardAmount, *storage.BuildingCardBalance);
     Show(textHireCardAmount, *storage.HireCardBalance);
+}
+
+void Finance::RefreshIncome() {
+    if (textIncome == nullptr) return;
+    textIncome->SetText(Translate("finance_income", ToShortString(incomeSo.GetCurrentTotalIncomePerSecond())));
 }
 
 void Finance::ResetAddOn(UI_TYPE uiType) {

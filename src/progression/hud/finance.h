@@ -9,16 +9,18 @@
 namespace merrodale {
 
 class Button;
+class IncomeSo;
 class StorageDataSo;
 class Text;
 
 /// The currency bar above the pages, with its shortcuts to the shop.
 class Finance : public Component {
 public:
-    Finance(const StorageDataSo& storage, UIShowSE& uiShowSE, Channel<std::string>& noticeSE);
+    Finance(const StorageDataSo& storage, const IncomeSo& incomeSo, UIShowSE& uiShowSE, Channel<std::string>& noticeSE);
 
-    void OnEnable() override { OnRefresh(); }
+    void OnEnable() override;
     void OnRefresh();
+    void RefreshIncome();
     /// The shortcuts work only while a map's menu is the current page.
     void ResetAddOn(UI_TYPE uiType);
 
@@ -29,6 +31,7 @@ public:
 
     Text* textCoinAmount = nullptr;  // a bar has either this or the town's
     Text* textSmallTownAmount = nullptr;
+    Text* textIncome = nullptr;  // not in the town
     Text* textDiamondAmount = nullptr;
     Text* textBuildingCardAmount = nullptr;
     Text* textHireCardAmount = nullptr;
@@ -39,6 +42,7 @@ private:
     void OpenShop(UI_SUB_TYPE section) const;
 
     const StorageDataSo& storage;
+    const IncomeSo& incomeSo;
     UIShowSE& uiShowSE;
     Channel<std::string>& noticeSE;
 };

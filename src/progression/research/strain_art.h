@@ -11,4 +11,9 @@ inline std::string StrainSprite(int level) {
     return Format("model:plants/DM_{0}_05", level + 1);
 }
 
+/// A bed of them.
+inline std::string FieldSprite(int level) {
+    return Format("model:fields/patch?strain={0}", level + 1);
+}
+
 }  // namespace merrodale

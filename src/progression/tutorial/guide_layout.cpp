@@ -90,7 +90,7 @@ void BuildOverlay(Node& overlay, const Node& scene, Rules& rules, const GuideCue
 
     auto& light = shade.Add<Spotlight>();
     light.hole = pointer.hole;
-    light.color = Theme::Standard().dimming.WithAlpha(cue.target.IsNothing() ? 0.3f : 0.6f);
+    light.color = Theme::Standard().dimming.WithAlpha(cue.target.IsNothing() ? 0.15f : 0.48f);
     light.radius = cue.target.point ? 1000 : 48;
 }
 

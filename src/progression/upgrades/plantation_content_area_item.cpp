@@ -31,7 +31,7 @@ void PlantationContentAreaItem::OnRefresh() {
     objDesc->SetActive(isOpen);
     buttonCoinPurchase->SetActive(!mustWait);
     buttonCoinPurchase->OnRefresh(config.GetZoneWeedAreaDataSo().UnlockPrices.at(index), isOpen);
-    iconActive->SetSprite(StrainSprite(storage.WeedResearchData->GetCurrentLevel(globalData.IsInWestWorld())));
+    iconActive->SetSprite(FieldSprite(storage.WeedResearchData->GetCurrentLevel(globalData.IsInWestWorld())));
     iconActive->grey = !isOpen;
 }
 

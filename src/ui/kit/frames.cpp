@@ -13,6 +13,7 @@ constexpr float kPageWidth = 1080;
 constexpr float kCurrencyBarHeight = 170;
 // A sheet's lower corners lie this far below the screen.
 constexpr float kSheetSkirt = 80;
+constexpr float kSkylineHeight = 520;
 
 Element Painted(std::string name, Color Theme::*top, Color Theme::*bottom) {
     return Element::Blank(std::move(name)).Prepared([=](Node& node) {
@@ -155,6 +156,7 @@ Frame BuildFullPage(Node& root, const Header& header, const Element& content) {
     show.main = &Painted("Panel", &Theme::pageTop, &Theme::pageBottom)
                      .Blocking()
                      .Holding(Tiled("leaf_pattern").Tinted(Color().WithAlpha(0.05f)),
+                              Tiled("skyline").Height(kSkylineHeight).Anchored(Align::kAuto, Align::kEnd),
                               Column(PageTop(header, show), column).Gap(0).InSafeArea())
                      .Build(root);
     return {show, *show.main, *body};

@@ -32,7 +32,7 @@ const Theme& Theme::Standard() {
         .swatches = kSwatches,
         .ink = Color::Hex(0x252350),
         .paperText = Color::Hex(0x4A3A6A),
-        .dimming = Color::Hex(0x16143A, 0.68f),
+        .dimming = Color::Hex(0x14146E, 0.7f),
         .pageTop = Color::Hex(0x5A55CF),
         .pageBottom = Color::Hex(0x2C2C7C),
     };
