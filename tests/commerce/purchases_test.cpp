@@ -72,6 +72,21 @@ TEST_F(PurchasesTest, ADeliveryWithoutARequestGrantsEverythingAndIsSaved) {
     EXPECT_TRUE(Storage().AdState.consumeMoney);
 }
 
+TEST_F(PurchasesTest, AnalyticsThatThrowDoNotCostThePlayerTheGoods) {
+    driver->session.host.onCall = [](const NativeCall& call) {
+        if (Json(call.args).Dump().find("iap_success") != std::string::npos) throw std::runtime_error("no analytics");
+    };
+    const Task<bool> purchase = Buy(kFiftyDiamonds);
+    Wait(1);
+    EXPECT_TRUE(purchase.GetResult());
+    EXPECT_EQ(Diamonds(), 470);
+}
+
+TEST_F(PurchasesTest, ThePackageDialogDoesNotStayOpenForAnythingButAPackage) {
+    GlobalData().currentWestWorldPackageId = kFiftyDiamonds;
+    Run("open WestWorldPackageCommon \n wait 1 \n expect page Menu");
+}
+
 TEST_F(PurchasesTest, ADeliveryWaitsOutASceneMove) {
     Rule<SceneState>().isLoadingScene = true;
     Run("host deliver com.tarnwick.diamond.0.99 \n wait 1");

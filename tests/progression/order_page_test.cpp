@@ -1,5 +1,6 @@
 #include "factory/orders/order_data.h"
 #include "factory/orders/order_state_so.h"
+#include "factory/vehicles/zone_vehicle_manager_so.h"
 #include "progression/progression_fixture.h"
 
 namespace merrodale {
@@ -69,6 +70,31 @@ TEST_F(OrderPageTest, AFestivalOrderQueuesBehindTheTruckAndIsCancelledAlone) {
     Run("tap AcceptBigOrder \n expect text \"Waiting for the truck order\" \n tap CancelBigOrder \n expect no-text "
         "\"Waiting for the truck\"");
     EXPECT_EQ(Orders().OrderState, AGREE_WORKING);
+}
+
+TEST_F(OrderPageTest, ATruckOrderQueuesBehindTheFestivalsAndEachHasItsOwnCancel) {
+    StartAt(WAITING_AGREE);
+    Orders().BigOrderState = WAITING_AGREE;
+    Orders().BigOrderObject->NeedWeedCount = 20;
+    OpenFromMenu("Orders", "Order");
+    Run("tap AcceptBigOrder \n tap Accept");
+    ASSERT_EQ(Orders().OrderState, QUEUE_WAIT);
+    Run("tap CancelOrder");
+    EXPECT_NE(Orders().OrderState, QUEUE_WAIT);
+    EXPECT_EQ(Orders().BigOrderState, AGREE_WORKING);
+    Run("tap CancelBigOrder");
+    EXPECT_NE(Orders().BigOrderState, AGREE_WORKING);
+}
+
+TEST_F(OrderPageTest, TheFestivalsPanelWakesItsSleepingRunner) {
+    StartWith(R"("GAME_DATA": {"RebuildLevel": 1}, "MACHINE_DATA": {"MachineStates": {"2": {"IsBuilt": true}}})");
+    Orders().BigOrderObject->NeedWeedCount = 20;
+    Rule<OrderStateSo>().AgreeBigOrder();
+    Stock(ZONE_STORE_TYPE::ZONE_STORE_ORDER_A_2) = 4;
+    OpenFromMenu("Orders", "Order");
+    Run("until tappable WakeRunner 900 \n tap WakeRunner \n wait 2");
+    EXPECT_FALSE(Rule<ZoneVehicleManagerSo>().IsSleeping(VEHICLE_TYPE::VEHICLE_K));
+    EXPECT_THROW(Run("tap WakeRunner"), std::exception);
 }
 
 TEST_F(OrderPageTest, TheCancelDialogAnswersItsChannel) {

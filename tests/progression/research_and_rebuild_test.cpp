@@ -99,6 +99,10 @@ TEST_F(RebuildTest, TheStripFollowsLongSwipesAndItsArrowsOneCardAtATime) {
         "soon\"");
     Run("tap PreviousCity \n wait 0.6 \n drag 100 650 400 650 \n wait 0.6 \n drag 100 650 400 650 \n wait 0.6 \n "
         "expect text \"Merrodale Farm\"");
+
+    // A card without a city leaves the map on the region that it had.
+    Run("tap NextCity \n wait 0.6 \n tap NextCity \n wait 0.6 \n tap NextCity \n wait 0.6 \n expect text \"Coming "
+        "soon\" \n expect text Yakima");
 }
 
 }  // namespace

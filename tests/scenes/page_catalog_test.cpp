@@ -61,6 +61,7 @@ protected:
         Rules& rules = game.GetRules();
         rules.Get<ManagerSo>().CurrentActiveManagerType =
             page == UI_TYPE::SuperManagerLevelUp ? MANAGER_TYPE::MANAGER_SUPER_1 : MANAGER_TYPE::MANAGER_CLIP_1;
+        rules.Get<GlobalDataManager>().currentWestWorldPackageId = CommonType::WestWorldPackageIDPairs.back();
         rules.Get<BoxRewardSo>().WaitingBoxes() = {{CommonType::REWARD_BOX_ID_PREMIUM}};
         rules.Get<GlobalDataManager>().PackageBoxIds() = {{CommonType::REWARD_BOX_ID_PREMIUM, 1}};
     }

@@ -69,7 +69,7 @@ void ButtonAdTicket::OnClick() {
     if (isFree || globalData.StorageDataSo.ADTicketBalance->TryDecrAmount(1)) {
         balanceUpdatedSE.Raise();
         eventLog.EventLog("free_ad_" + adChannel, {{"channel", isFree ? "vip" : "ad_ticket"}});
-        Reward();
+        AfterPlayAd();
         return;
     }
     orvaneSystem.GameShowRewardVideoAd(adChannel, [self = Handle(this)](int isSuccess, const std::string&) {
@@ -78,12 +78,12 @@ void ButtonAdTicket::OnClick() {
 }
 
 void ButtonAdTicket::SuccessPlayAd() {
-    Reward();
+    AfterPlayAd();
     interstitials.Refresh();
     videoLog.LogRvCount();
 }
 
-void ButtonAdTicket::Reward() {
+void ButtonAdTicket::AfterPlayAd() {
     OnRefresh();
     OnClickEvent();
 }

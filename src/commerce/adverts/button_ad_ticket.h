@@ -48,7 +48,7 @@ public:
 private:
     bool IsFree() const;
     void SuccessPlayAd();
-    void Reward();
+    void AfterPlayAd();
 
     GlobalDataManager& globalData;
     OrvaneSystem& orvaneSystem;

@@ -42,18 +42,29 @@ void InterstitialVideoManager::Initialize() {
     ivTimeInterval = seconds("remote_iwi_value_4", 360);
     if (IsPaying()) return;
 
-    StartWindow(ivCheckTimeInterval - State().ivCheckTimeCount);
-    StartPlayTimer(std::max(ivTimeInterval - State().ivShowTimeCount, 0.0f));
+    StartWindow(GetCheckDifference());
+    StartPlayTimer(GetPlayDifference());
     After(noIvTime, [this] { canShowIv = true; });
     engine.motionPhase.Subscribe(*this, [this](float deltaTime) { OnFrame(deltaTime); });
 }
 
-void InterstitialVideoManager::SetStoreController(const Store& store) {
-    if (!std::exchange(State().oldUser, false)) return;
-    for (const ShopObject& row : config.GetShopDataSo().ShopObjects) {
-        const StoreProduct* product = store.Find(row.ProductId);
-        if (product && product->hasReceipt) State().consumeMoney = true;
-    }
+float InterstitialVideoManager::GetCheckDifference() const {
+    return ivCheckTimeInterval - State().ivCheckTimeCount;
+}
+
+float InterstitialVideoManager::GetPlayDifference() const {
+    return std::max(ivTimeInterval - State().ivShowTimeCount, 0.0f);
+}
+
+void InterstitialVideoManager::SetStoreController(const Store& storeController) {
+    if (std::exchange(State().oldUser, false) && GetIfHasPurchased(storeController)) State().consumeMoney = true;
+}
+
+bool InterstitialVideoManager::GetIfHasPurchased(const Store& storeController) const {
+    return std::ranges::any_of(config.GetShopDataSo().ShopObjects, [&](const ShopObject& row) {
+        const StoreProduct* product = storeController.Find(row.ProductId);
+        return product && product->hasReceipt;
+    });
 }
 
 void InterstitialVideoManager::SetTouchCamera(Component& camera) {

@@ -26,7 +26,7 @@ public:
     /// Starts the clocks. Once, after the save has been loaded.
     void Initialize();
     /// When the store is ready. Looks through its receipts, once to a save, for signs of a paying player.
-    void SetStoreController(const Store& store);
+    void SetStoreController(const Store& storeController);
     /// The map's touch camera, which is live exactly while no page holds the map. Without one nothing is counted.
     void SetTouchCamera(Component& camera);
     /// After each rewarded advert that was watched to its end.
@@ -35,7 +35,11 @@ public:
 private:
     AdState& State() const;
     bool IsPaying() const;
+    bool GetIfHasPurchased(const Store& storeController) const;
     bool GetIfInMainScene() const;
+    /// What the last run left of the check window, and of the play interval.
+    float GetCheckDifference() const;
+    float GetPlayDifference() const;
     void OnFrame(float deltaTime);
     void PlayIv();
     void StartWindow(float wait);

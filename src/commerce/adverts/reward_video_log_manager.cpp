@@ -7,10 +7,13 @@
 
 namespace merrodale {
 
+bool RewardVideoLogManager::GetIfTheSameDate() const {
+    return storage.GameDate == ToIntervalDateString(clock.LocalNow());
+}
+
 void RewardVideoLogManager::Initialize() {
-    const std::string today = ToIntervalDateString(clock.LocalNow());
-    if (storage.GameDate == today) return;
-    storage.GameDate = today;
+    if (GetIfTheSameDate()) return;
+    storage.GameDate = ToIntervalDateString(clock.LocalNow());
     storage.rvCount = 0;
 }
 

@@ -18,6 +18,8 @@ public:
     void LogRvCount();
 
 private:
+    bool GetIfTheSameDate() const;
+
     StorageDataSo& storage;
     const Clock& clock;
     const EventLogManager& eventLog;

@@ -43,7 +43,7 @@ void IAPManager::Initialize() {
     std::vector<StoreProduct> products;
     for (const ShopObject& row : links.catalogue.ShopObjects) {
         if (row.ProductCostType != SHOP_PRODUCT_COST_TYPE::MONEY) continue;
-        products.push_back({row.ProductId, row.ProductConsumableType, Translate("shop_title_" + row.ProductId)});
+        products.push_back({row.ProductId, row.ProductConsumableType, Translate(ProductTitleKey(row.ProductId))});
     }
     store.Initialize(std::move(products));
 }

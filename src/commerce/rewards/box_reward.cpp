@@ -24,6 +24,7 @@ namespace {
 constexpr float kOpeningSeconds = 0.6f;
 constexpr float kLockSeconds = 0.5f;
 constexpr float animationDuration = 0.3f;
+constexpr float kOvershootSeconds = 0.2f;
 constexpr float kHalfTurnSeconds = 0.12f;
 constexpr float kRise = 800;
 constexpr int kVibrationMilliseconds = 50;
@@ -57,9 +58,15 @@ bool BoxReward::TakeNextBox() {
 
 void BoxReward::InitShowBoxReward() {
     box = boxRewardSo.Open(CurrentBoxRewardId);
+    ShowBoxReward();
+    After(kOpeningSeconds, [this] { CheckAndSendNextReward(); });
+}
+
+void BoxReward::ShowBoxReward() {
+    const BoxObject& kind = boxRewardSo.table.FindOrPlainest(CurrentBoxRewardId);
     const bool isInWestWorld = globalData.IsInWestWorld();
-    if (box->kind && !box->kind->WestWorldEvent.empty() && isInWestWorld && source == Source::Rewards) {
-        eventLog.EventLog(box->kind->WestWorldEvent);
+    if (box->kind && !kind.WestWorldEvent.empty() && isInWestWorld && source == Source::Rewards) {
+        eventLog.EventLog(kind.WestWorldEvent);
     }
 
     const std::string picture = BoxIcon(boxRewardSo.table, CurrentBoxRewardId, isInWestWorld);
@@ -72,10 +79,9 @@ void BoxReward::InitShowBoxReward() {
     objItemsLeft->SetActive(false);
 
     animLight->Play("guang");
-    animBox->Play("open");
-    animBox->Queue("loop");
+    animBox->Play(kind.OpeningClip);
+    animBox->Queue(kind.LoopClip);
     AudioManager::ActionSfxPlayer(GetEngine(), "box_open");
-    After(kOpeningSeconds, [this] { CheckAndSendNextReward(); });
 }
 
 void BoxReward::OnContinue() {
@@ -96,7 +102,11 @@ void BoxReward::CheckAndSendNextReward() {
     textItemsLeft->SetText(Translate("box_items_left", box->ItemsLeft()));
     objItemsLeft->SetActive(box->ItemsLeft() > 0);
     OnContentShow();
-    After(kLockSeconds, [this] { continueBtn->SetInteractable(true); });
+    After(kLockSeconds, [this] { SetCouldClick(); });
+}
+
+void BoxReward::SetCouldClick() {
+    continueBtn->SetInteractable(true);
 }
 
 void BoxReward::OnContentShow() {
@@ -116,16 +126,18 @@ void BoxReward::OnContentShow() {
     };
     turnUp(false);
 
-    if (box->itemsTaken > 1) {
+    if (box->currentRewardCount > 1) {
         Tween::KillAll(*objAnimas);
         Tween::Sequence(*objAnimas)
             .Append(Tween::Scale(*objAnimas, 0.8f, 0.1f))
             .Append(Tween::Scale(*objAnimas, 1, 0.1f));
     }
+    Tween::KillAll(*content);
+    Tween::Scale(*content, 1, animationDuration + kOvershootSeconds).SetEase(Ease::OutBack);
     sequence = Tween::Sequence(*this)
                    .Append(Tween::LocalMoveY(*content, 0, animationDuration))
                    .Join(Tween::Fade(*content, 1, animationDuration))
-                   .Join(Tween::Scale(*content, 1, animationDuration).SetEase(Ease::OutBack))
+
                    .Append(Tween::Scale(*card, {0, 1.08f, 1}, kHalfTurnSeconds).SetEase(Ease::InQuad))
                    .AppendCall([turnUp] { turnUp(true); })
                    .Append(Tween::Scale(*card, 1, kHalfTurnSeconds))

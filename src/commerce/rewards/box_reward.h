@@ -53,7 +53,9 @@ public:
 private:
     bool TakeNextBox();
     void InitShowBoxReward();
+    void ShowBoxReward();
     void CheckAndSendNextReward();
+    void SetCouldClick();
     void OnContentShow();
     void Finish();
 

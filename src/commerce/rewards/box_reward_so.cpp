@@ -18,7 +18,7 @@ namespace merrodale {
 
 namespace {
 
-constexpr int kItemsInManagerBox = 3;
+constexpr int REWARD_MAX_COUNT = 3;
 
 constexpr int minAdministrator = 2;
 constexpr int maxAdministrator = 3;
@@ -47,7 +47,7 @@ OpenBox BoxRewardSo::Open(std::string_view boxId) {
     box.kind = table.Find(boxId);
     if (!box.kind) return box;
     if (box.kind->Contents == BoxContents::Managers) {
-        box.itemCount = kItemsInManagerBox;
+        box.itemCount = REWARD_MAX_COUNT;
     } else {
         box.drawn =
             box.kind->Contents == BoxContents::Clips ? festivalSo.RandomClip() : CreateAndSendAdministratorReward();
@@ -58,7 +58,7 @@ OpenBox BoxRewardSo::Open(std::string_view boxId) {
 
 BoxItem BoxRewardSo::TakeItem(OpenBox& box) {
     const BoxObject& kind = *box.kind;
-    const int index = box.itemsTaken++;
+    const int index = box.currentRewardCount++;
     if (kind.Contents != BoxContents::Managers) {
         const auto [id, count] = box.drawn.at(index);
         if (kind.Contents == BoxContents::Administrators)

@@ -53,9 +53,9 @@ struct OpenBox {
     const BoxObject* kind = nullptr;
     std::vector<RandomData> drawn;
     int itemCount = 0;
-    int itemsTaken = 0;
+    int currentRewardCount = 0;
 
-    int ItemsLeft() const { return itemCount - itemsTaken; }
+    int ItemsLeft() const { return itemCount - currentRewardCount; }
 };
 
 /// What comes out of boxes, and the line of boxes that wait to be opened. No draw can fail: a manager at the last level

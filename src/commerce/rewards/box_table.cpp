@@ -12,7 +12,7 @@ void BoxObject::Range::Serialize(Archive& archive) {
 
 void BoxObject::Serialize(Archive& archive) {
     ARCHIVE(archive, BoxIds, Contents, ManagerGroup, Cards, BonusCards, Diamonds, HireCards, CoinSeconds, Model,
-            PassTask, WestWorldEvent);
+            OpeningClip, LoopClip, PassTask, WestWorldEvent);
 }
 
 BoxTable::BoxTable(const AssetLibrary& assets) : boxes(LoadTable<std::vector<BoxObject>>(assets, "BoxConfig")) {}
@@ -21,6 +21,11 @@ const BoxObject* BoxTable::Find(std::string_view boxId) const {
     const auto box =
         std::ranges::find_if(boxes, [&](const BoxObject& row) { return std::ranges::count(row.BoxIds, boxId) > 0; });
     return box == boxes.end() ? nullptr : &*box;
+}
+
+const BoxObject& BoxTable::FindOrPlainest(std::string_view boxId) const {
+    const BoxObject* box = Find(boxId);
+    return box ? *box : boxes.front();
 }
 
 }  // namespace merrodale

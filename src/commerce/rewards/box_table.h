@@ -36,6 +36,8 @@ struct BoxObject {
     int CoinSeconds = 0;
 
     std::string Model;
+    std::string OpeningClip;
+    std::string LoopClip;
     std::string PassTask;
     std::string WestWorldEvent;
 
@@ -49,6 +51,8 @@ public:
 
     /// Null for an id that is no box.
     const BoxObject* Find(std::string_view boxId) const;
+    /// For its looks, which even an id that is no box needs.
+    const BoxObject& FindOrPlainest(std::string_view boxId) const;
 
 private:
     std::vector<BoxObject> boxes;

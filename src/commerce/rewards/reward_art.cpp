@@ -28,8 +28,7 @@ std::string RewardIcon(std::string_view rewardType, bool isInWestWorld) {
 }
 
 std::string BoxIcon(const BoxTable& boxes, std::string_view boxId, bool isInWestWorld) {
-    const BoxObject* box = boxes.Find(boxId);
-    return "model:" + (box ? box : boxes.Find(REWARD_BOX_ID_NORMAL))->Model + (isInWestWorld ? "?west=1" : "?west=0");
+    return "model:" + boxes.FindOrPlainest(boxId).Model + (isInWestWorld ? "?west=1" : "?west=0");
 }
 
 std::string RewardIcon(const BoxTable& boxes, std::string_view typeOrBoxId, bool isInWestWorld) {

@@ -88,12 +88,11 @@ void RewardSendSo::OnSendRewardWithoutBox(const std::string& rewardId) {
     for (const auto& [type, amount] : GetRewardAmount(rewardId)) {
         if (const auto manager = ParseEnum<MANAGER_TYPE>(type)) {
             const ManagerCards cards = boxRewardSo.SendManagerCards(*manager, SaturatingCast(amount));
-            if (cards.added) continue;
-            Grant(REWARD_DIAMOND, BoxRewardSo::Compensation(cards));
+            if (!cards.added) Grant(REWARD_DIAMOND, BoxRewardSo::Compensation(cards));
         } else {
             Grant(type, amount);
+            channels.balanceUpdatedSE.Raise();
         }
-        channels.balanceUpdatedSE.Raise();
     }
     packageGranted.Raise(rewardId);
 }

@@ -2,6 +2,8 @@
 #include "commerce/purchases/purchase.h"
 #include "commerce/rewards/reward_send_so.h"
 #include "commerce/shop/product_art.h"
+#include "commerce/shop/shop_data_so.h"
+#include "commerce/shop/west_world_package_common.h"
 #include "infrastructure/common_type/product_ids.h"
 #include "infrastructure/global_data_manager.h"
 #include "infrastructure/rules.h"
@@ -23,7 +25,7 @@ Element Benefit(const std::string& icon, const char* titleKey, const char* noteK
 
 /// Says what a product is, and sells it.
 void BuildProductPage(Node& root, Rules& rules, const std::string& productId, Tone tone, const Element& details) {
-    Dialog(root, Header(Title("shop_title_" + productId)).Toned(tone), details, PurchaseButton(rules, productId));
+    Dialog(root, Header(Title(ProductTitleKey(productId))).Toned(tone), details, PurchaseButton(rules, productId));
 }
 
 void BuildPerkPage(Node& root, Rules& rules, const std::string& productId, Tone tone, const Element& benefits) {
@@ -70,8 +72,8 @@ void BuildWestWorldPackage(Node& root, Rules& rules) {
 // The page is released when it closes, so each opening builds it for the package that was chosen.
 void BuildWestWorldPackageCommon(Node& root, Rules& rules) {
     const std::string& chosen = rules.Get<GlobalDataManager>().currentWestWorldPackageId;
-    BuildWestWorldPackagePage(root, rules,
-                              RewardSendSo::GetIfWestWorldPackage(chosen) ? chosen : WestWorldPackageIDPairs.front());
+    const auto& page = root.Add<WestWorldPackageCommon>(chosen);
+    BuildWestWorldPackagePage(root, rules, page.JudgeIfCorrectId() ? chosen : WestWorldPackageIDPairs.front());
 }
 
 }  // namespace merrodale

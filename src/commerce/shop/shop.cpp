@@ -22,33 +22,34 @@ constexpr float kRoomAboveHeading = 20;
 }  // namespace
 
 void Shop::OnCreate() {
-    smallTownToggle->AddListener([this](bool isOn) { ShowTab(isOn); });
-    ShowTab(false);
+    smallTownToggle->AddListener([this](bool isOn) { OnsSmallTownToggleChange(isOn); });
+    OnsSmallTownToggleChange(false);
     tabs->SetActive(!globalData.IsInWestWorld());
 }
 
 void Shop::OnEnable() {
     shopToggle->SetOn(true);
-    smallTownBtn->SetActive(!SmallTownLock().empty());
+    smallTownBtn->SetActive(!CheckIsUnLockSmallTown().first);
     shopBox->SetActive(globalData.StorageDataSo.GuideData->CanGuideManager0);
     OnScrollMove(dialogShow->UISubType);
 }
 
-void Shop::ShowTab(bool isSmallTown) const {
-    shopScrollRect->SetActive(!isSmallTown);
-    smallTownScrollRect->SetActive(isSmallTown);
+void Shop::OnsSmallTownToggleChange(bool isOn) const {
+    shopScrollRect->SetActive(!isOn);
+    smallTownScrollRect->SetActive(isOn);
 }
 
-std::string Shop::SmallTownLock() const {
+std::pair<bool, std::string> Shop::CheckIsUnLockSmallTown() const {
     const FestivalData& festival = *globalData.StorageDataSo.FestivalData;
-    if (!festival.FestivalStageStateObject->IsStageDone()) return "guide_small_town_shop_1";
-    return festival.FestivalOrderCompletedCount > 0 ? "" : "guide_small_town_shop_2";
+    if (!festival.FestivalStageStateObject->IsStageDone()) return {false, Translate("guide_small_town_shop_1")};
+    if (festival.FestivalOrderCompletedCount > 0) return {true, ""};
+    return {false, Translate("guide_small_town_shop_2")};
 }
 
 void Shop::SmallTownShopTip() {
-    const std::string lock = SmallTownLock();
-    smallTownBtn->SetActive(!lock.empty());
-    if (!lock.empty()) showTipsSe.Raise({*smallTownBtn, Translate(lock)});
+    const auto [isUnlocked, reason] = CheckIsUnLockSmallTown();
+    smallTownBtn->SetActive(!isUnlocked);
+    if (!isUnlocked) showTipsSe.Raise({*smallTownBtn, reason});
 }
 
 void Shop::OnScrollMove(UI_SUB_TYPE uiSubType) {

@@ -43,9 +43,9 @@ public:
     std::map<UI_SUB_TYPE, ColorShake*> CONTENT_MOVE_MAP;
 
 private:
-    /// The key of the reason why the town tab is locked; empty once it is not.
-    std::string SmallTownLock() const;
-    void ShowTab(bool isSmallTown) const;
+    /// Whether the town tab may open and, if not, why.
+    std::pair<bool, std::string> CheckIsUnLockSmallTown() const;
+    void OnsSmallTownToggleChange(bool isOn) const;
 
     const GlobalDataManager& globalData;
     ShowTipsSE& showTipsSe;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "infrastructure/common_type/product_ids.h"
 #include "infrastructure/config/load_table.h"
 
 namespace merrodale {
@@ -14,6 +15,13 @@ std::int64_t ShopObject::GetPurchaseDuration(bool isDebugBuild) const {
 void ShopObject::Serialize(Archive& archive) {
     ARCHIVE(archive, ProductId, ProductType, ProductCostType, ProductCostAmount, PurchaseDuration,
             ProductConsumableType);
+}
+
+std::string ProductTitleKey(const std::string& productId) {
+    constexpr std::array titlePairs{"WestWorldPackage", "WestWorldPackage2", "WestWorldPackage3", "WestWorldPackage4"};
+    const auto& packages = CommonType::WestWorldPackageIDPairs;
+    const auto package = std::ranges::find(packages, productId);
+    return package == packages.end() ? "shop_title_" + productId : titlePairs.at(package - packages.begin());
 }
 
 ShopDataSo::ShopDataSo(const AssetLibrary& assets)

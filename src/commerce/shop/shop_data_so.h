@@ -37,6 +37,9 @@ struct ShopObject {
     void Serialize(Archive& archive);
 };
 
+/// The text key of a product's name.
+std::string ProductTitleKey(const std::string& productId);
+
 /// The shop's catalogue, in the order shown. Both maps use it.
 struct ShopDataSo {
     explicit ShopDataSo(const AssetLibrary& assets);

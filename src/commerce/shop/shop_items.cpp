@@ -3,6 +3,7 @@
 #include "commerce/adverts/button_ad_ticket.h"
 #include "commerce/shop/shop_so.h"
 #include "engine/scene/node.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "factory/machines/machine_data.h"
 #include "infrastructure/common_type/product_ids.h"
@@ -74,6 +75,7 @@ void ShopFreeBoxItem::OnSendReward() {
 void ShopPerkItem::OnRefresh() {
     ShopRow::OnRefresh();
     const bool owned = *links.globalData.StorageDataSo.GameData.*isOwned;
+    buttonClick->SetEnabled(!owned);
     objButton->SetActive(!owned);
     objPurchased->SetActive(owned);
 }

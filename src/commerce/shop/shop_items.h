@@ -4,6 +4,7 @@
 
 namespace merrodale {
 
+class Button;
 class ButtonAdTicket;
 class StorageDataSo;
 struct BaseAmount;
@@ -76,6 +77,7 @@ public:
 
     void OnRefresh() override;
 
+    Button* buttonClick = nullptr;  // the whole tile
     Node* objButton = nullptr;
     Node* objPurchased = nullptr;
 

@@ -48,9 +48,10 @@ double ShopRow::TableAmount() const {
 }
 
 std::string ShopRow::RewardText() const {
-    const int icon = RewardType() == CommonType::REWARD_AD_TICKET
-                         ? kAdTicketIcon
-                         : GetTextIconId(RewardType(), links.globalData.IsInWestWorld());
+    constexpr int kDiamondPackIcon = 9;
+    int icon = GetTextIconId(RewardType(), links.globalData.IsInWestWorld());
+    if (RewardType() == CommonType::REWARD_AD_TICKET) icon = kAdTicketIcon;
+    if (RewardType() == CommonType::REWARD_DIAMOND) icon = kDiamondPackIcon;
     return SpriteTag(icon) + " " +
            ToShortString(links.rewardSendSo.GetRewardAmount(shopObject.ProductId).At(RewardType()));
 }

@@ -176,11 +176,13 @@ Element PerkTile(Rules& rules, const char* productId, bool GameData::*isOwned, T
                  UI_TYPE page) {
     const ShopObject& row = *Catalogue(rules).Find(productId);
     const auto face = [=, &rules, &row](ShopPerkItem& item) {
-        return Tile(
-            tone, Heading("shop_title_" + row.ProductId), PictureOf(rules, row),
-            Column(Label(pitchKey).FontSize(32), PriceTag(item, kGreen).OnTap(Opens(rules, page)).Into(item.objButton),
-                   Sign("check", "shop_owned").Into(item.objPurchased))
-                .Gap(12));
+        return Tile(tone, Heading("shop_title_" + row.ProductId), PictureOf(rules, row),
+                    Column(Label(pitchKey).FontSize(32),
+                           PriceTag(item, kGreen).OnTap(Opens(rules, page)).Into(item.objButton),
+                           Sign("check", "shop_owned").Into(item.objPurchased))
+                        .Gap(12))
+            .OnTap(Opens(rules, page))
+            .Into(item.buttonClick);
     };
     return Product<ShopPerkItem>(rules, row, face, isOwned);
 }
@@ -188,9 +190,52 @@ Element PerkTile(Rules& rules, const char* productId, bool GameData::*isOwned, T
 Element PackageBanner(Rules& rules, const char* productId, Tone tone, const std::string& picture, UI_TYPE page) {
     const ShopObject& row = *Catalogue(rules).Find(productId);
     return Product<ShopRow>(rules, row, [=, &rules, &row](ShopRow& item) {
-        return Banner(tone, picture, "shop_title_" + row.ProductId, PackageContents(rules, row.ProductId, 72),
+        return Banner(tone, picture, ProductTitleKey(row.ProductId), PackageContents(rules, row.ProductId, 72),
                       PriceTag(item, kGreen).Width(280).OnTap(Opens(rules, page)));
     });
+}
+
+Element ShopFactoryManager(Rules& rules) {
+    return PerkTile(rules, PRODUCT_ID_FACTORY_MANAGER, &GameData::IsFactoryManagerPurchased, kBlue,
+                    "shop_factory_manager_pitch", UI_TYPE::FactoryManagerInfo);
+}
+
+Element ShopMarketExpert(Rules& rules) {
+    return PerkTile(rules, PRODUCT_ID_MARKET_EXPERT, &GameData::IsMarketExpertPurchased, kOrange,
+                    "shop_market_expert_pitch", UI_TYPE::MarketExpertInfo);
+}
+
+Element WestWorldHireCard(Rules& rules) {
+    return AmountTile(rules, *Catalogue(rules).Find(PRODUCT_ID_WEST_WORLD_HIRE_CARD), kOrange).Holding(BestSeal());
+}
+
+Element WestWorldPackageCommonInShop(Rules& rules, const ShopObject& row, Tone tone) {
+    const auto open = [&rules, &row] {
+        rules.Get<GlobalDataManager>().currentWestWorldPackageId = row.ProductId;
+        Opens(rules, UI_TYPE::WestWorldPackageCommon)();
+    };
+    return Product<ShopRow>(rules, row, [=, &rules, &row](ShopRow& item) {
+        return Tile(tone, Heading(ProductTitleKey(row.ProductId)), PackageCrew(rules, row.ProductId, 200),
+                    PriceTag(item, kGreen).OnTap(open))
+            .OnTap(open);
+    });
+}
+
+Element ShopSmallTownPackage(Rules& rules) {
+    return PackageBanner(rules, PRODUCT_ID_SMALL_TOWN_PACKAGE, kPink,
+                         ProductPicture(PRODUCT_ID_SMALL_TOWN_PACKAGE, false), UI_TYPE::SmallTownPackage);
+}
+
+Element SmallTownShopBox(Rules& rules) {
+    return Shelf(
+        "TownBoxes", "shop_section_boxes", {},
+        Grid(3, EachProduct(rules, Type::SMALL_TOWN_BOX, [&](const ShopObject& row) { return BoxTile(rules, row); })));
+}
+
+Element SmallTownShopExperienceTime(Rules& rules) {
+    return Shelf("TownTime", "shop_section_time", {},
+                 Grid(3, EachProduct(rules, Type::SMALL_TOWN_TIME,
+                                     [&](const ShopObject& row) { return TimeTile(rules, row, kPurple); })));
 }
 
 Element ManagerCardTile(Rules& rules, const ShopObject& row) {
@@ -265,12 +310,7 @@ Element ShopBox(Rules& rules, const OnHeading& onHeading) {
 }
 
 Element ShopPerks(Rules& rules) {
-    return Shelf("Perks", "shop_section_forever", {},
-                 Grid(2,
-                      PerkTile(rules, PRODUCT_ID_FACTORY_MANAGER, &GameData::IsFactoryManagerPurchased, kBlue,
-                               "shop_factory_manager_pitch", UI_TYPE::FactoryManagerInfo),
-                      PerkTile(rules, PRODUCT_ID_MARKET_EXPERT, &GameData::IsMarketExpertPurchased, kOrange,
-                               "shop_market_expert_pitch", UI_TYPE::MarketExpertInfo)));
+    return Shelf("Perks", "shop_section_forever", {}, Grid(2, ShopFactoryManager(rules), ShopMarketExpert(rules)));
 }
 
 Element ShopAdTicket(Rules& rules) {
@@ -285,10 +325,7 @@ Element ShopHireCard(Rules& rules, const OnHeading& onHeading) {
     Element tiles =
         Grid(IsInWestWorld(rules) ? 3 : 2,
              EachProduct(rules, Type::HIRE_CARD, [&](const ShopObject& row) { return AmountTile(rules, row, kTeal); }));
-    if (IsInWestWorld(rules)) {
-        tiles.Holding(
-            AmountTile(rules, *Catalogue(rules).Find(PRODUCT_ID_WEST_WORLD_HIRE_CARD), kOrange).Holding(BestSeal()));
-    }
+    if (IsInWestWorld(rules)) tiles.Holding(WestWorldHireCard(rules));
     return Shelf("HireCards", "shop_section_hire_cards", onHeading, tiles);
 }
 
@@ -314,14 +351,7 @@ Element WestWorldPackages(Rules& rules) {
     constexpr std::array kTones{kOrange, kTeal, kRed, kPurple};
     const Element tiles = Each(static_cast<int>(WestWorldPackageIDPairs.size()), [&](int index) {
         const ShopObject& row = *Catalogue(rules).Find(WestWorldPackageIDPairs.at(index));
-        return Product<ShopRow>(rules, row, [&rules, &row, tone = kTones.at(index)](ShopRow& item) {
-            const auto open = [&rules, &row] {
-                rules.Get<GlobalDataManager>().currentWestWorldPackageId = row.ProductId;
-                Opens(rules, UI_TYPE::WestWorldPackageCommon)();
-            };
-            return Tile(tone, Heading("shop_title_" + row.ProductId), PackageCrew(rules, row.ProductId, 200),
-                        PriceTag(item, kGreen).OnTap(open));
-        });
+        return WestWorldPackageCommonInShop(rules, row, kTones.at(index));
     });
     const char* featured = WestWorldPackageIDPairs.front();
     return Element().Holding(
@@ -331,17 +361,11 @@ Element WestWorldPackages(Rules& rules) {
 }
 
 Element SmallTownShelves(Rules& rules) {
-    const Element boxes =
-        EachProduct(rules, Type::SMALL_TOWN_BOX, [&](const ShopObject& row) { return BoxTile(rules, row); });
-    const Element time =
-        EachProduct(rules, Type::SMALL_TOWN_TIME, [&](const ShopObject& row) { return TimeTile(rules, row, kPurple); });
     return Element().Holding(
-        PackageBanner(rules, PRODUCT_ID_SMALL_TOWN_PACKAGE, kPink, ProductPicture(PRODUCT_ID_SMALL_TOWN_PACKAGE, false),
-                      UI_TYPE::SmallTownPackage),
+        ShopSmallTownPackage(rules),
         Row(Label("shop_town_coins").FontSize(32), Balance(rules, "experience", &StorageDataSo::SmallTownBalance))
             .Margin({0, -10}),
-        Shelf("TownBoxes", "shop_section_boxes", {}, Grid(3, boxes)), ManagerCardShelf(rules),
-        Shelf("TownTime", "shop_section_time", {}, Grid(3, time)));
+        SmallTownShopBox(rules), ManagerCardShelf(rules), SmallTownShopExperienceTime(rules));
 }
 
 Element ShopOffLine(Rules& rules) {

@@ -14,6 +14,10 @@ namespace merrodale {
 void ShopSmallTownManagerCardItem::OnRefresh() {
     image->SetSprite(ManagerPortraitSprite(managerSo, managerType));
     textName->SetText(Translate(Format("manager_name_{0}", managerType)));
+    RefreshBuyState();
+}
+
+void ShopSmallTownManagerCardItem::RefreshBuyState() {
     const int left = links.shopSo.GetManagerCardsLeft(managerType);
     textMax->SetText(Translate("shop_manager_card_max_count", left));
     buyBtn->SetInteractable(links.shopSo.CanBuyManagerCard(managerType));

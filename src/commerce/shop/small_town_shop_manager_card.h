@@ -30,6 +30,8 @@ public:
     Button* buyBtn = nullptr;
 
 private:
+    void RefreshBuyState();
+
     ManagerSo& managerSo;
     UIShowSE& uiShowSE;
     Channel<std::string>& noticeSE;

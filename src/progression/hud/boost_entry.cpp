@@ -1,6 +1,6 @@
 #include "progression/hud/boost_entry.h"
 
-#include "engine/animation/tween.h"
+#include "engine/animation/clip_player.h"
 #include "engine/core/clock.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/text.h"
@@ -14,17 +14,19 @@ constexpr int kBubbleSeconds = 10;
 
 }  // namespace
 
-void BoostEntry::OnInterval() {
-    objCountDown->SetActive(boost().IsMoneyUp());
-    textCountDown->SetText(Helper::CreateCountDownFormat(boost().CountDown));
+void BoostEntry::CheckMoneyUpCountDown() {
+    objMoneyUpCountDown->SetActive(boost().IsMoneyUp());
+    textMoneyUpCountDown->SetText(Helper::CreateCountDownFormat(boost().CountDown));
 
     const LocalTime now = clock.LocalNow();
     const bool showsBubble = (now - now.Date()) % 60 < kBubbleSeconds;
-    if (showsBubble == bubble->IsActive()) return;
-    bubble->SetActive(showsBubble);
+    if (showsBubble == std::exchange(isCalling, showsBubble)) return;
     if (showsBubble) {
-        bubble->SetLocalScale(0);
-        Tween::Scale(*bubble, 1, 0.4f).SetEase(Ease::OutBack);
+        animationMoneyUp->SetActive(true);
+        animationMoneyUp->Play("chuxian");
+        animationMoneyUp->Queue("loop");
+    } else {
+        animationMoneyUp->Play("xiaoshi").Then(*this, [this] { animationMoneyUp->SetActive(isCalling); });
     }
 }
 

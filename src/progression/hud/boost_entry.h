@@ -6,6 +6,7 @@
 
 namespace merrodale {
 
+class ClipPlayer;
 class Clock;
 class Text;
 struct MoneyUpData;
@@ -18,16 +19,17 @@ public:
 
     BoostEntry(const Clock& clock, Record boost) : clock(clock), boost(std::move(boost)) {}
 
-    void OnEnable() override { OnInterval(); }
-    void OnInterval();
+    void OnEnable() override { CheckMoneyUpCountDown(); }
+    void CheckMoneyUpCountDown();
 
-    Node* objCountDown = nullptr;
-    Text* textCountDown = nullptr;
-    Node* bubble = nullptr;
+    Node* objMoneyUpCountDown = nullptr;
+    Text* textMoneyUpCountDown = nullptr;
+    ClipPlayer* animationMoneyUp = nullptr;  // the bubble
 
 private:
     const Clock& clock;
     Record boost;
+    bool isCalling = false;
 };
 
 }  // namespace merrodale

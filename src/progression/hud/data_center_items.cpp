@@ -1,6 +1,7 @@
 #include "progression/hud/data_center_items.h"
 
 #include "engine/core/numbers.h"
+#include "engine/scene/node.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "factory/fields/zone_weed_area_manager_so.h"
@@ -30,6 +31,11 @@ constexpr int kPlantsPerField = 42;
 constexpr int kLastEvolution = 3;
 constexpr std::array kProductIcons{10, 22, 23, 24};
 constexpr char kNothing[] = "---";
+constexpr const char* spriteBuildLight = "check";
+constexpr const char* spriteBuildDark = "lock";
+// The marks of a machine that has most left to gain, and of one that has least.
+constexpr const char* spriteBenefitMax = "arrow_up";
+constexpr const char* spriteBenefitMin = "star";
 
 }  // namespace
 
@@ -103,8 +109,9 @@ void DataCenterMachinesItem::RefreshLook(const DataCenterMachineItem& row) const
     const int evolution = sources.machineSo.GetMachineEvolveLevel(row.machineType).first;
     row.imgMachineIcon->SetSprite(MachineSprite(row.machineType, evolution));
     row.imgMachineIcon->grey = !isBuilt;
-    row.imgIsBuild->SetSprite(isBuilt ? "check" : "lock");
-    row.textMachineBenefit->SetActive(isBuilt && (evolution == 0 || evolution == kLastEvolution));
+    row.imgIsBuild->SetSprite(isBuilt ? spriteBuildLight : spriteBuildDark);
+    row.objBenefit->SetActive(isBuilt && (evolution == 0 || evolution == kLastEvolution));
+    row.imgMachineBenefitIcon->SetSprite(evolution == 0 ? spriteBenefitMax : spriteBenefitMin);
     row.textMachineBenefit->SetText(
         Translate(evolution == 0 ? "data_center_least_margin" : "data_center_best_machine"));
 }

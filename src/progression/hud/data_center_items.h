@@ -77,6 +77,8 @@ struct DataCenterMachineItem {
     MACHINE_TYPE machineType;
     Image* imgMachineIcon = nullptr;
     Image* imgIsBuild = nullptr;
+    Node* objBenefit = nullptr;
+    Image* imgMachineBenefitIcon = nullptr;
     Text* textMachineBenefit = nullptr;
     Text* textIncome = nullptr;
     Text* textOutput = nullptr;

@@ -50,7 +50,10 @@ void AddAssets(Node& list, Rules& rules) {
 Element MachineRow(DataCenterMachineItem& row, int line) {
     return Card(kWhite,
                 Row(Icon({}, 120).Into(row.imgMachineIcon),
-                    Column(Label(Format("data_center_machine_{0}", line)), Caption().Into(row.textMachineBenefit))
+                    Column(Label(Format("data_center_machine_{0}", line)),
+                           Row(Icon({}, 36).Into(row.imgMachineBenefitIcon), Caption().Into(row.textMachineBenefit))
+                               .Gap(6)
+                               .Into(row.objBenefit))
                         .Gap(0)
                         .Grow()
                         .Content(Align::kStart, Align::kCenter),

@@ -50,9 +50,25 @@ void FactoryMenu::CheckEntryActive() {
 }
 
 void FactoryMenu::CheckRedPoints() {
+    CheckSetTaskRedPoint();
+    CheckSetManagerRedPoint();
+    CheckSetMachineRedPoint();
+    CheckSetShopRedPoint();
+}
+
+void FactoryMenu::CheckSetTaskRedPoint() {
     objTaskRedPoint->SetActive(shared.taskSystemSo.CanReceiveAny());
+}
+
+void FactoryMenu::CheckSetManagerRedPoint() {
     objManagerRedPoint->SetActive(shared.hints.ForManagers());
+}
+
+void FactoryMenu::CheckSetMachineRedPoint() {
     objMachineRedPoint->SetActive(shared.hints.ForMachines());
+}
+
+void FactoryMenu::CheckSetShopRedPoint() {
     objShopRedPoint->SetActive(shared.hints.ForShop());
 }
 

@@ -62,6 +62,10 @@ protected:
     Shared shared;
 
 private:
+    void CheckSetTaskRedPoint();
+    void CheckSetManagerRedPoint();
+    void CheckSetMachineRedPoint();
+    void CheckSetShopRedPoint();
     void CheckSetWakeUp();
 
     std::vector<IconShake*> iconShakes;

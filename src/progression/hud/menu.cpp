@@ -35,15 +35,23 @@ void Menu::CheckEntryActive() {
         entry->SetActive(storage.GuideData->CanShowMenuMain);
     }
     objFestival->SetActive(globalData.GetGameLevel() > 0);
-    objSmallTown->SetActive(storage.FestivalData->FestivalOrderCompletedCount > 0);
     objPassSystem->SetActive(storage.PassData->IsStartPass);
+    CheckSmallTown();
+}
+
+void Menu::CheckSmallTown() {
+    objSmallTown->SetActive(shared.hints.globalData.StorageDataSo.FestivalData->FestivalOrderCompletedCount > 0);
 }
 
 void Menu::CheckRedPoints() {
     FactoryMenu::CheckRedPoints();
-    objRebuildFactoryRedPoint->SetActive(links.rebuildFactorySo.CanRebuild());
     CheckSetFestivalRedPoint();
     CheckSetSmallTownRedPoint();
+    CheckRebuildFactoryRedPoint();
+}
+
+void Menu::CheckRebuildFactoryRedPoint() {
+    objRebuildFactoryRedPoint->SetActive(links.rebuildFactorySo.CanRebuild());
 }
 
 void Menu::CheckSetFestivalRedPoint() {
@@ -60,12 +68,12 @@ void Menu::CheckSetSmallTownRedPoint() {
 }
 
 void Menu::CheckSetWeedResearch(std::int64_t now) {
-    bool canStart = false;
+    bool isWithinReach = false;
     for (const WEED_LEVEL_TYPE level : EnumValues<WEED_LEVEL_TYPE>()) {
         links.weedResearchSo.OnProcessingResearch(level, now);
-        canStart = canStart || links.weedResearchSo.CanStartResearch(level);
+        isWithinReach = isWithinReach || links.weedResearchSo.IsWithinReach(level);
     }
-    objWeedResearchRedPoint->SetActive(canStart);
+    objWeedResearchRedPoint->SetActive(isWithinReach);
 }
 
 void Menu::ClickPassSystem() const {

@@ -50,6 +50,8 @@ public:
 
 private:
     void CheckEntryActive() override;
+    void CheckSmallTown();
+    void CheckRebuildFactoryRedPoint();
     void CheckSetFestivalRedPoint();
     void CheckSetSmallTownRedPoint();
     void CheckSetWeedResearch(std::int64_t now);

@@ -1,5 +1,6 @@
 #include "progression/hud/menu_elements.h"
 
+#include "engine/animation/clip_player.h"
 #include "engine/scene/listener.h"
 #include "infrastructure/channels/channels.h"
 #include "infrastructure/rules.h"
@@ -36,19 +37,22 @@ Element BoostButton(Rules& rules, UI_TYPE page, BoostEntry::Record boost) {
     return Column().Gap(16).Prepared([&rules, page, boost](Node& node) {
         Channels& channels = rules.Get<Channels>();
         auto& entry = node.Add<BoostEntry>(rules.Get<Clock>(), boost);
-        const Element bubble = Pill(kGold, Label("menu_boost_bubble").FontSize(32))
-                                   .Pinned(0, 0.4f, {-130, 0})
-                                   .Into(entry.bubble)
-                                   .Hidden()
-                                   .Passing();
+        const Element bubble =
+            Stack(Pill(kGold, Label("menu_boost_bubble").FontSize(32)).Named("Bubble").Passing())
+                .Pinned(0, 0.4f, {-130, 0})
+                .With([&entry](Node& holder) { entry.animationMoneyUp = &holder.Add<ClipPlayer>("boost_bubble"); })
+                .Hidden()
+                .Passing();
         Build(node,
               MenuButton(kOrange, "money_bag", "menu_boost")
                   .Named("Boost")
                   .With(Opens(channels, page))
                   .With(Wobbles)
                   .Holding(bubble),
-              Pill(kNavy, Label().FontSize(26).Into(entry.textCountDown)).Padding({10, 4}).Into(entry.objCountDown));
-        Listen(channels.intervalVoidSo, entry, &BoostEntry::OnInterval);
+              Pill(kNavy, Label().FontSize(26).Into(entry.textMoneyUpCountDown))
+                  .Padding({10, 4})
+                  .Into(entry.objMoneyUpCountDown));
+        Listen(channels.intervalVoidSo, entry, &BoostEntry::CheckMoneyUpCountDown);
     });
 }
 

@@ -18,9 +18,8 @@ void Manager::OnCreate() {
 
 void Manager::OnEnable() {
     for (ManagerContent* tab : Tabs()) {
-        if (tab->subType != dialogShow->UISubType) continue;
-        tab->toggle->SetOnWithoutNotify(true);
-        tab->scroll->SetOffset(0);
+        if (tab->subType == dialogShow->UISubType) tab->toggle->SetOnWithoutNotify(true);
+        if (dialogShow->UISubType != UI_SUB_TYPE::NULL_) tab->scroll->SetOffset(0);
     }
     OnRefresh(true);
 }
@@ -30,7 +29,7 @@ void Manager::OnRefresh(bool isOn) {
     for (ManagerContent* tab : Tabs()) {
         tab->scroll->SetActive(tab->toggle->IsOn());
         bool canLevelUp = false;
-        for (ManagerContentItem* card : tab->cards) {
+        for (ManagerContentItem* card : tab->ManagerContentItems) {
             // Of a run of locked cards only the first gives its reason.
             const bool isLocked = !managerSo.CheckIsUnlock(card->Type()).isUnlocked;
             card->HideLockedDesc = isLocked && followsALock;

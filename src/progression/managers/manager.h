@@ -21,7 +21,7 @@ struct ManagerContent {
     Toggle* toggle = nullptr;
     Node* redPoint = nullptr;
     ScrollView* scroll = nullptr;
-    std::vector<ManagerContentItem*> cards = {};
+    std::vector<ManagerContentItem*> ManagerContentItems = {};
 };
 
 /// The list of managers, in three tabs.

@@ -21,7 +21,7 @@ Element TabOf(ManagerContent& content, const char* name, const char* label) {
 Element Cards(Rules& rules, ManagerContent& content, MANAGER_TYPE first, MANAGER_TYPE last, int columns = 3) {
     const auto card = [&rules, &content, first](int index) {
         const auto type = static_cast<MANAGER_TYPE>(ToInt(first) + index);
-        return ManagerCard(rules).Named(EnumName(type)).Into(content.cards).With([type](Node& node) {
+        return ManagerCard(rules).Named(EnumName(type)).Into(content.ManagerContentItems).With([type](Node& node) {
             node.Get<ManagerContentItem>()->Initialize(type, true, true);
         });
     };

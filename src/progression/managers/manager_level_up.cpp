@@ -26,8 +26,8 @@ constexpr std::array kDutyIcons{"forklift",  "truck",   "clock",     "hire_card"
                                 "gift",      "hammer",  "weed_cake", "forklift",  "crate", "moon",      "money_bag",
                                 "weed_cake", "machine", "star",      "star",      "star",  "star"};
 
-constexpr std::array kSuperBackdrops{kit::kIndigo, kit::kOrange, kit::kPink,   kit::kBlue,
-                                     kit::kTeal,   kit::kGreen,  kit::kPurple, kit::kRed};
+constexpr std::array bgSprite{kit::kIndigo, kit::kOrange, kit::kPink,   kit::kBlue,
+                              kit::kTeal,   kit::kGreen,  kit::kPurple, kit::kRed};
 
 }  // namespace
 
@@ -36,8 +36,8 @@ void ManagerLevelUp::OnEnable() {
     textName->SetText(Translate(Format("manager_name_{0}", type)));
     textMachineTip->SetText(Duty());
     imageActiveRole->SetSprite(ManagerFigureSprite(links.managerSo, type));
-    imageMangerLevelUpIcon->SetSprite(DutyIcon());
     OnRefresh();
+    OnRefreshIcon();
 }
 
 std::string ManagerLevelUp::Duty() const {
@@ -50,10 +50,10 @@ std::string ManagerLevelUp::Duty() const {
     }
 }
 
-std::string ManagerLevelUp::DutyIcon() const {
-    if (GroupOf(type) == ManagerGroup::Production)
-        return MachineSprite(links.machineSo, static_cast<MACHINE_TYPE>(type));
-    return kDutyIcons.at(ToInt(type) - ToInt(MANAGER_TYPE::MANAGER_DIVER_1));
+void ManagerLevelUp::OnRefreshIcon() {
+    imageMangerLevelUpIcon->SetSprite(GroupOf(type) == ManagerGroup::Production
+                                          ? MachineSprite(links.machineSo, static_cast<MACHINE_TYPE>(type))
+                                          : kDutyIcons.at(ToInt(type) - ToInt(MANAGER_TYPE::MANAGER_DIVER_1)));
 }
 
 void ManagerLevelUp::OnRefresh() {
@@ -68,14 +68,18 @@ void ManagerLevelUp::OnRefresh() {
                links.storage.HireCardBalance->Amount);
     objDriverTips->SetActive(drives && !state.IsAutomateOn());
 
-    const std::string effect = ManagerEffectDetail(GetEngine().Texts(), managerSo, type);
+    RefreshContent();
+    if (isInShop) objLevelUpButton->SetActive(false);
+    objLevelUpButton->SetInteractable(group != ManagerGroup::Super || progress.canLevelUp);
+}
+
+void ManagerLevelUp::RefreshContent() {
+    const ManagerGroup group = GroupOf(type);
+    const std::string effect = ManagerEffectDetail(GetEngine().Texts(), links.managerSo, type);
     objContent->SetActive(!effect.empty());
     // The next level's figures are teal for these two groups and red for the others.
     objContent->SetTone(group == ManagerGroup::Production || group == ManagerGroup::Driver ? kit::kNavy : kit::kLilac);
     textCommonDesc->SetText(effect);
-
-    if (isInShop) objLevelUpButton->SetActive(false);
-    objLevelUpButton->SetInteractable(group != ManagerGroup::Super || progress.canLevelUp);
 }
 
 void ManagerLevelUp::OnUnlock() {
@@ -90,7 +94,7 @@ void ManagerLevelUp::OnTip(Node& rectangle) const {
 void SuperManagerLevelUp::OnEnable() {
     ManagerLevelUp::OnEnable();
     textSkillName->SetText(Translate(Format("manager_skill_name_{0}", type)));
-    bgImage->SetTone(kSuperBackdrops.at(ToInt(type) - ToInt(MANAGER_TYPE::MANAGER_SUPER_1)));
+    bgImage->SetTone(bgSprite.at(ToInt(type) - ToInt(MANAGER_TYPE::MANAGER_SUPER_1)));
 }
 
 }  // namespace merrodale

@@ -42,7 +42,8 @@ protected:
 
 private:
     std::string Duty() const;
-    std::string DutyIcon() const;
+    void OnRefreshIcon();
+    void RefreshContent();
 
     Links links;
 };

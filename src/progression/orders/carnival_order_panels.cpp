@@ -44,7 +44,7 @@ void QueueCarnivalOrder::Refresh() {
 
 void CarnivalOrderWorking::Refresh() {
     CarnivalOrderNeedPanel::Refresh();
-    progress.Show(links.orderStateSo.BigOrderProcess);
+    progress.RefreshSlider(links.orderStateSo.BigOrderProcess);
 }
 
 }  // namespace merrodale

@@ -51,7 +51,7 @@ void NewOrder::OnCreate() {
         headerToggles[index]->AddListener([this, index](bool isOn) {
             if (!isOn) return;
             currentIndex = index;
-            Refresh();
+            RefreshOrder();
         });
     }
 }
@@ -62,7 +62,11 @@ void NewOrder::Refresh() {
         headers[index].Show(*offers.at(index));
         headers[index].avatar->grey = offers[index]->IsRefuse;
     }
-    const OrderObject& offer = *offers.at(currentIndex);
+    RefreshOrder();
+}
+
+void NewOrder::RefreshOrder() {
+    const OrderObject& offer = *links.orderStateSo.GetCurrentOrders().at(currentIndex);
     orderValueAndReward->Refresh(&offer);
     ad->OnRefresh("order_double", Translate(offer.IsBoxReward ? "order_tip_14" : "order_tip_15"));
     ad->SetActive(!offer.IsRefuse && !offer.IsGiveCarnivalReward);
@@ -122,7 +126,7 @@ void OrderQueue::Cancel() {
 void OrderWorking::Refresh() {
     links.orderStateSo.GetCurrentSlider();
     OrderQueue::Refresh();
-    progress.Show(links.orderStateSo.OrderProcess);
+    progress.RefreshSlider(links.orderStateSo.OrderProcess);
 }
 
 void OrderComplete::Refresh() {
@@ -133,22 +137,23 @@ void OrderComplete::Refresh() {
 }
 
 void OrderComplete::GetReward() {
+    links.eventLog.EventLog(links.globalData.IsInWestWorld() ? "westworld_order_claim" : "order_claim");
     links.globalData.StorageDataSo.LogData->LogClaimOrdersCounts(links.eventLog);
-    Claim("order_claim");
+    if (const auto order = links.orderStateSo.GetCurrentOrder()) Claim(*order);
 }
 
 void OrderComplete::OnADShowOver() {
-    if (const auto order = links.orderStateSo.GetCurrentOrder()) order->IsLookAD = true;
-    Claim("order_claim_x2");
-}
-
-void OrderComplete::Claim(const char* event) {
-    links.eventLog.EventLog(Format(links.globalData.IsInWestWorld() ? "westworld_{0}" : "{0}", event));
     const auto order = links.orderStateSo.GetCurrentOrder();
     if (!order) return;
+    order->IsLookAD = true;
+    links.eventLog.EventLog(links.globalData.IsInWestWorld() ? "westworld_order_claim_x2" : "order_claim_x2");
+    Claim(*order);
+}
+
+void OrderComplete::Claim(const OrderObject& order) {
     const Vec3 position(CanvasPositionOf(GetNode()), 0);
-    if (order->RewardCoinAmount > 0) links.rewardSendSo.OnShowRewardEffect(CommonType::REWARD_COIN, position);
-    if (order->RewardHireCardAmount > 0) links.rewardSendSo.OnShowRewardEffect(CommonType::REWARD_HIRE_CARD, position);
+    if (order.RewardCoinAmount > 0) links.rewardSendSo.OnShowRewardEffect(CommonType::REWARD_COIN, position);
+    if (order.RewardHireCardAmount > 0) links.rewardSendSo.OnShowRewardEffect(CommonType::REWARD_HIRE_CARD, position);
     links.orderStateSo.NormalOrderGetReward();
 }
 

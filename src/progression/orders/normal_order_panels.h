@@ -58,6 +58,7 @@ public:
     Node* objectRejectedBtn = nullptr;
 
 private:
+    void RefreshOrder();
     /// The offer in view; null once it can no longer be answered.
     std::shared_ptr<OrderObject> OpenOffer() const;
 
@@ -98,7 +99,7 @@ public:
     ButtonAdTicket* buttonAdTicket = nullptr;
 
 private:
-    void Claim(const char* event);
+    void Claim(const OrderObject& order);
 };
 
 }  // namespace merrodale

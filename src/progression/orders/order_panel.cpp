@@ -12,9 +12,9 @@ void OrderPanel::Flash() const {
     GetNode().GetInChildren<ColorShake>()->Shake();
 }
 
-void OrderProgressBar::Show(float process) const {
-    slider->value = process;
-    textSlider->SetText(Format("{0}%", SaturatingCast(process * 100)));
+void OrderProgressBar::RefreshSlider(float orderProcess) const {
+    slider->value = orderProcess;
+    textSlider->SetText(Format("{0}%", SaturatingCast(orderProcess * 100)));
 }
 
 }  // namespace merrodale

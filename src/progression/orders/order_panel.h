@@ -44,7 +44,7 @@ protected:
 
 /// How much of an order has been delivered. The percentage is cut, so it reads 100 only when the order is full.
 struct OrderProgressBar {
-    void Show(float process) const;
+    void RefreshSlider(float orderProcess) const;
 
     Slider* slider = nullptr;
     Text* textSlider = nullptr;

@@ -30,7 +30,10 @@ void RebuildFactory::OnCreate() {
 }
 
 void RebuildFactory::OnEnable() {
-    rebuildFactoryItemScrollView->ResetLocation(static_cast<int>(globalData.GetGameLevel()) + 1);
+    const int next = static_cast<int>(globalData.GetGameLevel()) + 1;
+    rebuildFactoryMap->ResetLocation();
+    rebuildFactorySideBar->ResetLocation(next);
+    rebuildFactoryItemScrollView->ResetLocation(next);
 }
 
 }  // namespace merrodale

@@ -15,15 +15,25 @@ constexpr float kBobHeight = 30;
 
 }  // namespace
 
+void RebuildFactoryMap::ResetLocation() const {
+    ShowRegion(*rebuildFactoryCities.back().region);
+}
+
+void RebuildFactoryMap::ShowRegion(const Node& region) const {
+    for (const RebuildFactoryCity& city : rebuildFactoryCities)
+        city.region->SetActive(city.region == &region);
+}
+
 void RebuildFactoryMap::ShowCity(REBUILD_FACTORY_LEVEL level) {
     const int index = ToInt(level) - 1;
-    const int nearest = std::clamp(index, 0, static_cast<int>(rebuildFactoryCities.size()) - 1);
-    const RebuildFactoryCity& city = rebuildFactoryCities[nearest];
-    for (const RebuildFactoryCity& other : rebuildFactoryCities)
-        other.region->SetActive(other.region == city.region);
-
+    const bool hasCity = index >= 0 && index < std::ssize(rebuildFactoryCities);
     Tween::KillAll(*trCurrentCity);
-    trCurrentCity->SetActive(index == nearest);
+    trCurrentCity->SetActive(hasCity);
+    if (hasCity) SetCurrentCityPoint(rebuildFactoryCities[index]);
+}
+
+void RebuildFactoryMap::SetCurrentCityPoint(const RebuildFactoryCity& city) {
+    ShowRegion(*city.region);
     Widget::Of(*trCurrentCity).pin = Widget::Of(*city.marker).pin;
     trCurrentCity->SetLocalPosition({0, kArrowHeight, 0});
     Tween::LocalMoveY(*trCurrentCity, kArrowHeight + kBobHeight, 0.5f).SetLoops(Tween::kForever, LoopType::Yoyo);

@@ -29,9 +29,9 @@ void RebuildFactoryScrollView::Move(REBUILD_FACTORY_MOVE_DIR direction) {
 
     currentRebuildFactoryItemIndex = to;
     shown.Raise(to);
-    const float cardWidth = LayoutSizeOf(GetNode()).x + kCardGap;
+    const float moveDistance = LayoutSizeOf(GetNode()).x + kCardGap;
     movement = Tween::Value(*this, static_cast<float>(from), static_cast<float>(to), kMoveSeconds,
-                            [this, cardWidth](float position) { Place(position, cardWidth); });
+                            [this, moveDistance](float position) { Place(position, moveDistance); });
 }
 
 void RebuildFactoryScrollView::OnDragEnd(const PointerEvent& event) {
@@ -40,11 +40,11 @@ void RebuildFactoryScrollView::OnDragEnd(const PointerEvent& event) {
     Move(swipe < 0 ? REBUILD_FACTORY_MOVE_DIR::LEFT : REBUILD_FACTORY_MOVE_DIR::RIGHT);
 }
 
-void RebuildFactoryScrollView::Place(float position, float cardWidth) {
+void RebuildFactoryScrollView::Place(float position, float moveDistance) {
     float offset = -position;
     for (Node* card : rebuildFactoryItems) {
         card->SetActive(std::abs(offset) < 1);
-        card->SetLocalPosition({offset * cardWidth, 0, 0});
+        card->SetLocalPosition({offset * moveDistance, 0, 0});
         offset += 1;
     }
 }

@@ -29,7 +29,7 @@ public:
 
 private:
     /// `position` counts cards, and lies between two of them during a move.
-    void Place(float position, float cardWidth);
+    void Place(float position, float moveDistance);
 
     Tween movement;
     int currentRebuildFactoryItemIndex = 0;

@@ -6,6 +6,11 @@
 
 namespace merrodale {
 
+void RebuildFactorySideBar::ResetLocation(int index) const {
+    for (Node* dot : rebuildFactorySideBarDots)
+        dot->SetLocalScale(dot == rebuildFactorySideBarDots.at(index) ? 1.0f : 0.0f);
+}
+
 void RebuildFactorySideBar::SetDotStatus(int index) {
     Node* lit = rebuildFactorySideBarDots.at(index);
     for (Node* dot : rebuildFactorySideBarDots) {

@@ -11,6 +11,9 @@ class Button;
 /// The dots under the strip of cards, and the arrows beside them.
 class RebuildFactorySideBar : public Component {
 public:
+    /// Lights one dot at once.
+    void ResetLocation(int index) const;
+    /// Lets the light pass to a dot.
     void SetDotStatus(int index);
 
     Button* btnLeft = nullptr;

@@ -29,13 +29,13 @@ constexpr int kMysteryDistance = 2;
 }  // namespace
 
 void WeedResearchContent::Initialize() {
-    const WeedResearchDataObject& row = links.weedResearchSo.Row(level);
-    imageArrow->SetActive(level != WEED_LEVEL_TYPE::LEVEL_1);
-    textName->SetText(Translate(Format("weed_research_title_{0}", level)));
+    const WeedResearchDataObject& row = links.weedResearchSo.Row(weedLevelType);
+    imageArrow->SetActive(weedLevelType != WEED_LEVEL_TYPE::LEVEL_1);
+    textName->SetText(Translate(Format("weed_research_title_{0}", weedLevelType)));
     textIncomeCoefficient->SetText(Translate("manager_tip_10", row.IncomeCoefficient));
     textCustomerIncrPerMin->SetText(Translate("weed_research_tip_3", row.CustomerIncrPerMin));
 
-    int halves = ToInt(level) + 1;
+    int halves = ToInt(weedLevelType) + 1;
     for (Image* star : imgStarLevels) {
         star->fillAmount = Fraction(halves, 2);
         halves -= 2;
@@ -44,15 +44,15 @@ void WeedResearchContent::Initialize() {
 
 void WeedResearchContent::OnRefresh() {
     const WeedResearchSo& research = links.weedResearchSo;
-    const int distance = ToInt(level) - research.GetCurrentLevel();
+    const int distance = ToInt(weedLevelType) - research.GetCurrentLevel();
     SetActive(distance <= kMysteryDistance);
     if (distance > kMysteryDistance) return;
 
-    const WEED_RESEARCH_OBJECT_STATUS status = research.State(level).WeedResearchObjectStatus;
+    const WEED_RESEARCH_OBJECT_STATUS status = research.State(weedLevelType).WeedResearchObjectStatus;
     const bool isUnknown = distance == kMysteryDistance;
-    const bool isLocked = !isUnknown && research.IsLocked(level);
-    imageArrow->grey = isUnknown;
-    imageWeedIcon->SetSprite(isUnknown ? "question" : isLocked ? "lock" : StrainSprite(ToInt(level)));
+    const bool isLocked = !isUnknown && research.IsLocked(weedLevelType);
+    imageArrow->SetSprite(isUnknown ? "arrow_locked" : "arrow_unlocked");
+    imageWeedIcon->SetSprite(isUnknown ? "question" : isLocked ? "lock" : StrainSprite(ToInt(weedLevelType)));
     objUnknown->SetActive(isUnknown);
     textWeedResearchTip->SetActive(isLocked);
     objMain->SetActive(!isUnknown && !isLocked);
@@ -60,16 +60,16 @@ void WeedResearchContent::OnRefresh() {
     objProgress->SetActive(status == RESEARCHING);
     objStarLevelRoot->SetActive(status == RESEARCHED);
 
-    const WeedResearchDataObject& row = research.Row(level);
+    const WeedResearchDataObject& row = research.Row(weedLevelType);
     ShowPrice(*textConsumeCoins, links.config.GetCoinIcon(), row.ConsumeGoldCoins, *links.storage.CoinBalance);
     ShowPrice(*textConsumeBuildCards, kBuildCardIcon, row.ConsumeBuildCoins, *links.storage.BuildingCardBalance);
-    btnWeedResearch->SetInteractable(research.CanStartResearch(level));
+    btnWeedResearch->SetInteractable(research.CanStartResearch(weedLevelType));
     if (status == RESEARCHING) RefreshProgress();
 }
 
 void WeedResearchContent::RefreshProgress() {
     const WeedResearchSo& research = links.weedResearchSo;
-    const std::int64_t secondsLeft = research.State(level).WeedResearchEndCountDown;
+    const std::int64_t secondsLeft = research.State(weedLevelType).WeedResearchEndCountDown;
     const float fill =
         1 - Fraction(static_cast<double>(secondsLeft), static_cast<double>(research.CurrentLevelResearchTime()));
     imgProgress->value = fill;
@@ -79,12 +79,12 @@ void WeedResearchContent::RefreshProgress() {
 }
 
 void WeedResearchContent::OnClickStartResearch() {
-    links.eventLog.EventLog(Format("weed_{0}_unlock", level));
-    links.weedResearchSo.OnStartResearch(level);
+    links.eventLog.EventLog(Format("weed_{0}_unlock", weedLevelType));
+    links.weedResearchSo.OnStartResearch(weedLevelType);
 }
 
 void WeedResearchContent::OnSpeedUp() {
-    links.weedResearchSo.Skip(level);
+    links.weedResearchSo.Skip(weedLevelType);
     OnRefresh();
 }
 

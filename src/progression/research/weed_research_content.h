@@ -28,7 +28,7 @@ public:
         const EventLogManager& eventLog;
     };
 
-    WeedResearchContent(Links links, WEED_LEVEL_TYPE level) : links(links), level(level) {}
+    WeedResearchContent(Links links, WEED_LEVEL_TYPE weedLevelType) : links(links), weedLevelType(weedLevelType) {}
 
     /// Sets what never changes.
     void Initialize();
@@ -60,7 +60,7 @@ private:
     void RefreshProgress();
 
     Links links;
-    WEED_LEVEL_TYPE level;
+    WEED_LEVEL_TYPE weedLevelType;
 };
 
 }  // namespace merrodale

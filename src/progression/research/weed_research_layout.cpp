@@ -58,8 +58,7 @@ void AddCard(Node& path, Rules& rules, WeedResearch& page, WEED_LEVEL_TYPE level
                               .Grow()
                               .Content(Align::kAuto, Align::kCenter);
     const bool isLeft = ToInt(level) % 2 == 0;
-    Column(Icon("arrow_down", 80).Into(card.imageArrow),
-           Card(kWhite, isLeft ? Row(picture, words) : Row(words, picture)))
+    Column(Icon({}, 80).Into(card.imageArrow), Card(kWhite, isLeft ? Row(picture, words) : Row(words, picture)))
         .Gap(10)
         .Build(node);
     card.Initialize();

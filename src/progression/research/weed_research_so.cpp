@@ -53,8 +53,13 @@ bool WeedResearchSo::IsNextToResearch(WEED_LEVEL_TYPE level) const {
 }
 
 bool WeedResearchSo::CanStartResearch(WEED_LEVEL_TYPE level) const {
+    return IsNextToResearch(level) && IsWithinReach(level);
+}
+
+bool WeedResearchSo::IsWithinReach(WEED_LEVEL_TYPE level) const {
     const StorageDataSo& storage = globalData.StorageDataSo;
-    return IsNextToResearch(level) && storage.CoinBalance->CanDecrAmount(Row(level).ConsumeGoldCoins) &&
+    return State(level).WeedResearchObjectStatus == WAIT_RESEARCH && !IsLocked(level) &&
+           storage.CoinBalance->CanDecrAmount(Row(level).ConsumeGoldCoins) &&
            storage.BuildingCardBalance->CanDecrAmount(Row(level).ConsumeBuildCoins);
 }
 

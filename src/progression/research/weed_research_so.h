@@ -35,7 +35,9 @@ public:
     std::int64_t CurrentLevelResearchTime() const;
 
     bool IsLocked(WEED_LEVEL_TYPE level) const;
-    /// Whether it is the next strain, open, not begun and affordable.
+    /// Whether it is open, not begun and affordable.
+    bool IsWithinReach(WEED_LEVEL_TYPE level) const;
+    /// Whether it is that, and the next strain too.
     bool CanStartResearch(WEED_LEVEL_TYPE level) const;
     /// A short balance is answered with a toast.
     void OnStartResearch(WEED_LEVEL_TYPE level);

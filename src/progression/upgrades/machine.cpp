@@ -21,6 +21,7 @@ using enum UI_SUB_TYPE;
 
 namespace {
 
+constexpr char audioClipOpen[] = "open";
 constexpr float kScrollSpeed = 2000;
 constexpr float kShortestScroll = 0.5f;
 
@@ -34,7 +35,7 @@ void Machine::OnCreate() {
 
 void Machine::OnEnable() {
     guideSo.FinishStep(GUIDE_STEP::STEP_MACHINE_0);
-    AudioManager::ActionSfxPlayer(GetEngine(), "open");
+    AudioManager::ActionSfxPlayer(GetEngine(), audioClipOpen);
 
     const UI_SUB_TYPE target = std::exchange(dialogShow->UISubType, NULL_);
     if (target != NULL_) (target == MACHINE_TAB_MACHINE ? toggleTabArea : toggleTabVehicle)->SetOnWithoutNotify(true);

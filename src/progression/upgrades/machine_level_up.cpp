@@ -4,7 +4,7 @@
 #include <array>
 
 #include "commerce/shop/button_coin_purchase.h"
-#include "engine/animation/tween.h"
+#include "engine/animation/clip_player.h"
 #include "engine/core/clock.h"
 #include "engine/core/numbers.h"
 #include "engine/scene/engine.h"
@@ -37,6 +37,7 @@ namespace {
 constexpr std::array MACHINE_TYPE_SEQ{CLIP_1,     BAGGING_1,  BAGGING_2,   BAGGING_3,   CLIP_2,     BOTTLING_1,
                                       BOTTLING_2, BOTTLING_3, CIGARETTE_1, CIGARETTE_2, CIGARETTE_3};
 
+constexpr std::array progressAnimationNames{"jindutiao1", "jindutiao2", "jindutiao3"};
 constexpr int kSpeedLevelsPerEvolution = 25;
 constexpr int kLastEvolution = 3;
 constexpr int kSpecialOfferLevel = 25;
@@ -121,7 +122,7 @@ void MachineLevelUp::RefreshFigures() {
     textLevelSpeed->SetText(Translate("plantation_tip_3", State().SpeedLevel));
 
     const auto [evolution, nextEvolution] = links.machineSo.GetMachineEvolveLevel(currentType);
-    textEvolveLevel->SetActive(evolution < kLastEvolution);
+    objEvolve->SetActive(evolution < kLastEvolution);
     textEvolveLevel->SetText(Translate("plantation_tip_10", nextEvolution * kSpeedLevelsPerEvolution));
 }
 
@@ -148,10 +149,9 @@ void MachineLevelUp::RefreshLevelBar() {
     if (fill == imageProgressLevelUp->value) return;
 
     imageProgressLevelUp->value = fill;
-    Tween::KillAll(*progressAnimation);
-    progressAnimation->SetLocalPosition({(fill - 0.5f) * kLevelBarWidth, 0, 0});
-    progressAnimation->SetLocalScale(1);
-    Tween::Scale(*progressAnimation, 0, 0.5f).SetEase(Ease::InBack);
+    progressAnimation->GetNode().SetLocalPosition({(fill - 0.5f) * kLevelBarWidth, 0, 0});
+    progressAnimation->SetActive(true);
+    progressAnimation->Play(sparkleDice.Pick(progressAnimationNames));
 }
 
 void MachineLevelUp::RefreshButtons() {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/random.h"
 #include "engine/scene/component.h"
 #include "infrastructure/channels/camera_channels.h"
 #include "infrastructure/channels/ui_channels.h"
@@ -12,6 +13,7 @@ namespace merrodale {
 
 class Button;
 class ButtonCoinPurchase;
+class ClipPlayer;
 class DialogShow;
 class GlobalConfigDataManager;
 class GlobalDataManager;
@@ -58,7 +60,7 @@ public:
     Image* imageIcon = nullptr;
     Image* imageMachineIcon = nullptr;
     Slider* imageProgressLevelUp = nullptr;
-    Node* progressAnimation = nullptr;
+    ClipPlayer* progressAnimation = nullptr;
     Text* textTitle = nullptr;
     Text* textPurpose = nullptr;
     Text* textIncome = nullptr;
@@ -70,6 +72,7 @@ public:
     Text* textLevelCenter = nullptr;
     Text* textLevelContentLocked = nullptr;
     Text* textEvolveLockDesc = nullptr;
+    Node* objEvolve = nullptr;
     Node* objLevelContent = nullptr;
     Node* objSpeedContent = nullptr;
     Node* objUpgrades = nullptr;
@@ -99,6 +102,7 @@ private:
     void ArmSpecialOffer();
 
     Links links;
+    Random sparkleDice{1};  // its own, so that a decoration never changes what the game draws next
     bool isTurningPage = false;
     MACHINE_TYPE currentType = MACHINE_TYPE::CLIP_1;
     MANAGER_TYPE currentManagerType = MANAGER_TYPE::MANAGER_CLIP_1;

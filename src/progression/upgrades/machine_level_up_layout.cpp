@@ -1,5 +1,6 @@
 #include "commerce/shop/button_coin_purchase.h"
 #include "commerce/shop/price_buttons_layout.h"
+#include "engine/animation/clip_player.h"
 #include "engine/scene/listener.h"
 #include "infrastructure/channels/channels.h"
 #include "infrastructure/rules.h"
@@ -17,13 +18,13 @@ using namespace kit;
 namespace {
 
 Element LevelBar(MachineLevelUp& page) {
-    const Element bar =
-        ProgressBar(kGold, Outlined().Into(page.textLevelCenter),
-                    Icon("sparkle", 120).Pinned(0.5f, 0.5f).Into(page.progressAnimation).With([](Node& sparkle) {
-                        sparkle.SetLocalScale(0);
-                    }))
-            .Width(MachineLevelUp::kLevelBarWidth)
-            .Into(page.imageProgressLevelUp);
+    const Element sparkle =
+        Stack(Icon("sparkle", 120).Named("Sparkle")).Pinned(0.5f, 0.5f).Hidden().With([&page](Node& node) {
+            page.progressAnimation = &node.Add<ClipPlayer>("level_bar");
+        });
+    const Element bar = ProgressBar(kGold, Outlined().Into(page.textLevelCenter), sparkle)
+                            .Width(MachineLevelUp::kLevelBarWidth)
+                            .Into(page.imageProgressLevelUp);
     return Column(Caption("machine_next_bonus"), Row(Label().FontSize(42).Into(page.textLevelLeft), Spacer(), bar,
                                                      Spacer(), Caption().FontSize(32).Into(page.textLevelRight))
                                                      .Gap(4))
@@ -36,7 +37,7 @@ Element Figures(Rules& rules, MachineLevelUp& page) {
     return Row(StatTile(coin, Caption("machine_tip_5"), Label().Into(page.textIncome)),
                StatTile("clock", Caption("machine_tip_8"), Label().Into(page.textDuration)),
                StatTile("speed", Caption("machine_speed"), Label().Into(page.textLevelSpeed),
-                        Gain().FontSize(24).Into(page.textEvolveLevel))
+                        Gain().FontSize(24).Into(page.textEvolveLevel).Into(page.objEvolve))
                    .Into(page.objSpeedContent))
         .Content(Align::kAuto, Align::kStretch)
         .Gap(14);

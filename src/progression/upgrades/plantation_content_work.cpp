@@ -63,7 +63,7 @@ void PlantationContentWork::RefreshTool() {
 
     const int evolution = tool.GetToolEvolveLevel().first;
     imageToolIcon->SetSprite(Format("picking_tool_{0}", evolution));
-    textPickerToolEvolve->SetActive(evolution < kLastToolEvolution);
+    objPickerToolEvolve->SetActive(evolution < kLastToolEvolution);
     textPickerToolEvolve->SetText(Translate("plantation_tip_10", ZoneWeedPickerToolSo::toolEvolveLevels.at(evolution)));
 }
 

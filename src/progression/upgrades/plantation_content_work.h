@@ -52,6 +52,7 @@ public:
     Text* textPickerToolLevel = nullptr;
     Text* textPickerToolProductivity = nullptr;
     Text* textPickerToolEvolve = nullptr;
+    Node* objPickerToolEvolve = nullptr;
     Image* imageToolIcon = nullptr;
     ButtonCoinPurchase* buttonPurchasePickerTool = nullptr;
 

@@ -88,7 +88,8 @@ void AddWorkers(Node& list, Rules& rules, Plantation& page) {
                tab.buttonPurchasePickerTool,
                [&tool] { tool.LevelUp(); }},
               Element().Holding(Heading("plantation_picker_tool"), Caption().Into(tab.textPickerToolProductivity),
-                                Row(Gain().Into(tab.textPickerToolLevel), Caption().Into(tab.textPickerToolEvolve)))),
+                                Row(Gain().Into(tab.textPickerToolLevel),
+                                    Caption().Into(tab.textPickerToolEvolve).Into(tab.objPickerToolEvolve)))),
           Column(Section("plantation_planters"),
                  HireAndTrain(
                      rules, tab, tab.planters, "Planter", [&planterHire] { planterHire.Hire(); }, planterTrain))

@@ -26,8 +26,8 @@ ApiClient OrvaneApi::CreateClient(bool useBasicAuth) {
     ApiClient client{.baseUrl = CreateBaseUrl()};
     std::string tokenPart;
     if (useBasicAuth) {
-        client.basicAuth = BasicAuth{environment.user, environment.password};
-        client.macKey = Sha1Hex(environment.user + environment.password);
+        client.basicAuth = BASIC_AUTH();
+        client.macKey = Sha1Hex(client.basicAuth->user + client.basicAuth->password);
     } else {
         if (TOKEN.empty() || MAC_KEY.empty()) {
             InitializeTokenAndMacKey(preferences.GetSecret(PreferenceKey::DeviceLoginUserInfo));
@@ -70,8 +70,12 @@ ApiTask OrvaneApi::SendRequest(std::string uri, HttpVerb httpMethod, const ApiPa
     return SendRequest(CreateRequest(std::move(uri), httpMethod, parameters), useBasicAuth);
 }
 
+ApiRequest OrvaneApi::CreatePostJsonRequest(std::string uri, std::string jsonString) {
+    return {.verb = HttpVerb::POST, .path = std::move(uri), .jsonBody = std::move(jsonString)};
+}
+
 ApiTask OrvaneApi::SendPostJsonRequest(std::string uri, std::string jsonString) {
-    return SendRequest({.verb = HttpVerb::POST, .path = std::move(uri), .jsonBody = std::move(jsonString)});
+    return SendRequest(CreatePostJsonRequest(std::move(uri), std::move(jsonString)));
 }
 
 ApiTask OrvaneApi::SendRequest(ApiRequest request, bool useBasicAuth) {

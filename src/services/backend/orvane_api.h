@@ -107,6 +107,9 @@ public:
     double timeoutSeconds = 30;
 
 private:
+    static ApiRequest CreatePostJsonRequest(std::string uri, std::string jsonString);
+    /// The pair of this kind of build.
+    BasicAuth BASIC_AUTH() const { return {environment.user, environment.password}; }
     CredentialMask KnownCredentials() const;
     std::string CreateBaseUrl() const;
     /// Why no request can be sent; empty when one can.

@@ -37,7 +37,8 @@ public:
     Task<> Logout(bool safeLogout = true);
 
     /// Carries the new count.
-    Channel<int> coinChanged;
+    using CoinChanged = Channel<int>;
+    CoinChanged coinChanged;
 
 private:
     void SetCoin(int count);
