@@ -102,7 +102,7 @@ TEST_F(RebuildTest, TheStripFollowsLongSwipesAndItsArrowsOneCardAtATime) {
 
     // A card without a city leaves the map on the region that it had.
     Run("tap NextCity \n wait 0.6 \n tap NextCity \n wait 0.6 \n tap NextCity \n wait 0.6 \n expect text \"Coming "
-        "soon\" \n expect text Yakima");
+        "soon\" \n expect text Applegate");
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ namespace {
 constexpr auto kPackageBuilding = SMALL_TOWN_TYPES::SMALL_TOWN_4;
 
 constexpr Vec3 kScreenCentre{0};
+constexpr char audioRewardSend[] = "reward";
 
 std::optional<SHOW_COLLECTION_EFFECT_TYPE> EffectOf(std::string_view rewardType) {
     using enum SHOW_COLLECTION_EFFECT_TYPE;
@@ -163,7 +164,7 @@ void RewardSendSo::ShowPackageBoxes() const {
 void RewardSendSo::OnShowRewardEffect(std::string_view rewardType, Vec3 position, int effectCount) const {
     const auto effect = EffectOf(rewardType);
     if (!effect) return;
-    AudioManager::ActionSfxPlayer(engine, "reward");
+    AudioManager::ActionSfxPlayer(engine, audioRewardSend);
     channels.showCollectionEffectSe.Raise({*effect, position, effectCount});
 }
 

@@ -92,7 +92,7 @@ Element SideBar(RebuildFactory& page) {
         const auto dot = [&bar](int) {
             return Stack(Stack().Plated(kGold, Finish::kPill, 16).Into(bar.rebuildFactorySideBarDots))
                 .Size(32)
-                .Plated(kNavy, Finish::kPill, 16);
+                .Plated(kGrey, Finish::kPill, 16);
         };
         Build(node,
               IconButton(kBlue, "chevron_left")

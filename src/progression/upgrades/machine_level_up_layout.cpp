@@ -19,9 +19,10 @@ namespace {
 
 Element LevelBar(MachineLevelUp& page) {
     const Element sparkle =
-        Stack(Icon("sparkle", 120).Named("Sparkle")).Pinned(0.5f, 0.5f).Hidden().With([&page](Node& node) {
-            page.progressAnimation = &node.Add<ClipPlayer>("level_bar");
-        });
+        Stack(Icon("sparkle", 120).Tinted(Color::Hex(0xFFB92E)).Named("Sparkle"))
+            .Pinned(0.5f, 0.5f)
+            .Hidden()
+            .With([&page](Node& node) { page.progressAnimation = &node.Add<ClipPlayer>("level_bar"); });
     const Element bar = ProgressBar(kGold, Outlined().Into(page.textLevelCenter), sparkle)
                             .Width(MachineLevelUp::kLevelBarWidth)
                             .Into(page.imageProgressLevelUp);
