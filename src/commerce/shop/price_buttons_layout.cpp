@@ -16,13 +16,9 @@ namespace {
 
 constexpr float kCompactHeight = 136;
 
-// A red price would be lost on the grey plate.
-Element OnWhite(const Element& price) {
-    return Pill(kWhite, price).Padding({16, 0});
-}
-
 Element Face(const CoinButtonLook& look, Tone tone, Element price) {
     if (!look.icon.empty()) return PriceButton(tone, look.icon, Label(look.label), price);
+    if (tone == kGrey) price = Pill(kWhite, price).Padding({16, 0});  // where red can be read
     return kit::Button(tone,
                        Column(Label(look.label).FontSize(32), price).Gap(-2).Content(Align::kAuto, Align::kCenter))
         .Height(kCompactHeight)
@@ -42,7 +38,7 @@ Element CoinButton(Rules& rules, CoinButtonLook look, std::function<void()> buy)
         Element purchase = Face(look, look.tone, price).Named("Buy").OnTap([&button] { button.OnClick(); });
         if (look.repeats) purchase.Repeating();
         Build(node, purchase.Into(button.objButtonPurchase),
-              Face(look, kGrey, OnWhite(price))
+              Face(look, kGrey, price)
                   .Named("Unaffordable")
                   .Into(button.objButtonPurchaseInactive)
                   .Hidden()

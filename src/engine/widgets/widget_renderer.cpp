@@ -41,7 +41,7 @@ out vec4 pixel;
 
 void main() {
     pixel = texture(atlas, atlasUv) * tint;
-    vec3 coolGrey = dot(pixel.rgb, vec3(0.3, 0.55, 0.15)) * vec3(0.94, 0.96, 1.0) + vec3(0.0, 0.0, 0.07) * pixel.a;
+    vec3 coolGrey = dot(pixel.rgb, vec3(0.3, 0.55, 0.15)) * vec3(0.85, 0.86, 0.8) + vec3(0.09, 0.09, 0.2) * pixel.a;
     pixel.rgb = mix(pixel.rgb, coolGrey, greyness);
 })";
 

@@ -48,7 +48,7 @@ void BuildSmallTownMenu(Node& root, Rules& rules) {
           EntryColumn("Offers")
               .Holding(BoostButton(rules, UI_TYPE::SmallTownMoneyUp, boost))
               .Anchored(Align::kEnd, Align::kStart)
-              .Margin({0, 160, 12, 0})
+              .Margin({0, 196, 12, 0})
               .InSafeArea()
               .Into(show.right),
           EntryBar(Entries(menu, channels)).Anchored(Align::kStretch, Align::kEnd).InSafeArea().Into(show.bottom));

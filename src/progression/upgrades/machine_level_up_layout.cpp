@@ -38,7 +38,7 @@ Element Figures(Rules& rules, MachineLevelUp& page) {
     return Row(StatTile(coin, Caption("machine_tip_5"), Label().Into(page.textIncome)),
                StatTile("clock", Caption("machine_tip_8"), Label().Into(page.textDuration)),
                StatTile("speed", Caption("machine_speed"), Label().Into(page.textLevelSpeed),
-                        Gain().FontSize(24).Into(page.textEvolveLevel).Into(page.objEvolve))
+                        Gain().FontSize(28).Into(page.textEvolveLevel).Into(page.objEvolve))
                    .Into(page.objSpeedContent))
         .Content(Align::kAuto, Align::kStretch)
         .Gap(14);

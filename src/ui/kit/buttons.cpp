@@ -56,7 +56,9 @@ Element Button(Tone tone) {
 }
 
 Element PriceButton(Tone tone, std::string icon, Element label, Element price) {
-    const Element words = Column(label.FontSize(48), Well(price.FontSize(42)).Padding({16, 5})).Gap(2).Grow();
+    Element tag = Well(price.FontSize(42)).Padding({16, 5});
+    if (tone == kGrey) tag = Row(price).Plated(kWhite, Finish::kFlat, 26).Padding({16, 5});  // where red can be read
+    const Element words = Column(label.FontSize(48), tag).Gap(2).Grow();
     return Glossy(Row(Icon(std::move(icon), 108), words), tone, 42)
         .Height(184)
         .MaxWidth(560)
