@@ -1,7 +1,9 @@
 #include <set>
 
 #include "factory/income/income_so.h"
+#include "factory/orders/order_data_so.h"
 #include "factory/traffic_fixture.h"
+#include "infrastructure/config/global_config_data_manager.h"
 #include "modes/festival/festival_data.h"
 
 namespace merrodale {
@@ -94,6 +96,10 @@ TEST_F(OrderRulesTest, OffersAreSizedFromStockPaidFromIncomeAndNeverRepeatTheFir
 
 TEST_F(OrderRulesTest, AFinishedFestivalSiteHeadsTheOffersWithCakeOrLiquorWhileThereIsRoom) {
     StartWith({kBagsOnly});
+    // Rates so mean that the least rewards apply, however the table is tuned.
+    auto& table = const_cast<OrderDataSo&>(Rule<GlobalConfigDataManager>().GetOrderDataSo());
+    table.NormalOrderCakeRewardMinCofficient = table.NormalOrderCakeRewardMaxCofficient = 0.3f;
+    table.NormalOrderWindRewardMinCofficient = table.NormalOrderWindRewardMaxCofficient = 0.3f;
     EXPECT_FALSE(NewOffers().front()->IsGiveCarnivalReward);
     SetStage(FESTIVAL_STAGE::STAGE_DONE);
     std::string kinds;

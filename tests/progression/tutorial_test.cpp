@@ -105,6 +105,50 @@ TEST_F(TutorialTest, ARestartAtAnyStepLeavesAGameThatGoesOn) {
     }
 }
 
+TEST_F(TutorialTest, ARestartInALaterChainReplaysNothingAndHoldsNothingBack) {
+    struct Chain {
+        GUIDE_STEP first;
+        GUIDE_STEP last;
+        bool GuideData::*flag;
+        int factory;
+        std::string taught;  // the way to what the chain was about to show
+    };
+    const Chain chains[] = {
+        {STEP_REBUILD_0, STEP_REBUILD_7, &GuideData::CanGuideRebuild0, 0, "tap Rebuild \n until page RebuildFactory"},
+        {STEP_TIPS_0, STEP_TIPS_2, &GuideData::CanGuideTips, 0, "tap Settings \n until tappable HowToPlay"},
+        {STEP_FESTIVAL_0, STEP_FESTIVAL_3, &GuideData::CanGuideFestival0, 1,
+         "tap FestivalEntry \n until page FestivalStage"},
+        {STEP_FESTIVAL_4, STEP_FESTIVAL_6, &GuideData::CanGuideFestival4, 1,
+         "tap FestivalEntry \n until page FestivalStage"},
+    };
+    for (const Chain& chain : chains) {
+        Start(R"({"TRAINING": {"CollectionHireCount": 3}, "GAME_DATA": {"RebuildLevel": )" +
+              std::to_string(chain.factory) + "}}");
+        Unlock({&GuideData::CanShowMenuMain});
+        for (int stop = ToInt(chain.first); stop <= ToInt(chain.last); ++stop) {
+            SCOPED_TRACE(EnumName(static_cast<GUIDE_STEP>(stop)));
+            for (int step = ToInt(chain.first); step <= ToInt(chain.last); ++step)
+                Record().GuideSteps.Set(static_cast<GUIDE_STEP>(step), false);
+            Unlock({chain.flag});
+            for (int step = ToInt(chain.first); step < stop; ++step)
+                FollowHand();
+            ASSERT_NE(Shown(), nullptr);
+            ASSERT_EQ(ToInt(Shown()->Step), stop);
+
+            Run("restart \n until page Menu");
+            EXPECT_EQ(Shown(), nullptr);
+            Run(chain.taught + "\n tap Close \n until page Menu");
+
+            // The last chain in the order of choosing can still begin.
+            Record().GuideSteps.Set(STEP_SMALL_TOWN_1, false);
+            Unlock({&GuideData::IsCouldShowSmallTown});
+            ASSERT_NE(Shown(), nullptr);
+            EXPECT_EQ(Shown()->Step, STEP_SMALL_TOWN_1);
+            Rule<GuideSo>().FinishStep(STEP_SMALL_TOWN_1);
+        }
+    }
+}
+
 TEST_F(TutorialTest, AStepThatTheGameCannotFinishCanBeSkipped) {
     Launch({});
     while (Shown()->Step != STEP_PLANTATION_1)

@@ -308,6 +308,8 @@ Driver::Result Driver::Autoplay(ScriptLine& line) {
     std::optional<Condition> goal;
     if (line.Take("until")) goal.emplace(line);
     const double seconds = line.Seconds();
+    // Until then the records are not the save's, and might meet the goal by chance.
+    StepUntil(kDefaultPatience, "end of the start-up", [&] { return session.GetGame().HasStarted(); });
     const double start = session.GetEngine().Time();
     const auto played = [&] { return session.GetEngine().Time() - start; };
 

@@ -55,14 +55,19 @@ bool GreedyPlayer::IsTimeFor(const std::string& name, double seconds) {
 void GreedyPlayer::Act() {
     using Self = GreedyPlayer;
     session.Wait(1);
-    go.ReturnToMenu();
-    if (TopPage(session.GetGame()) == "SmallTownMenu") RunTown();
+    ReturnToFactory();
     for (const auto errand : {&Self::WakeDrivers, &Self::ClaimMissions, &Self::WorkOrders, &Self::OpenBoxes,
                               &Self::PromoteManagers, &Self::Research, &Self::BuildFestivalSite, &Self::HoldFestival,
                               &Self::VisitTown, &Self::Rebuild, &Self::Invest}) {
         (this->*errand)();
-        go.ReturnToMenu();
+        ReturnToFactory();
     }
+}
+
+// The guide, as well as an errand, may have led to the town.
+void GreedyPlayer::ReturnToFactory() {
+    go.ReturnToMenu();
+    if (TopPage(session.GetGame()) == "SmallTownMenu") RunTown();
 }
 
 void GreedyPlayer::WakeDrivers() {
@@ -147,12 +152,13 @@ void GreedyPlayer::BuildFestivalSite() {
 void GreedyPlayer::HoldFestival() {
     if (!Get<FestivalStageSo>().Site().IsStageDone()) return;
     const auto& offers = Storage().FestivalData->FestivalContentOrderObjects;
-    const auto findAccepted = [&] { return std::ranges::find_if(offers, &FestivalContentOrderObject::IsAccepted); };
-    const bool isWaiting = findAccepted() == offers.end() || Get<FestivalOrderSo>().CheckOrderTip();
+    // A step whose time has run out lights no dot: only the page ends it.
+    const bool isWaiting =
+        Get<FestivalOrderSo>().CheckOrderTip() || std::ranges::any_of(offers, &FestivalContentOrderObject::CanBuiltEnd);
     if (!isWaiting || !IsTimeFor("festival", 20) || !go.Press("FestivalEntry")) return;
 
     go.Press("OrdersTab");
-    auto chosen = findAccepted();
+    auto chosen = std::ranges::find_if(offers, &FestivalContentOrderObject::IsAccepted);
     if (chosen == offers.end()) {
         // The smallest, and none that has a time limit.
         chosen = std::ranges::min_element(offers, {}, [](const auto& offer) {
@@ -166,9 +172,7 @@ void GreedyPlayer::HoldFestival() {
 
 void GreedyPlayer::VisitTown() {
     if (Get<SceneState>().isInWestWorld || !Storage().SmallTownData->CheckOpenSmallTown()) return;
-    if (!IsTimeFor("town", 900) || !go.Press("Menu/Town")) return;
-    go.ReturnToMenu();
-    RunTown();
+    if (IsTimeFor("town", 900)) go.Press("Menu/Town");
 }
 
 void GreedyPlayer::RunTown() {

@@ -21,7 +21,7 @@ class GreedyPlayer {
 public:
     GreedyPlayer(Session& session, Hands& hands) : session(session), go(session, hands) {}
 
-    /// Makes one round of everything that there is to do, which takes a second or more, and ends at a menu.
+    /// Makes one round of everything that there is to do, which takes a second or more, and ends at the factory's menu.
     void Act();
 
 private:
@@ -43,6 +43,7 @@ private:
     void Rebuild();
     void Invest();
 
+    void ReturnToFactory();
     void RunTown();
     int ChooseTruckOffer() const;
     /// `openEntry` is the page that is open already, on which a slightly worse buy will do.
