@@ -6,6 +6,7 @@
 #include "engine/core/build_info.h"
 #include "engine/core/strings.h"
 
+// NOLINTNEXTLINE(bugprone-exception-escape): only a mistake in declaring the options throws outside the try.
 int main(int argc, char** argv) {
     using namespace merrodale;
 

@@ -79,7 +79,9 @@
 namespace merrodale {
 
 /// Everything that lives for the whole run, wired together. A constructor only stores its references, so an entry may
-/// refer to a later one. Each entry that layouts and scenes fetch also has a line in the list below.
+/// refer to a later one. An entry names its collaborators first, and then the channels that it raises or hears.
+///
+/// Layouts and scenes can fetch only the entries that the OFFER list below names.
 struct RuleBook {
     RuleBook(Engine& engine, Outside& outside, Channels& channels)
         : engine(engine), outside(outside), channels(channels) {}
@@ -103,6 +105,8 @@ struct RuleBook {
     Preferences preferences{outside.dataFolder};
     ContentPacks contentPacks{scheduler, assets, http, outside.dataFolder, settings.contentAddress};
 
+    // clang-format off
+
     // Infrastructure.
     SceneState sceneState;
     OrvaneAppInteraction app{host, platform};
@@ -111,80 +115,62 @@ struct RuleBook {
     EventLogManager eventLog{app};
     FeishuManager feishu{http, platform, settings.webhookAddress};
     GlobalConfigDataManager config{assets, sceneState};
-    StorageDataSo storage{saveStore, sceneState, clock, config,
-                          [this](const std::string& message) { feishu.SendFeishuExceptionMessage(message); }};
+    StorageDataSo storage{
+        saveStore, sceneState, clock, config,
+        [this](const std::string& message) { feishu.SendFeishuExceptionMessage(message); }};
     GlobalDataManager globalData{
-        storage, sceneState, config, smallTownSo, app, channels.taskIncrSE, channels.passTaskIncrSE};
+        storage, sceneState, config, smallTownSo, app,
+        channels.taskIncrSE, channels.passTaskIncrSE};
     SceneLoader sceneLoader{engine, sceneState, globalData};
-    IntervalManager intervalManager{scheduler,
-                                    {storage, config, sceneState, clock, debugBuild, offlineSo, guideSo,
-                                     channels.intervalVoidSo, channels.intervalSo, channels.festivalOrderUpdatedSE}};
+    IntervalManager intervalManager{scheduler, {
+        storage, config, sceneState, clock, debugBuild, offlineSo, guideSo,
+        channels.intervalVoidSo, channels.intervalSo, channels.festivalOrderUpdatedSE}};
 
-    // Factory.
+    // Fields, stores and machines.
     FactoryPlan factoryPlan{assets};
     WorkerUpgrade::Services workerServices{
-        globalData, config, eventLog, channels.balanceUpdatedSE, channels.zoneWeedUpdatedSE, channels.taskIncrSE};
+        globalData, config, eventLog,
+        channels.balanceUpdatedSE, channels.zoneWeedUpdatedSE, channels.taskIncrSE};
     ZoneWeedPickerHireSo zoneWeedPickerHireSo{workerServices, channels.guideSE};
     ZoneWeedPlanterHireSo zoneWeedPlanterHireSo{workerServices, guideSo};
     ZoneWeedPickerToolSo zoneWeedPickerToolSo{workerServices};
     ZoneWeedPickerTrainSo zoneWeedPickerTrainSo{workerServices, zoneWeedPickerToolSo};
     ZoneWeedPlanterTrainSo zoneWeedPlanterTrainSo{workerServices};
-    ZoneWeedPickerSo zoneWeedPickerSo{storage, config, zoneWeedPickerTrainSo, channels.gameEffectManagerSE,
-                                      channels.balanceUpdatedSE};
-    ZoneWeedPlanterSo zoneWeedPlanterSo{storage, config, zoneWeedPlanterTrainSo, channels.gameEffectManagerSE,
-                                        channels.balanceUpdatedSE};
+    ZoneWeedPickerSo zoneWeedPickerSo{
+        storage, config, zoneWeedPickerTrainSo,
+        channels.gameEffectManagerSE, channels.balanceUpdatedSE};
+    ZoneWeedPlanterSo zoneWeedPlanterSo{
+        storage, config, zoneWeedPlanterTrainSo,
+        channels.gameEffectManagerSE, channels.balanceUpdatedSE};
     ZoneWeedAreaManagerSo zoneWeedAreaManagerSo{storage};
-    ZoneStoreManagerSo zoneStoreManagerSo{storage,
-                                          config,
-                                          eventLog,
-                                          channels.balanceUpdatedSE,
-                                          channels.zoneWeedAreaUnlockedSE,
-                                          channels.zoneWeedAreaPosChangeSE,
-                                          channels.taskIncrSE};
-    MachineLevelUpSo machineLevelUpSo{globalData,
-                                      config,
-                                      eventLog,
-                                      channels.balanceUpdatedSE,
-                                      channels.machineTypeLevelUpSE,
-                                      channels.machineTypeSpeedLevelUpSE,
-                                      channels.taskIncrSE};
-    MachineSo machineSo{globalData,
-                        config,
-                        texts,
-                        eventLog,
-                        app,
-                        machineLevelUpSo,
-                        guideSo,
-                        channels.balanceUpdatedSE,
-                        channels.machineTypeBuildSE,
-                        channels.taskIncrSE,
-                        channels.gameEffectManagerSE};
+    ZoneStoreManagerSo zoneStoreManagerSo{
+        storage, config, eventLog,
+        channels.balanceUpdatedSE, channels.zoneWeedAreaUnlockedSE, channels.zoneWeedAreaPosChangeSE,
+        channels.taskIncrSE};
+    MachineLevelUpSo machineLevelUpSo{
+        globalData, config, eventLog,
+        channels.balanceUpdatedSE, channels.machineTypeLevelUpSE, channels.machineTypeSpeedLevelUpSE,
+        channels.taskIncrSE};
+    MachineSo machineSo{
+        globalData, config, texts, eventLog, app, machineLevelUpSo, guideSo,
+        channels.balanceUpdatedSE, channels.machineTypeBuildSE, channels.taskIncrSE, channels.gameEffectManagerSE};
     IncomeSo incomeSo{globalData, machineLevelUpSo, zoneWeedPickerTrainSo, zoneWeedPlanterTrainSo};
     OfflineSo offlineSo{globalData, clock, incomeSo, channels.balanceUpdatedSE};
 
     // Vehicles, orders and guests.
     VehicleSo vehicleSo{
-        storage, config, sceneState, eventLog, channels.balanceUpdatedSE, channels.zoneVehicleUpdatedSE};
+        storage, config, sceneState, eventLog,
+        channels.balanceUpdatedSE, channels.zoneVehicleUpdatedSE};
     ZoneTransportSo zoneTransportSo{storage};
     ZoneVehicleManagerSo zoneVehicleManagerSo{engine};
     OrderGenerator orderGenerator{storage, config, globalData, sceneState, incomeSo, random};
     OrderStateSo orderStateSo{
-        storage,
-        globalData,
-        clock,
-        orderGenerator,
-        rewardSendSo,
-        guideSo,
-        {channels.normalOrderStateChangeSE, channels.bigOrderStateChangeSE, channels.orderRefuseSE, channels.taskIncrSE,
-         channels.passTaskIncrSE, channels.balanceUpdatedSE}};
-    NormalGuestSo normalGuestSo{storage,
-                                config,
-                                globalData,
-                                managerSo,
-                                incomeSo,
-                                random,
-                                channels.normalGuestStateChangeSE,
-                                channels.balanceUpdatedSE};
+        storage, globalData, clock, orderGenerator, rewardSendSo, guideSo,
+        {channels.normalOrderStateChangeSE, channels.bigOrderStateChangeSE, channels.orderRefuseSE,
+         channels.taskIncrSE, channels.passTaskIncrSE, channels.balanceUpdatedSE}};
+    NormalGuestSo normalGuestSo{
+        storage, config, globalData, managerSo, incomeSo, random,
+        channels.normalGuestStateChangeSE, channels.balanceUpdatedSE};
     ManagerFigures managerFigures{managerSo, channels.uiShowSE};
 
     // Interface.
@@ -195,70 +181,57 @@ struct RuleBook {
     InterstitialVideoManager interstitials{engine, storage, config, sceneState, remote, orvaneSystem};
     RewardVideoLogManager rewardVideoLog{storage, clock, eventLog};
     BoxRewardSo boxRewardSo{assets, globalData, incomeSo, managerSo, festivalSo, random, channels.balanceUpdatedSE};
-    RewardSendSo rewardSendSo{engine,
-                              globalData,
-                              config,
-                              incomeSo,
-                              boxRewardSo,
-                              pass,
-                              {channels.uiShowSE, channels.taskIncrSE, channels.balanceUpdatedSE,
-                               channels.buySmallTownPackageSE, channels.showCollectionEffectSE}};
-    ShopSo shopSo{engine,    globalData, config,   iapSo,      rewardSendSo,
-                  managerSo, pass,       eventLog, debugBuild, {channels.toastSE, channels.shopBuySuccessSE}};
+    RewardSendSo rewardSendSo{
+        engine, globalData, config, incomeSo, boxRewardSo, pass,
+        {channels.uiShowSE, channels.taskIncrSE, channels.balanceUpdatedSE, channels.buySmallTownPackageSE,
+         channels.showCollectionEffectSE}};
+    ShopSo shopSo{
+        engine, globalData, config, iapSo, rewardSendSo, managerSo, pass, eventLog, debugBuild,
+        {channels.toastSE, channels.shopBuySuccessSE}};
     Store& store = host.OpenStore(outside.dataFolder);
 
     // Progression.
     GuideSo guideSo{storage, sceneState, channels.guideSE, channels.guideFinishSE, channels.menuUpdatedSE};
-    ManagerSo managerSo{globalData,
-                        config,
-                        texts,
-                        eventLog,
-                        channels.taskIncrSE,
-                        channels.balanceUpdatedSE,
-                        channels.managerLevelUpSE,
-                        channels.zoneVehicleUpdatedSE};
+    ManagerSo managerSo{
+        globalData, config, texts, eventLog,
+        channels.taskIncrSE, channels.balanceUpdatedSE, channels.managerLevelUpSE, channels.zoneVehicleUpdatedSE};
     PassSystemManager pass{
-        engine, storage, config, rewardSendSo, eventLog, channels.passTaskIncrSE, channels.intervalVoidSo};
-    SmallTownGuideSo smallTownGuideSo{{engine, globalData, guideSo, smallTownSo, smallTownAdministratorSo, shopSo,
-                                       gameUIManagerSo, channels.uiShowSE, channels.cameraViewChangeSE}};
-    GuideChainSo guideChainSo{{engine, globalData, guideSo, smallTownGuideSo, managerSo, machineLevelUpSo, vehicleSo,
-                               zoneVehicleManagerSo, gameUIManagerSo, eventLog, channels.uiShowSE,
-                               channels.cameraViewChangeSE, channels.vehicleWakeUpSE, channels.openSmallTownSE,
-                               channels.balanceUpdatedSE, channels.menuUpdatedSE, channels.createGuideSE}};
+        engine, storage, config, rewardSendSo, eventLog,
+        channels.passTaskIncrSE, channels.intervalVoidSo};
+    SmallTownGuideSo smallTownGuideSo{{
+        engine, globalData, guideSo, smallTownSo, smallTownAdministratorSo, shopSo, gameUIManagerSo,
+        channels.uiShowSE, channels.cameraViewChangeSE}};
+    GuideChainSo guideChainSo{{
+        engine, globalData, guideSo, smallTownGuideSo, managerSo, machineLevelUpSo, vehicleSo, zoneVehicleManagerSo,
+        gameUIManagerSo, eventLog,
+        channels.uiShowSE, channels.cameraViewChangeSE, channels.vehicleWakeUpSE, channels.openSmallTownSE,
+        channels.balanceUpdatedSE, channels.menuUpdatedSE, channels.createGuideSE}};
     MoneyUpSo moneyUpSo{storage, clock, debugBuild};
     OfferSo offerSo{scheduler, clock, globalData, rewardSendSo, shopSo.productGranted, channels.balanceUpdatedSE};
     RebuildFactorySo rebuildFactorySo{globalData, config, channels.taskIncrSE, channels.rebuildFactorySE};
-    WeedResearchSo weedResearchSo{engine,
-                                  globalData,
-                                  config,
-                                  channels.toastSE,
-                                  channels.balanceUpdatedSE,
-                                  channels.weedResearchUpdatedSE,
-                                  channels.taskIncrSE};
+    WeedResearchSo weedResearchSo{
+        engine, globalData, config,
+        channels.toastSE, channels.balanceUpdatedSE, channels.weedResearchUpdatedSE, channels.taskIncrSE};
     TaskSystemSo taskSystemSo{globalData, config, rewardSendSo, eventLog, channels.taskSystemUpdatedSE};
     TaskSystemGlobal taskSystemGlobal{scheduler, taskSystemSo, channels.taskIncrSE};
 
-    // Side modes.
+    // The festival and the small town.
     FestivalSo festivalSo{
-        globalData, config, random, texts, eventLog, channels.festivalClipUpdateSE, channels.balanceUpdatedSE};
-    FestivalOrderSo festivalOrderSo{
-        scheduler,
-        {globalData, config, festivalSo, managerSo, incomeSo, rewardSendSo, eventLog, clock, random,
-         channels.taskIncrSE, channels.festivalOrderUpdatedSE, channels.balanceUpdatedSE}};
-    FestivalStageSo festivalStageSo{{globalData, festivalOrderSo, orderStateSo, guideSo, pass, eventLog, clock,
-                                     channels.taskIncrSE, channels.festivalStageUpdatedSE}};
-    SmallTownAdministratorSo smallTownAdministratorSo{globalData, config, eventLog, channels.balanceUpdatedSE,
-                                                      channels.administratorLevelUpSE};
+        globalData, config, random, texts, eventLog,
+        channels.festivalClipUpdateSE, channels.balanceUpdatedSE};
+    FestivalOrderSo festivalOrderSo{scheduler, {
+        globalData, config, festivalSo, managerSo, incomeSo, rewardSendSo, eventLog, clock, random,
+        channels.taskIncrSE, channels.festivalOrderUpdatedSE, channels.balanceUpdatedSE}};
+    FestivalStageSo festivalStageSo{{
+        globalData, festivalOrderSo, orderStateSo, guideSo, pass, eventLog, clock,
+        channels.taskIncrSE, channels.festivalStageUpdatedSE}};
+    SmallTownAdministratorSo smallTownAdministratorSo{
+        globalData, config, eventLog,
+        channels.balanceUpdatedSE, channels.administratorLevelUpSE};
     SmallTownExperienceUpSo smallTownExperienceUpSo{storage, clock, debugBuild};
     ZoneSmallTownAreaSo zoneSmallTownAreaSo{assets};
     SmallTownSo smallTownSo{
-        globalData,
-        config,
-        smallTownAdministratorSo,
-        festivalSo,
-        clock,
-        texts,
-        eventLog,
+        globalData, config, smallTownAdministratorSo, festivalSo, clock, texts, eventLog,
         {channels.balanceUpdatedSE, channels.smallTownBuildLevelUpSE, channels.showSmallTownCollectEffectSE}};
 
     // Daru Direv.
@@ -269,6 +242,8 @@ struct RuleBook {
     // Services.
     OrvaneApi orvaneApi{scheduler, http, preferences, clock, platform, orvaneSystem, settings.backend, debugBuild.isOn};
     UserManager userManager{scheduler, preferences, orvaneApi, app};
+
+    // clang-format on
 };
 
 std::shared_ptr<RuleBook> MakeRuleBook(Engine& engine, Outside& outside, Channels& channels) {
@@ -283,7 +258,7 @@ T& Rules::Get() const {
     return EntryOf<T>(book);
 }
 
-// Lets `rules.Get<T>()` answer the entry whose type is T.
+/// Lets `rules.Get<T>()` answer the entry whose type is T.
 #define OFFER(entry)                                                              \
     template <>                                                                   \
     std::remove_reference_t<decltype(RuleBook::entry)>& EntryOf(RuleBook& book) { \
@@ -317,7 +292,7 @@ OFFER(globalData);
 OFFER(sceneLoader);
 OFFER(intervalManager);
 
-// Factory.
+// Fields, stores and machines.
 OFFER(factoryPlan);
 OFFER(zoneWeedPickerHireSo);
 OFFER(zoneWeedPlanterHireSo);
@@ -366,7 +341,7 @@ OFFER(weedResearchSo);
 OFFER(taskSystemSo);
 OFFER(taskSystemGlobal);
 
-// Side modes.
+// The festival and the small town.
 OFFER(festivalSo);
 OFFER(festivalOrderSo);
 OFFER(festivalStageSo);
@@ -375,10 +350,12 @@ OFFER(smallTownExperienceUpSo);
 OFFER(zoneSmallTownAreaSo);
 OFFER(smallTownSo);
 
-// Services.
+// Daru Direv.
 OFFER(westWorldStart);
 OFFER(westWorldCycle);
 OFFER(westWorldMilestoneSo);
+
+// Services.
 OFFER(orvaneApi);
 OFFER(userManager);
 

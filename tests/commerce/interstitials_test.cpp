@@ -1,5 +1,5 @@
 #include "commerce/adverts/interstitial_video_manager.h"
-#include "commerce/shopper_fixture.h"
+#include "support/shopper_fixture.h"
 
 namespace merrodale {
 namespace {

@@ -1,9 +1,9 @@
 #include "commerce/purchases/iap_so.h"
 #include "commerce/shop/shop_data.h"
 #include "commerce/shop/shop_so.h"
-#include "commerce/shopper_fixture.h"
 #include "infrastructure/save/game_data.h"
 #include "modes/small_town/small_town_data.h"
+#include "support/shopper_fixture.h"
 
 namespace merrodale {
 namespace {

@@ -4,13 +4,13 @@
 #include "commerce/rewards/box_reward_so.h"
 #include "commerce/rewards/reward_data_so.h"
 #include "commerce/rewards/reward_send_so.h"
-#include "commerce/shopper_fixture.h"
 #include "factory/income/income_so.h"
 #include "infrastructure/common_type/product_ids.h"
 #include "infrastructure/save/game_data.h"
 #include "modes/festival/festival_data.h"
 #include "modes/small_town/small_town_data.h"
 #include "progression/managers/manager_so.h"
+#include "support/shopper_fixture.h"
 
 namespace merrodale {
 namespace {

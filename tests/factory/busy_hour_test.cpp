@@ -118,7 +118,7 @@ protected:
 };
 
 TEST_F(BusyHour, AFullFactorySellsAllThreeProductsAndNothingSticksOrDrivesThroughAnything) {
-    StartFrom(build_info::ProjectRoot() / "tests/saves/full-factory.json");
+    StartFrom(TestSave("full-factory"));
     Storage().FestivalData->FestivalStageStateObject->stage = FESTIVAL_STAGE::STAGE_DONE;
     Store(kWorkshop).ResetMaxCapacity(80);
     InScene<OrderManager>().AddBusNormalGuest(20);

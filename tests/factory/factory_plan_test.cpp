@@ -1,16 +1,16 @@
 #include "factory/plan/factory_plan.h"
 
 #include "engine/navigation/nav_surface.h"
-#include "factory/factory_fixture.h"
 #include "factory/plan/plan_navigation.h"
 #include "factory/stores/zone_store_manager.h"
 #include "factory/vehicles/vehicle_tables.h"
+#include "support/game_fixture.h"
 
 namespace merrodale {
 namespace {
 
 /// A test for each layout, by the factory level that has it.
-class FloorPlanOfLevel : public FactoryFixture, public testing::WithParamInterface<int> {
+class FloorPlanOfLevel : public GameFixture, public testing::WithParamInterface<int> {
 protected:
     void SetUp() override { Start(R"({"GAME_DATA": {"RebuildLevel": )" + std::to_string(GetParam()) + "}}"); }
 

@@ -1,5 +1,4 @@
 #include "engine/content/text_table.h"
-#include "factory/factory_fixture.h"
 #include "factory/fields/zone_weed_area_manager_so.h"
 #include "factory/fields/zone_weed_picker_hire_so.h"
 #include "factory/fields/zone_weed_picker_tool_so.h"
@@ -17,6 +16,7 @@
 #include "infrastructure/scene_state.h"
 #include "progression/boosts/money_up_data.h"
 #include "progression/boosts/speed_up_data.h"
+#include "support/game_fixture.h"
 
 namespace merrodale {
 namespace {
@@ -25,7 +25,7 @@ using enum MACHINE_TYPE;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-class IncomeRules : public FactoryFixture {
+class IncomeRules : public GameFixture {
 protected:
     MachineLevelUpSo& Upgrades() { return Rule<MachineLevelUpSo>(); }
     MachineStateObject& Machine(MACHINE_TYPE type) { return Storage().MachineData->At(type); }

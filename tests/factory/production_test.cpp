@@ -1,6 +1,5 @@
 #include "engine/render/model.h"
 #include "engine/render/model_instances.h"
-#include "factory/factory_fixture.h"
 #include "factory/fields/zone_weed_area_manager.h"
 #include "factory/fields/zone_weed_manager.h"
 #include "factory/fields/zone_weed_picker_manager.h"
@@ -11,6 +10,7 @@
 #include "infrastructure/save/game_data.h"
 #include "progression/boosts/speed_up_data.h"
 #include "progression/research/weed_research_data.h"
+#include "support/game_fixture.h"
 
 namespace merrodale {
 namespace {
@@ -21,7 +21,7 @@ using enum ZONE_WEED_STATE;
 using testing::Contains;
 
 /// The factory with its vehicles taken away, so that goods stay where a test puts them.
-class Production : public FactoryFixture {
+class Production : public GameFixture {
 protected:
     void StartWithoutVehicles(std::string_view save = "{}") {
         Start(save);

@@ -1,7 +1,6 @@
 #include <map>
 
 #include "engine/scene/scene_manager.h"
-#include "factory/factory_fixture.h"
 #include "factory/fields/zone_weed_area_manager.h"
 #include "factory/fields/zone_weed_picker_manager.h"
 #include "factory/fields/zone_weed_planter_manager.h"
@@ -13,6 +12,7 @@
 #include "factory/plan/plan_navigation.h"
 #include "factory/stores/store_tables.h"
 #include "factory/vehicles/zone_vehicle.h"
+#include "support/game_fixture.h"
 
 namespace merrodale {
 namespace {
@@ -47,7 +47,7 @@ private:
     std::map<const Component*, Sighting> sightings;
 };
 
-class RunningFactory : public FactoryFixture {
+class RunningFactory : public GameFixture {
 protected:
     /// Also shuts out the pages, since some orders pay a box that would wait to be opened.
     void WatchTheShop() {
@@ -88,7 +88,7 @@ TEST_F(RunningFactory, AHarvestTravelsUnaidedFromAnEmptyFactoryToAGuestAndATruck
 }
 
 TEST_F(RunningFactory, AFullFactoryRunsForAnHourWithNothingStuckOrInAWall) {
-    StartFrom("tests/saves/full-factory.json");
+    StartFrom(TestSave("full-factory"));
     WatchTheShop();
     const auto obstacles = WalkableGround(Rule<FactoryPlan>(), ZONE_LAYER_TYPE::HIGH).obstacles;
     const auto vehicles = Scene().GetAllInChildren<ZoneVehicle>();

@@ -118,7 +118,7 @@ TEST_F(ShopFloor, TheBusLetsEveryoneOffAndLeavesAndTheyAllBuy) {
 }
 
 TEST_F(ShopFloor, ARebuildInTheMiddleOfTradeLeavesAnEmptyShop) {
-    StartFrom(build_info::ProjectRoot() / "tests/saves/full-factory.json");
+    StartFrom(TestSave("full-factory"));
     InScene<OrderManager>().AddBusNormalGuest(18);
     AcceptBags(30);
     Wait(25);

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "engine/content/asset_library.h"
-#include "engine/core/build_info.h"
-#include "factory/factory_fixture.h"
+#include <fmt/format.h>
+
 #include "factory/machines/machine_data.h"
 #include "factory/orders/order_data.h"
 #include "factory/orders/order_state_so.h"
@@ -10,11 +9,12 @@
 #include "factory/vehicles/zone_vehicle_manager.h"
 #include "progression/managers/manager_data.h"
 #include "progression/tutorial/guide_data.h"
+#include "support/game_fixture.h"
 
 namespace merrodale {
 
 /// A factory in which nothing moves until the test stocks a store: no workers, no walk-in guests and no tutorial.
-class TrafficFixture : public FactoryFixture {
+class TrafficFixture : public GameFixture {
 protected:
     static constexpr char kBagsOnly[] = R"("MACHINE_DATA": {"MachineStates": {"2": {"IsBuilt": true}}})";
     static constexpr char kAllLines[] =
@@ -22,22 +22,7 @@ protected:
 
     /// Each of `records` is one member of the save file.
     void StartWith(std::initializer_list<std::string_view> records = {}) {
-        const Json played = AssetLibrary(build_info::ProjectRoot()).ReadJson("tests/saves/full-factory.json");
-        std::string save = R"({"GUIDE_DATA": )" + played.Find("GUIDE_DATA")->Dump();
-        for (const std::string_view record : records)
-            save += ", " + std::string(record);
-        Start(save + "}");
-        Storage().GuideData->CanGuideOrder0 = false;
-    }
-
-    /// Steps until `holds`, and gives the seconds that it took.
-    double WaitUntil(const std::function<bool()>& holds, double limit = 120) {
-        const double start = GetEngine().Time();
-        while (!holds()) {
-            if (GetEngine().Time() - start > limit) throw std::runtime_error("waited in vain");
-            driver->session.Step();
-        }
-        return GetEngine().Time() - start;
+        GameFixture::StartWith(fmt::format("{}", fmt::join(records, ", ")));
     }
 
     OrderData& Orders() { return *Storage().OrderData; }

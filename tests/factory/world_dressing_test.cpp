@@ -6,6 +6,7 @@
 #include "factory/plan/factory_plan.h"
 #include "playtest/driver.h"
 #include "support/engine_fixture.h"
+#include "support/test_save.h"
 
 namespace merrodale {
 namespace {
@@ -38,7 +39,7 @@ TEST_F(WorldDressingTest, NoWorldShowsItsEdgeFromAnyCornerThatTheCameraCanReach)
 }
 
 TEST(FactoryViewTest, AFullFactoryAtWorkKeepsWithinItsTriangleBudget) {
-    playtest::Driver driver({.save = build_info::ProjectRoot() / "tests/saves/full-factory.json"});
+    playtest::Driver driver({.save = TestSave("full-factory")});
     driver.Run("wait 90");
     Renderer& renderer = driver.session.GetEngine().Service<Renderer>();
     renderer.Capture();

@@ -3,19 +3,19 @@
 #include "engine/world/box_collider.h"
 #include "engine/world/touch_camera.h"
 #include "factory/cameras/global_camera.h"
-#include "factory/factory_fixture.h"
 #include "factory/machines/machine_level_up_so.h"
 #include "factory/machines/machine_so.h"
 #include "factory/plan/factory_plan.h"
 #include "factory/props/doors.h"
 #include "progression/tutorial/guide_so.h"
+#include "support/game_fixture.h"
 
 namespace merrodale {
 namespace {
 
-class WorldView : public FactoryFixture {
+class WorldView : public GameFixture {
 protected:
-    void SetUp() override { StartFrom("tests/saves/full-factory.json"); }
+    void SetUp() override { StartFrom(TestSave("full-factory")); }
 
     Camera& MainCamera() { return *InScene<GlobalCamera>().MainCamera; }
 

@@ -1,7 +1,7 @@
-#include "commerce/shopper_fixture.h"
 #include "infrastructure/config/global_config_data_manager.h"
 #include "modes/small_town/small_town_data.h"
 #include "progression/managers/manager_data_so.h"
+#include "support/shopper_fixture.h"
 
 namespace merrodale {
 namespace {

@@ -2,9 +2,9 @@
 #include "progression/missions/task_system_so.h"
 #include "progression/pass/pass_data.h"
 #include "progression/pass/pass_system_manager.h"
-#include "progression/progression_fixture.h"
 #include "progression/tutorial/guide_data.h"
 #include "progression/tutorial/guide_so.h"
+#include "support/game_fixture.h"
 
 namespace merrodale {
 
@@ -12,8 +12,8 @@ namespace {
 
 using testing::ElementsAre;
 
-using MissionRulesTest = ProgressionFixture;
-using TutorialFlagsTest = ProgressionFixture;
+using MissionRulesTest = GameFixture;
+using TutorialFlagsTest = GameFixture;
 
 TEST_F(MissionRulesTest, SomeCountOnlyOnShowAndEachPaysOnce) {
     StartWith();
@@ -93,7 +93,7 @@ TEST(PassSeasonTest, AClockBeforeTheFirstDayOpensOneSeasonAndNotOneEverySecond) 
     EXPECT_EQ(pass.TaskEndTime, LocalTime(2026, 2, 21));
 }
 
-class PassRulesTest : public ProgressionFixture {
+class PassRulesTest : public GameFixture {
 protected:
     PassSystemManager& Pass() { return Rule<PassSystemManager>(); }
     int& Seeds() { return Storage().PassData->AllWeedSeedCount; }

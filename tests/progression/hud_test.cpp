@@ -2,13 +2,13 @@
 #include "factory/machines/machine_data.h"
 #include "progression/hud/menu.h"
 #include "progression/managers/manager_data.h"
-#include "progression/progression_fixture.h"
+#include "support/game_fixture.h"
 
 namespace merrodale {
 
 namespace {
 
-using HudTest = ProgressionFixture;
+using HudTest = GameFixture;
 
 TEST_F(HudTest, EntriesAppearAndDotsLightWithoutThePageBeingReopened) {
     StartWith(R"("COIN_BALANCE": {"Amount": 159})");

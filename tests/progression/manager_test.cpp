@@ -1,7 +1,7 @@
 #include "progression/managers/manager_data.h"
 #include "progression/managers/manager_effect_text.h"
 #include "progression/managers/manager_so.h"
-#include "progression/progression_fixture.h"
+#include "support/game_fixture.h"
 
 namespace merrodale {
 
@@ -10,7 +10,7 @@ namespace {
 using enum MANAGER_TYPE;
 using testing::ElementsAre;
 
-class ManagerTest : public ProgressionFixture {
+class ManagerTest : public GameFixture {
 protected:
     ManagerSo& Managers() { return Rule<ManagerSo>(); }
     void Give(MANAGER_TYPE type, int level, int cards) { Managers().State(type) = {cards, level}; }

@@ -1,25 +1,24 @@
 #include <gmock/gmock.h>
 
 #include "engine/widgets/button.h"
-#include "factory/factory_fixture.h"
 #include "progression/boosts/money_up_data.h"
 #include "progression/boosts/money_up_so.h"
 #include "progression/managers/manager_data.h"
 #include "progression/offers/offer_pages.h"
 #include "progression/offers/vip_investor_data.h"
+#include "support/game_fixture.h"
 
 namespace merrodale {
 namespace {
 
 // Every offer is on show at the start of this save.
-class OffersTest : public FactoryFixture {
+class OffersTest : public GameFixture {
 protected:
-    void SetUp() override { StartFrom("tests/saves/offers.json"); }
+    void SetUp() override { StartFrom(TestSave("offers")); }
 
     bool Lists(const std::string& entry) { return GetEngine().Root().Require("Menu/" + entry).IsActiveInHierarchy(); }
     /// Moves the clock on, and lets one tick see it.
     void Skip(int seconds) { Run(Format("skip {0} \n wait 1", seconds - 1)); }
-    double& Diamonds() { return Storage().DiamondBalance->Amount; }
     VipInvestorData& Investor() { return *Storage().VipInvestorData; }
 };
 

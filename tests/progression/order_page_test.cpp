@@ -1,7 +1,7 @@
 #include "factory/orders/order_data.h"
 #include "factory/orders/order_state_so.h"
 #include "factory/vehicles/zone_vehicle_manager_so.h"
-#include "progression/progression_fixture.h"
+#include "support/game_fixture.h"
 
 namespace merrodale {
 
@@ -9,7 +9,7 @@ namespace {
 
 using enum ORDER_STATE;
 
-class OrderPageTest : public ProgressionFixture {
+class OrderPageTest : public GameFixture {
 protected:
     /// With three offers: a plain one, a VIP's box, and one that pays festival cake.
     void StartAt(ORDER_STATE state) {

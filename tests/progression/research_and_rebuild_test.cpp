@@ -1,8 +1,8 @@
-#include "progression/progression_fixture.h"
 #include "progression/rebuild/rebuild_factory_data.h"
 #include "progression/rebuild/rebuild_factory_so.h"
 #include "progression/research/weed_research_data.h"
 #include "progression/research/weed_research_so.h"
+#include "support/game_fixture.h"
 
 namespace merrodale {
 
@@ -11,8 +11,8 @@ namespace {
 using enum WEED_LEVEL_TYPE;
 using testing::ElementsAre;
 
-using ResearchTest = ProgressionFixture;
-using RebuildTest = ProgressionFixture;
+using ResearchTest = GameFixture;
+using RebuildTest = GameFixture;
 
 TEST_F(ResearchTest, OnlyTheNextOpenStrainStartsAndOnlyWhenBothPricesArePaid) {
     StartWith(R"("GAME_DATA": {"RebuildLevel": 3}, "WEED_RESEARCH_DATA": {"CurrentLevel": 2})");

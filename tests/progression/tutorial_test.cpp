@@ -5,7 +5,6 @@
 
 #include "engine/widgets/layout.h"
 #include "engine/widgets/screen.h"
-#include "factory/factory_fixture.h"
 #include "factory/vehicles/vehicle_data.h"
 #include "infrastructure/save/training.h"
 #include "modes/festival/festival_data.h"
@@ -14,6 +13,7 @@
 #include "progression/tutorial/guide_data.h"
 #include "progression/tutorial/guide_pointer.h"
 #include "progression/tutorial/guide_so.h"
+#include "support/game_fixture.h"
 #include "ui/pages/game_ui_manager_so.h"
 
 namespace merrodale {
@@ -21,16 +21,8 @@ namespace {
 
 using enum GUIDE_STEP;
 
-class TutorialTest : public FactoryFixture {
+class TutorialTest : public GameFixture {
 protected:
-    void Launch(const std::filesystem::path& save, glm::ivec2 size = {540, 960}) {
-        playtest::Options options;
-        options.save = save;
-        options.size = size;
-        driver.emplace(options);
-        Run("until started");
-    }
-
     GuideStep* Shown() { return GetEngine().FindLive<Guide>()->ShownStep(); }
     GuideData& Record() { return *Storage().GuideData; }
 
@@ -75,7 +67,7 @@ protected:
 
 TEST_F(TutorialTest, ARestartAtAnyStepLeavesAGameThatGoesOn) {
     std::map<GUIDE_STEP, std::filesystem::path> saves;
-    Launch({});
+    Launch();
     std::ifstream script("tests/scenarios/tutorial.play");
     for (std::string line; std::getline(script, line);) {
         Run(line);
@@ -88,7 +80,7 @@ TEST_F(TutorialTest, ARestartAtAnyStepLeavesAGameThatGoesOn) {
 
     for (const auto& [step, save] : saves) {
         SCOPED_TRACE(EnumName(step));
-        Launch(save);
+        Launch({.save = save});
         FollowToTheMenu();
         EXPECT_EQ(Storage().Training->CollectionHireCount, 3);
 
@@ -150,7 +142,7 @@ TEST_F(TutorialTest, ARestartInALaterChainReplaysNothingAndHoldsNothingBack) {
 }
 
 TEST_F(TutorialTest, AStepThatTheGameCannotFinishCanBeSkipped) {
-    Launch({});
+    Launch();
     while (Shown()->Step != STEP_PLANTATION_1)
         FollowHand();
     Coins() = 0;
@@ -161,7 +153,7 @@ TEST_F(TutorialTest, AStepThatTheGameCannotFinishCanBeSkipped) {
 }
 
 TEST_F(TutorialTest, ChainsThatTeachWhatThePlayerHasDoneArePassedOver) {
-    StartFrom("tests/saves/second-factory.json");
+    StartFrom(TestSave("second-factory"));
     for (const GUIDE_STEP step : {STEP_PLANTER_0, STEP_MACHINE_BUILD_0, STEP_REBUILD_0}) {
         Record().GuideSteps.Set(step, false);
         Unlock({&GuideData::CanGuideRebuild0});
@@ -171,7 +163,7 @@ TEST_F(TutorialTest, ChainsThatTeachWhatThePlayerHasDoneArePassedOver) {
 }
 
 TEST_F(TutorialTest, AStepWaitsUntilTheOfflineEarningsAreCollected) {
-    StartFrom("tests/saves/second-factory.json");
+    StartFrom(TestSave("second-factory"));
     Wait(2);
     Record().GuideSteps.Set(STEP_ORDER_2, false);
     Run("restart 1000 \n until page Offline");
@@ -184,7 +176,7 @@ class TutorialAtSize : public TutorialTest, public testing::WithParamInterface<s
 TEST_P(TutorialAtSize, EveryStepFindsItsTargetAndIsAnsweredByATapOnIt) {
     using Data = GuideData;
     const glm::ivec2 size{GetParam().first, GetParam().second};
-    Launch({}, size);
+    Launch({.size = size});
     FollowToTheMenu();
     Unlock(
         {&Data::CanGuideMachine0, &Data::CanGuideMachineClip, &Data::CanGuidePlanter, &Data::CanGuideMachineBagging});
@@ -194,7 +186,7 @@ TEST_P(TutorialAtSize, EveryStepFindsItsTargetAndIsAnsweredByATapOnIt) {
     FollowToTheMenu();
 
     // The rest belongs to a later factory.
-    Launch("tests/saves/offers.json", size);
+    Launch({.save = TestSave("offers"), .size = size});
     for (const GUIDE_STEP step : EnumValues<GUIDE_STEP>())
         Record().GuideSteps.Set(step, seen.contains(step));
     Unlock({&Data::CanGuideFestival0});

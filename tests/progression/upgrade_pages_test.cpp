@@ -3,9 +3,9 @@
 #include "engine/widgets/text.h"
 #include "factory/machines/machine_data.h"
 #include "progression/managers/manager_data.h"
-#include "progression/progression_fixture.h"
 #include "progression/tutorial/guide_data.h"
 #include "progression/upgrades/machine_level_up.h"
+#include "support/game_fixture.h"
 
 namespace merrodale {
 
@@ -13,7 +13,7 @@ namespace {
 
 using enum MACHINE_TYPE;
 
-class UpgradePagesTest : public ProgressionFixture {
+class UpgradePagesTest : public GameFixture {
 protected:
     MachineStateObject& State(MACHINE_TYPE type) { return Storage().MachineData->At(type); }
     MachineLevelUp& Sheet() { return *GetEngine().FindLive<MachineLevelUp>(); }

@@ -107,5 +107,16 @@ INSTANTIATE_TEST_SUITE_P(
                      testing::Values(std::pair(540, 960), std::pair(480, 1040), std::pair(768, 1024))),
     [](const auto& info) { return EnumName(std::get<0>(info.param)) + std::to_string(std::get<1>(info.param).first); });
 
+TEST(PageCatalog, HasALayoutForEveryPage) {
+    using enum UI_TYPE;
+    // The notice is a layer of the canvas, and nothing opens the other three.
+    constexpr std::array kNotPages{Notice, ShopVip, ShopManager, ShopMarketingSpecialist};
+    playtest::Driver driver;
+    for (const UI_TYPE page : EnumValues<UI_TYPE>()) {
+        const bool isPage = std::ranges::count(kNotPages, page) == 0;
+        EXPECT_EQ(driver.session.GetEngine().Scenes().IsRegistered(EnumName(page)), isPage) << EnumName(page);
+    }
+}
+
 }  // namespace
 }  // namespace merrodale

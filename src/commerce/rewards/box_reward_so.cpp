@@ -131,8 +131,9 @@ ManagerCards BoxRewardSo::SendManagerCards(MANAGER_TYPE type, int count) {
 }
 
 double BoxRewardSo::Compensation(const ManagerCards& cards) {
-    return cards.count * CommonType::MANAGER_TAG_PER_SUMMON_CARD_COST(CommonType::MANAGER_TAG_MAP(cards.type)) *
-           kCompensationPercent / 100;
+    const double worth = static_cast<double>(cards.count) *
+                         CommonType::MANAGER_TAG_PER_SUMMON_CARD_COST(CommonType::MANAGER_TAG_MAP(cards.type));
+    return worth * kCompensationPercent / 100;
 }
 
 PlainReward BoxRewardSo::CreateAndSendReward(int coinTimeSeconds, int minHireCard, int maxHireCard,

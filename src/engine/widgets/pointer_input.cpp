@@ -1,7 +1,6 @@
 #include "engine/widgets/pointer_input.h"
 
 #include <cmath>
-#include <ranges>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -46,7 +45,9 @@ PointerEvent InPhase(PointerEvent event, Phase phase) {
 }  // namespace
 
 PointerHandler* HitTest(const Layout& layout, Vec2 screenPoint) {
-    for (const PlacedWidget& placed : layout.Widgets() | std::views::reverse) {
+    const auto& widgets = layout.Widgets();
+    for (auto topmost = widgets.rbegin(); topmost != widgets.rend(); ++topmost) {
+        const PlacedWidget& placed = *topmost;
         PointerHandler* handler = placed.Contains(screenPoint, kLeastTarget) ? HandlerOn(*placed.node) : nullptr;
         if (!handler || !handler->Catches(layout, screenPoint)) continue;
         if (handler->IsTappable() || placed.Contains(screenPoint)) return handler;

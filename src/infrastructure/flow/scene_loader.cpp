@@ -1,7 +1,5 @@
 #include "infrastructure/flow/scene_loader.h"
 
-#include <ranges>
-
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_manager.h"
 #include "infrastructure/common_type/scene_names.h"
@@ -58,7 +56,8 @@ Task<> SceneLoader::UnloadPreGameScenes(bool unloadGameScene) {
     engine.Scenes().SetActiveScene(SCENE_NAME_PERSISTENCE);
     sceneState.isUnLoadScene = true;
     std::vector<AnyTask> unloads;
-    for (const Handle<Node>& scene : std::views::reverse(sceneLoadedHandles)) {
+    for (auto newest = sceneLoadedHandles.rbegin(); newest != sceneLoadedHandles.rend(); ++newest) {
+        const Handle<Node>& scene = *newest;
         if (scene && (unloadGameScene || scene->Name() != SCENE_NAME_GAME)) {
             unloads.push_back(engine.Scenes().UnloadScene(scene->Name()));
         }

@@ -1,7 +1,7 @@
 #include "modes/west_world/west_world_milestone_data_so.h"
 
 #include <algorithm>
-#include <ranges>
+#include <span>
 #include <stdexcept>
 
 #include "commerce/rewards/reward_data_so.h"
@@ -54,7 +54,7 @@ float WestWorldMilestoneDataSo::GetCurrentProgress() const {
 
 std::vector<std::string> WestWorldMilestoneDataSo::GetReachedRewardIds() const {
     std::vector<std::string> ids;
-    for (const auto& milestone : WestWorldMilestoneDataList | std::views::take(GetCurrentFinishMilestoneCount())) {
+    for (const auto& milestone : std::span(WestWorldMilestoneDataList).first(GetCurrentFinishMilestoneCount())) {
         ids.push_back(milestone.RewardId);
     }
     return ids;

@@ -22,6 +22,7 @@
 #include "progression/tutorial/guide_data.h"
 #include "scenes/game.h"
 #include "support/engine_fixture.h"
+#include "support/test_save.h"
 
 namespace merrodale {
 namespace {
@@ -84,7 +85,7 @@ TEST_F(SaveHubTest, AFirstSaveHolds41KeysWithTheStartingBalances) {
 }
 
 TEST_F(SaveHubTest, EveryRecordOfAPlayedGameSurvivesASaveAndALoad) {
-    playtest::Driver driver({.save = build_info::ProjectRoot() / "tests/saves/full-factory.json"});
+    playtest::Driver driver({.save = TestSave("full-factory")});
     driver.Run("until started \n wait 45");
     auto& played = driver.session.GetGame().GetRules().Get<StorageDataSo>();
     const FestivalOrderObject terms(config.GetFestivalDataSo().FestivalDataObjects[2]);

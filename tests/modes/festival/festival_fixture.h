@@ -6,12 +6,12 @@
 #include "modes/festival/festival_so.h"
 #include "progression/managers/manager_data.h"
 #include "progression/managers/manager_so.h"
-#include "progression/progression_fixture.h"
+#include "support/game_fixture.h"
 
 namespace merrodale {
 
 /// A game after its first rebuild, whose factory makes nothing, so that the stock is only what the test gives.
-class FestivalFixture : public ProgressionFixture {
+class FestivalFixture : public GameFixture {
 protected:
     using Order = FestivalOrderSo::Order;
 

@@ -115,8 +115,7 @@ TEST_F(FestivalSite, APieceWhosePackIsAbsentIsLeftOutUntilItArrives) {
     const fs::path aside = folder.Path() / "piece_2.json";
     fs::copy(build_info::ProjectRoot() / "assets", assets, fs::copy_options::recursive);
     fs::rename(piece, aside);
-    driver.emplace(
-        playtest::Options{.save = build_info::ProjectRoot() / "tests/saves/first-rebuild.json", .assets = assets});
+    driver.emplace(playtest::Options{.save = TestSave("first-rebuild"), .assets = assets});
     Run("until page Menu");
     Data().FestivalStageStateObject->stage = STAGE_DONE;
 

@@ -11,7 +11,7 @@
 #include "modes/west_world/west_world_start.h"
 #include "progression/managers/manager_data.h"
 #include "progression/managers/manager_so.h"
-#include "progression/progression_fixture.h"
+#include "support/game_fixture.h"
 
 namespace merrodale {
 namespace {
@@ -39,7 +39,7 @@ private:
     std::optional<std::string> before;
 };
 
-class WestWorldTest : public ProgressionFixture {
+class WestWorldTest : public GameFixture {
 protected:
     /// With the map unlocked, and a visit of that round scored.
     void StartAfterVisit(int round, double maxDollar, const std::string& more = {}) {

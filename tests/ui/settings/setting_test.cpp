@@ -2,15 +2,15 @@
 
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
-#include "engine/core/build_info.h"
 #include "engine/scene/engine.h"
 #include "playtest/driver.h"
+#include "support/test_save.h"
 
 namespace merrodale {
 namespace {
 
 TEST(SettingTest, TheSoundSwitchesActAtOnceAndAgainAtTheNextStart) {
-    playtest::Driver driver({.save = build_info::ProjectRoot() / "tests/saves/full-factory.json"});
+    playtest::Driver driver({.save = TestSave("full-factory")});
     const auto musicPlays = [&] {
         return driver.session.GetEngine().Root().Require("Music").Get<AudioSource>()->IsPlaying();
     };

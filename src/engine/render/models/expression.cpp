@@ -18,8 +18,10 @@ ModelValue Truth(bool holds) {
 }
 
 Expression Call(std::string_view name, std::vector<Expression> arguments) {
-    return [function = FindModelFunction(name, arguments.size()), list = ListExpression(std::move(arguments))](
-               ModelScope& scope) { return function(list(scope).Items(), scope); };
+    const auto function = FindModelFunction(name, arguments.size());
+    return [function, list = ListExpression(std::move(arguments))](ModelScope& scope) {
+        return function(list(scope).Items(), scope);
+    };
 }
 
 Expression Binary(std::string_view symbol, Expression left, Expression right) {

@@ -80,8 +80,9 @@ Copies Scatter(EntryReader& reader) {
     Copies copies;
     for (int cell = 0; cell < Count(cells.x * cells.y); ++cell) {
         const int columns = Count(cells.x);
+        const int row = cell / columns;
         const float x = from.x + span.x * (static_cast<float>(cell % columns) + jitter()) / cells.x;
-        const float z = from.y + span.y * (static_cast<float>(cell / columns) + jitter()) / cells.y;
+        const float z = from.y + span.y * (static_cast<float>(row) + jitter()) / cells.y;
         copies.push_back({glm::translate(kIdentity, {x, 0, z}), {{"x", x}, {"z", z}}});
     }
     return copies;

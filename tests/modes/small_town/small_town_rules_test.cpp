@@ -1,8 +1,8 @@
-#include "commerce/shopper_fixture.h"
 #include "modes/small_town/small_town_administrator_so.h"
 #include "modes/small_town/small_town_data.h"
 #include "modes/small_town/small_town_so.h"
 #include "progression/boosts/money_up_data.h"
+#include "support/shopper_fixture.h"
 
 namespace merrodale {
 namespace {

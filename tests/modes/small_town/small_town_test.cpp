@@ -2,11 +2,11 @@
 #include "engine/render/camera.h"
 #include "engine/render/model.h"
 #include "factory/cameras/global_camera.h"
-#include "factory/factory_fixture.h"
 #include "modes/small_town/small_town_build_manager.h"
 #include "modes/small_town/small_town_data.h"
 #include "modes/small_town/small_town_so.h"
 #include "progression/boosts/money_up_data.h"
+#include "support/game_fixture.h"
 #include "ui/pages/game_ui_manager_so.h"
 #include "ui/pages/page_stack.h"
 
@@ -22,11 +22,11 @@ int CountNodes(const Node& node) {
     return count;
 }
 
-class SmallTownTest : public FactoryFixture {
+class SmallTownTest : public GameFixture {
 protected:
     /// Seven buildings. The first and the third collect by themselves.
     void StartInBusyTown() {
-        StartFrom(build_info::ProjectRoot() / "tests/saves/busy-town.json");
+        StartFrom(TestSave("busy-town"));
         Enter();
     }
     void Enter() { Run("tap Town \n until page SmallTownMenu"); }
@@ -50,8 +50,7 @@ protected:
 };
 
 TEST_F(SmallTownTest, TheTutorialLeadsThroughAFirstVisitAndTheFactoryFeelsTheBonus) {
-    driver.emplace(playtest::Options{
-        .dataFolder = {}, .save = build_info::ProjectRoot() / "tests/saves/first-town-visit.json", .assets = {}});
+    driver.emplace(playtest::Options{.save = TestSave("first-town-visit")});
     Run(R"(until page Menu
            tap CLIP_1
            until page MachineLevelUp
@@ -151,7 +150,7 @@ TEST_F(SmallTownTest, TwentyVisitsAtOddMomentsLeaveNothingBehindAndTheFactoryRun
 }
 
 TEST_F(SmallTownTest, LeavingInMidLoadCancelsTheRest) {
-    StartFrom(build_info::ProjectRoot() / "tests/saves/busy-town.json");
+    StartFrom(TestSave("busy-town"));
     auto& manager = InScene<SmallTownBuildManager>();
     manager.EnterSmallTown();
     Wait(3 / 60.0);
@@ -248,7 +247,7 @@ TEST_F(SmallTownTest, TheBoostDoublesTheTownAloneAndItsThirdAdvertEarnsABox) {
 }
 
 TEST_F(SmallTownTest, ThePackageRaisesItsSiteInTheMiddleOfAVisit) {
-    StartFrom(build_info::ProjectRoot() / "tests/saves/shopper.json");
+    StartFrom(TestSave("shopper"));
     Enter();
     Run("host deliver com.smalltown.package \n wait 1");
     EXPECT_EQ(BuildingModels(), 2);
@@ -259,8 +258,7 @@ TEST_F(SmallTownTest, ATownWithNoOpenBuildingNeedsNoneOfTheirModels) {
     const std::filesystem::path assets = folder.Path() / "assets";
     std::filesystem::copy(build_info::ProjectRoot() / "assets", assets, std::filesystem::copy_options::recursive);
     ASSERT_GT(std::filesystem::remove_all(assets / "models/town_buildings"), 0U);
-    driver.emplace(playtest::Options{
-        .dataFolder = {}, .save = build_info::ProjectRoot() / "tests/saves/second-factory.json", .assets = assets});
+    driver.emplace(playtest::Options{.save = TestSave("second-factory"), .assets = assets});
     Run("until page Menu");
     GetChannels().openSmallTownSE.Raise();
     Run("until page SmallTownMenu \n tap Buildings \n until page SmallTownArchitecture \n expect no-problems");
