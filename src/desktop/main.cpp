@@ -6,8 +6,7 @@
 #include "engine/core/build_info.h"
 #include "engine/core/strings.h"
 
-// NOLINTNEXTLINE(bugprone-exception-escape): only a mistake in declaring the options throws outside the try.
-int main(int argc, char** argv) {
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape): only if an option is declared wrongly
     using namespace merrodale;
 
     DesktopApp::Options options;

@@ -5,7 +5,7 @@ namespace merrodale {
 class Node;
 class Rules;
 
-// The layouts of the progression pages. Each builds its page into an inactive node.
+/// The layouts of the progression pages. Each builds its page into an inactive node.
 void BuildMenu(Node& root, Rules& rules);
 void BuildDataCenter(Node& root, Rules& rules);
 void BuildOffline(Node& root, Rules& rules);

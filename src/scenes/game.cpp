@@ -23,7 +23,7 @@ Game::Game(Outside world)
     engine.Scenes().LoadScene(CommonType::SCENE_NAME_INITIALIZATION);
 }
 
-// The components go first, while the rules and channels that they refer to still stand.
+/// The components go first, while the rules and channels that they refer to still stand.
 Game::~Game() {
     engine.Shutdown();
 }

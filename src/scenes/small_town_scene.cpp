@@ -23,8 +23,8 @@
 #include "modes/small_town/zone_small_town_area_so.h"
 #include "ui/kit/kit.h"
 #include "ui/sound/audio_manager.h"
-#include "ui/widgets/attention.h"
 #include "ui/widgets/click_trigger.h"
+#include "ui/widgets/game_effect_scaler.h"
 
 namespace merrodale {
 namespace {

@@ -4,14 +4,16 @@
 #include "progression/boosts/money_up_data.h"
 #include "progression/boosts/money_up_so.h"
 #include "progression/managers/manager_data.h"
-#include "progression/offers/offer_pages.h"
+#include "progression/offers/material_offer.h"
+#include "progression/offers/special_offer.h"
+#include "progression/offers/special_package.h"
 #include "progression/offers/vip_investor_data.h"
 #include "support/game_fixture.h"
 
 namespace merrodale {
 namespace {
 
-// Every offer is on show at the start of this save.
+/// Every offer is on show at the start of this save.
 class OffersTest : public GameFixture {
 protected:
     void SetUp() override { StartFrom(TestSave("offers")); }

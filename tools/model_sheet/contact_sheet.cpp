@@ -45,7 +45,7 @@ Bitmap DrawInWorld(Engine& engine, const std::string& name, const SheetOptions& 
     return picture;
 }
 
-// The picture's colours are premultiplied.
+/// The picture's colours are premultiplied.
 void Paste(const Bitmap& picture, Bitmap& sheet, int left, int top) {
     for (int y = 0; y < picture.height; ++y) {
         for (int x = 0; x < picture.width; ++x) {

@@ -31,7 +31,7 @@ void DrawSheet(const std::string& file, const std::vector<std::string>& patterns
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape): only if an option is declared wrongly
     CLI::App app("Draws models side by side, and lists them in that order with their triangles.");
     std::string file;
     std::vector<std::string> patterns;

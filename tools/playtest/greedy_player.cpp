@@ -64,7 +64,7 @@ void GreedyPlayer::Act() {
     }
 }
 
-// The guide, as well as an errand, may have led to the town.
+/// The guide, as well as an errand, may have led to the town.
 void GreedyPlayer::ReturnToFactory() {
     go.ReturnToMenu();
     if (TopPage(session.GetGame()) == "SmallTownMenu") RunTown();
@@ -96,7 +96,7 @@ void GreedyPlayer::WorkOrders() {
     }
 }
 
-// Cake or wine while the festival has room for it, or else the most hire cards.
+/// Cake or wine while the festival has room for it, or else the most hire cards.
 int GreedyPlayer::ChooseTruckOffer() const {
     const auto room = [](const BaseAmount& stock) { return stock.MaxAmount - stock.Amount; };
     const auto worth = [&](const std::shared_ptr<OrderObject>& offer) {

@@ -24,11 +24,11 @@
 namespace merrodale::playtest {
 namespace {
 
-// What keeps the machines supplied has no income of its own to show, so each is taken to add a share of the whole.
+/// What keeps the machines supplied has no income of its own to show, so each is taken to add a share of the whole.
 constexpr double kShareOfWorker = 0.05;
 constexpr double kShareOfField = 0.1;
 constexpr double kShareOfVehicle = 0.01;
-// A new machine is judged by what it earns after its first, cheap levels.
+/// A new machine is judged by what it earns after its first, cheap levels.
 constexpr int kRunningInLevel = 100;
 
 class Catalogue {

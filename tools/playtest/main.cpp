@@ -70,7 +70,7 @@ bool Play(const playtest::Options& options, const std::string& script) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape): only if an option is declared wrongly
     CommandLine commandLine;
     try {
         commandLine.Parse(argc, argv);

@@ -19,7 +19,7 @@ std::optional<double> ParseNumber(std::string_view text) {
     return value;
 }
 
-// Reads the quoted word with which `text` starts, and leaves the rest in it.
+/// Reads the quoted word with which `text` starts, and leaves the rest in it.
 std::string TakeQuoted(std::string_view& text) {
     std::string word;
     for (size_t i = 1; i < text.size(); ++i) {

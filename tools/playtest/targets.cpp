@@ -14,7 +14,7 @@
 namespace merrodale::playtest {
 namespace {
 
-// Fractions of a box from its middle, the likeliest first.
+/// Fractions of a box from its middle, the likeliest first.
 constexpr float kSamples[] = {0, 0.35f, -0.35f};
 
 Vec2 OnScreen(const Camera& camera, const BoxCollider& box, Vec3 fraction) {
@@ -47,7 +47,7 @@ std::optional<Vec2> PointThatReaches(const WorldTaps& taps, const Layout& layout
     return std::nullopt;
 }
 
-// Those whose colliders are on or below `root`.
+/// Those whose colliders are on or below `root`.
 std::vector<ScreenReport::Tappable> WorldTappables(Node& root) {
     std::vector<ScreenReport::Tappable> found;
     const std::vector<BoxCollider*> boxes = root.GetAllInChildren<BoxCollider>();
@@ -66,7 +66,7 @@ std::vector<ScreenReport::Tappable> WorldTappables(Node& root) {
     return found;
 }
 
-// The place in the world of an object or of a marker's widget; nothing for the interface proper.
+/// The place in the world of an object or of a marker's widget; nothing for the interface proper.
 std::optional<Vec3> WorldPlaceOf(Node& node) {
     if (const auto* canvas = node.GetInParents<Canvas>()) {
         return canvas->IsInWorld() ? std::optional(canvas->GetNode().Position()) : std::nullopt;

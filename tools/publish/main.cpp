@@ -3,7 +3,7 @@
 
 #include "engine/content/pack_bundle.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape): only if an option is declared wrongly
     CLI::App app("Splits the assets into a slim release and the content packs that it downloads.");
     std::string assets;
     std::string slimAssets;

@@ -55,7 +55,7 @@ void ButtonAdTicket::OnEnable() {
     if (objwaitTime) OnRefresh();
 }
 
-// Not only for the countdown: tickets are spent elsewhere, and an advert-free period runs out.
+/// Not only for the countdown: tickets are spent elsewhere, and an advert-free period runs out.
 void ButtonAdTicket::OnUpdate(float deltaTime) {
     constexpr float kRefreshPeriod = 0.5f;
     timer += deltaTime;

@@ -9,7 +9,7 @@
 #include "infrastructure/helpers/number_text.h"
 #include "infrastructure/helpers/text_icons.h"
 #include "modes/festival/festival_art.h"
-#include "modes/small_town/small_town_administrator_content_item.h"
+#include "modes/small_town/pages/small_town_administrator_content_item.h"
 #include "progression/managers/manager_content_item.h"
 
 namespace merrodale {

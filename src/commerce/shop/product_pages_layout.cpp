@@ -69,7 +69,7 @@ void BuildWestWorldPackage(Node& root, Rules& rules) {
     BuildWestWorldPackagePage(root, rules, WestWorldPackageIDPairs.front());
 }
 
-// The page is released when it closes, so each opening builds it for the package that was chosen.
+/// The page is released when it closes, so each opening builds it for the package that was chosen.
 void BuildWestWorldPackageCommon(Node& root, Rules& rules) {
     const std::string& chosen = rules.Get<GlobalDataManager>().currentWestWorldPackageId;
     const auto& page = root.Add<WestWorldPackageCommon>(chosen);

@@ -9,8 +9,8 @@ namespace merrodale {
 class ColorShake;
 class Rules;
 
-// The shelves that the shop pages are made of. They show nothing until a ShopShelves above them refreshes them.
-// `onHeading` is handed the heading's flash, for a page that scrolls to it.
+/// The shelves that the shop pages are made of. They show nothing until a ShopShelves above them refreshes them.
+/// `onHeading` is handed the heading's flash, for a page that scrolls to it.
 using OnHeading = std::function<void(ColorShake& heading)>;
 
 /// A scrolling column of shelves that keeps itself up to date while it is showing.

@@ -13,7 +13,7 @@ namespace {
 
 using OptionalEase = std::optional<Ease>;
 
-// In the order of ClipProperty.
+/// In the order of ClipProperty.
 constexpr std::array<std::string_view, 12> kPropertyNames{"x",  "y",  "z",  "rx",    "ry",    "rz",
                                                           "sx", "sy", "sz", "scale", "alpha", "show"};
 constexpr std::array<std::string_view, 6> kClipFields{"length", "loop", "ease", "like", "signals", "note"};

@@ -27,7 +27,7 @@ struct Family {
     float (*in)(float);
 };
 
-// In the order of `Ease`, which lists in, out and in-out for each family.
+/// In the order of `Ease`, which lists in, out and in-out for each family.
 constexpr std::array<Family, 8> kFamilies{{
     {"sine", [](float t) { return 1 - std::cos(t * kPi / 2); }},
     {"quad", [](float t) { return t * t; }},

@@ -7,7 +7,7 @@
 namespace merrodale {
 namespace {
 
-// Frame times are floats: eighteen sixtieths must count as 0.3 s.
+/// Frame times are floats: eighteen sixtieths must count as 0.3 s.
 constexpr double kTolerance = 1e-5;
 constexpr double kBeforeStart = -1;
 

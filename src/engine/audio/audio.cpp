@@ -11,7 +11,7 @@
 namespace merrodale {
 namespace {
 
-// Copies of a clip that start together are not heard as several, only as too loud.
+/// Copies of a clip that start together are not heard as several, only as too loud.
 constexpr double kShortestRepeat = 0.05;
 constexpr float kWidestPan = 0.6f;
 

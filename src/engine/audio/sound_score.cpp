@@ -17,7 +17,7 @@ void RequireRange(const Archive& archive, std::string_view field, float value, f
     archive.Require(value >= least && value <= most, fmt::format("{} must be from {} to {}", field, least, most));
 }
 
-// "A4" is 440 Hz; a sharp or flat goes in the middle, as in "F#3" and "Bb2".
+/// "A4" is 440 Hz; a sharp or flat goes in the middle, as in "F#3" and "Bb2".
 float Frequency(std::string_view name) {
     constexpr std::string_view kScale = "C D EF G A B";
     const size_t letter = name.size() == 2 || name.size() == 3 ? kScale.find(name.front()) : std::string_view::npos;
@@ -31,7 +31,7 @@ float Frequency(std::string_view name) {
     return 440.0f * std::exp2(static_cast<float>(fromA4) / 12);
 }
 
-// Appends the notes of one line and gives the time at which it ends.
+/// Appends the notes of one line and gives the time at which it ends.
 float ReadLine(const std::string& line, float time, float step, std::vector<SoundNote>& notes) {
     size_t sounding = notes.size();
     std::istringstream words(line);

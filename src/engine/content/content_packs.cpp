@@ -55,7 +55,7 @@ const Pack& ContentPacks::Require(const std::string& key) const {
     return *found;
 }
 
-// The folder bears the digest, so a pack that a new release has changed reads as absent.
+/// The folder bears the digest, so a pack that a new release has changed reads as absent.
 bool ContentPacks::IsPresent(const Pack& pack) const {
     std::error_code ignored;
     return pack.IsShipped() || std::filesystem::is_directory(folder / pack.sha256, ignored);
@@ -82,7 +82,7 @@ Task<> ContentPacks::Fetch(Pack pack, std::shared_ptr<PackDownload> download) {
     download->done.Complete();
 }
 
-// Gives the reason when it fails.
+/// Gives the reason when it fails.
 std::string ContentPacks::Install(const Pack& pack, const std::string& bundle) {
     try {
         // Two packs of the same files share a folder.

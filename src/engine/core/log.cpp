@@ -5,7 +5,7 @@
 namespace merrodale {
 namespace {
 
-// The listeners link themselves in and out, so nothing remains here once a game is gone.
+/// The listeners link themselves in and out, so nothing remains here once a game is gone.
 thread_local LogListener* newestListener = nullptr;
 
 }  // namespace

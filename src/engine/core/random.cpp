@@ -16,7 +16,7 @@ double Random::NextDouble() {
     return static_cast<double>(NextBits() >> 11) * 0x1.0p-53;
 }
 
-// SplitMix64.
+/// SplitMix64.
 std::uint64_t Random::NextBits() {
     state += 0x9E3779B97F4A7C15;
     std::uint64_t bits = state;

@@ -8,7 +8,7 @@
 namespace merrodale {
 namespace {
 
-// Frame times are floats, so sixty of them may fall a hair short of the second that they stand for.
+/// Frame times are floats, so sixty of them may fall a hair short of the second that they stand for.
 constexpr double kTimeTolerance = 1e-5;
 
 }  // namespace

@@ -15,7 +15,7 @@ constexpr long kMaxRedirects = 5;
 
 }  // namespace
 
-// One request on its way, attached to the multi handle for as long as it lives.
+/// One request on its way, attached to the multi handle for as long as it lives.
 class CurlHttp::Transfer {
 public:
     Transfer(CURLM* multi, HttpRequest sent) : multi(multi), easy(curl_easy_init()), request(std::move(sent)) {

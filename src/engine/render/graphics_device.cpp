@@ -19,8 +19,8 @@ GraphicsError Unusable() {
     return GraphicsError(std::string("No usable OpenGL ES 3: ") + SDL_GetError());
 }
 
-// A software rasteriser allocates and frees many megabytes in every frame. Handing them back to the system each time
-// costs more than the drawing does.
+/// A software rasteriser allocates and frees many megabytes in every frame. Handing them back to the system each time
+/// costs more than the drawing does.
 void KeepFreedMemory() {
 #ifdef __GLIBC__
     constexpr int kMegabyte = 1 << 20;
@@ -29,7 +29,7 @@ void KeepFreedMemory() {
 #endif
 }
 
-// Mesa's drivers keep a few allocations in their globals, which are lost if they are unloaded with the last context.
+/// Mesa's drivers keep a few allocations in their globals, which are lost if they are unloaded with the last context.
 void KeepDriverLoaded() {
 #ifdef __GLIBC__
     const auto pinIfDriver = [](dl_phdr_info* library, std::size_t, void*) {

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kSamples = 4;
 
-// Puts back, when it ends, what a picture disturbs.
+/// Puts back, when it ends, what a picture disturbs.
 class SavedGlState : gl::NonCopyable {
 public:
     SavedGlState() { glGetIntegerv(GL_VIEWPORT, viewport); }
@@ -45,7 +45,7 @@ private:
     bool scissors = glIsEnabled(GL_SCISSOR_TEST);
 };
 
-// The exact outline, in the camera's space; the meshes' boxes would leave round things too small.
+/// The exact outline, in the camera's space; the meshes' boxes would leave round things too small.
 Bounds Outline(const DrawList& list, const Mat4& view) {
     Bounds outline;
     for (const DrawItem& item : list.Items()) {

@@ -10,14 +10,14 @@
 namespace merrodale {
 namespace {
 
-// Shadows fall on what lies between the ground and this height.
+/// Shadows fall on what lies between the ground and this height.
 constexpr float kTallestReceiver = 8;
-// How far towards the sun a caster may stand from what it shades.
+/// How far towards the sun a caster may stand from what it shades.
 constexpr float kCasterReach = 40;
-// The map covers more than is seen, so that a drag does not redraw it with every frame.
+/// The map covers more than is seen, so that a drag does not redraw it with every frame.
 constexpr float kSlack = 1.2f;
 
-// The corners of the view, where they cross the ground and the top of the tallest receiver.
+/// The corners of the view, where they cross the ground and the top of the tallest receiver.
 Bounds SeenGround(const glm::mat4& viewProjection, const glm::mat4& worldToSun) {
     const glm::mat4 inverse = glm::inverse(viewProjection);
     const auto unproject = [&](glm::vec2 corner, float depth) {

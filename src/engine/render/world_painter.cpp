@@ -13,7 +13,7 @@ namespace merrodale {
 namespace {
 
 constexpr glm::vec3 kTowardsSun(-0.42f, 0.76f, 0.52f);
-// In the camera's space: above, to the left and well in front.
+/// In the camera's space: above, to the left and well in front.
 constexpr glm::vec3 kTowardsStudioLamp(-0.5f, 0.5f, 0.7f);
 constexpr float kNormalOffsetInTexels = 2.6f;
 
@@ -27,7 +27,7 @@ Mesh::Kind LayerOf(const DrawItem& item) {
     return faded ? Mesh::Kind::kTranslucent : item.mesh->kind;
 }
 
-// Brings the copies of each mesh together, in an order that does not depend on where meshes lie in memory.
+/// Brings the copies of each mesh together, in an order that does not depend on where meshes lie in memory.
 void GroupByMesh(std::vector<const DrawItem*>& items) {
     std::unordered_map<const Mesh*, size_t> order;
     for (const DrawItem* item : items) {

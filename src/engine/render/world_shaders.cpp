@@ -2,7 +2,7 @@
 
 namespace merrodale::shaders {
 
-// All lighting is done per vertex, in display colours. The fragment only chooses between sun and shade.
+/// All lighting is done per vertex, in display colours. The fragment only chooses between sun and shade.
 const std::string_view kWorldVertex = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec4 normalAndUnlit;
@@ -27,7 +27,7 @@ uniform vec3 gradeFilter;
 uniform float gradeSaturation;
 uniform float gradeContrast;
 
-// Without centroid, samples outside a thin bevel are given extrapolated colours and sparkle.
+/// Without centroid, samples outside a thin bevel are given extrapolated colours and sparkle.
 centroid out vec4 inShade;
 centroid out vec3 inSun;
 #if SHADOW_TAPS > 0

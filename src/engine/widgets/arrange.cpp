@@ -18,8 +18,8 @@ float ShareBefore(Align align) {
     return align == Align::kStart ? 0 : align == Align::kEnd ? 1 : 0.5f;
 }
 
-// Lays a tree out along one axis. The children of a widget form tracks along it: one for each child of a row or column
-// that runs this way, one for each column or row of a grid, and otherwise a single one that they all share.
+/// Lays a tree out along one axis. The children of a widget form tracks along it: one for each child of a row or column
+/// that runs this way, one for each column or row of a grid, and otherwise a single one that they all share.
 class AxisPass {
 public:
     AxisPass(std::span<PlacedWidget> widgets, int axis) : widgets(widgets), axis(axis) {}

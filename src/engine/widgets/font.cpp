@@ -19,7 +19,7 @@ constexpr float kFattening = 0.02f;
 constexpr int kMeasuringSize = 1000;
 constexpr float kSubpixels = 64;
 
-// Renders the shape into `glyph`, over what it holds. The first call sets its extent.
+/// Renders the shape into `glyph`, over what it holds. The first call sets its extent.
 void Paint(FT_Glyph shape, Font::Glyph& glyph) {
     FT_Glyph rendered = shape;
     if (FT_Glyph_To_Bitmap(&rendered, FT_RENDER_MODE_NORMAL, nullptr, false) != 0) return;

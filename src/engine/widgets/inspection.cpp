@@ -22,7 +22,7 @@ bool Shows(const PlacedWidget& placed) {
     return placed.alpha > kFaintest && placed.toScreen.Scale() > 0;
 }
 
-// Tries the middle of what shows of the widget, and then points nearer its edges.
+/// Tries the middle of what shows of the widget, and then points nearer its edges.
 std::optional<Vec2> PointThatReaches(const Layout& layout, const PlacedWidget& placed, const auto& isWanted) {
     const Rect shown = placed.ScreenRect().Intersection(placed.clip);
     if (shown.IsEmpty()) return std::nullopt;

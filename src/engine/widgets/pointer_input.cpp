@@ -15,7 +15,7 @@ namespace {
 using Phase = PointerEvent::Phase;
 
 constexpr float kPinchPerNotch = 1.12f;
-// A fingertip, in canvas units.
+/// A fingertip, in canvas units.
 constexpr float kLeastTarget = 100;
 
 PointerHandler* HandlerOn(const Node& node) {
@@ -23,7 +23,7 @@ PointerHandler* HandlerOn(const Node& node) {
     return handler && handler->IsEnabled() ? handler : nullptr;
 }
 
-// The first handler, from `start` up through its ancestors, that accepts.
+/// The first handler, from `start` up through its ancestors, that accepts.
 PointerHandler* Offer(PointerHandler& start, const auto& accepts) {
     for (const Node* node = &start.GetNode(); node; node = node->Parent()) {
         PointerHandler* handler = HandlerOn(*node);
@@ -98,7 +98,7 @@ void PointerInput::Press(const PointerEvent& event) {
     }
 }
 
-// Handlers may cancel pointers, so nothing of `pointers` is held across a call to one.
+/// Handlers may cancel pointers, so nothing of `pointers` is held across a call to one.
 void PointerInput::Move(const PointerEvent& event) {
     const bool wasDragged = std::exchange(pointers.at(event.id).last, event).dragged;
     if (event.dragged && !wasDragged) BeginDrag(event);

@@ -15,7 +15,7 @@ namespace {
 constexpr float kMaxStretch = 260;
 constexpr float kWheelStep = 160;
 constexpr float kRestingSpeed = 20;
-// Rates of exponential approach, per second.
+/// Rates of exponential approach, per second.
 constexpr float kFriction = 3;
 constexpr float kSpring = 14;
 constexpr float kVelocitySmoothing = 20;

@@ -10,7 +10,7 @@ uint8_t Scaled(int value, int factor) {
     return static_cast<uint8_t>((value * factor + 127) / 255);
 }
 
-// Only a shape's rim can reach beyond the shape, so the inside is spared the work of growing.
+/// Only a shape's rim can reach beyond the shape, so the inside is spared the work of growing.
 bool IsInside(const Bitmap& picture, int x, int y) {
     return x > 0 && y > 0 && x + 1 < picture.width && y + 1 < picture.height &&
            std::min({picture.At(x - 1, y).a, picture.At(x + 1, y).a, picture.At(x, y - 1).a, picture.At(x, y + 1).a}) ==

@@ -14,7 +14,7 @@ constexpr float kUnbounded = std::numeric_limits<float>::infinity();
 constexpr float kOutline = 0.095f;
 constexpr float kOutlineDrop = 0.07f;
 
-// A tag's colour is chosen without knowing the background, so it is kept light inside an outline and deep on paper.
+/// A tag's colour is chosen without knowing the background, so it is kept light inside an outline and deep on paper.
 Color Legible(Color color, bool outlined) {
     constexpr float kMiddle = 0.48f;
     const float luminance = 0.25f * color.r + 0.65f * color.g + 0.1f * color.b;

@@ -9,7 +9,7 @@
 namespace merrodale {
 namespace {
 
-// How far outside the screen its point may lie while some of it still shows, in canvas units.
+/// How far outside the screen its point may lie while some of it still shows, in canvas units.
 constexpr float kReach = 400;
 
 }  // namespace

@@ -9,7 +9,7 @@
 namespace merrodale {
 namespace {
 
-// The listed price of leaving `level`; past the list, its last price grown by `growth` for each further level.
+/// The listed price of leaving `level`; past the list, its last price grown by `growth` for each further level.
 double PriceAt(const std::vector<double>& prices, int level, float growth) {
     const int listed = static_cast<int>(prices.size());
     if (level <= listed) {

@@ -17,7 +17,7 @@ struct MachineRow {
     std::string_view padName;
 };
 
-// In the order of MACHINE_TYPE.
+/// In the order of MACHINE_TYPE.
 constexpr auto kMachines = std::to_array<MachineRow>({
     {CLIP, ZONE_STORE_MATERIAL_CLIP_AREA_A_1, 1.045f, 1.15f, {0, {}}, "clipper1", "jiqidizuo01 (9)"},
     {CLIP, ZONE_STORE_MATERIAL_CLIP_AREA_B_1, 1.055f, 1.15f, {1, BAGGING_3}, "clipper2", "jiqidizuo01 (9)_1"},

@@ -105,7 +105,7 @@ OrderGenerator::Sizes OrderGenerator::DrawSizes(bool isFestival) {
     return sizes;
 }
 
-// Later offers never repeat the first one's product, so there is always a choice.
+/// Later offers never repeat the first one's product, so there is always a choice.
 int OrderGenerator::DrawProduct(std::optional<int>& firstProduct) {
     if (!storage.MachineData->At(MACHINE_TYPE::BOTTLING_1).IsBuilt) return 0;
     const int productCount = NewestProduct(*storage.MachineData) + 1;
@@ -115,7 +115,7 @@ int OrderGenerator::DrawProduct(std::optional<int>& firstProduct) {
     return product;
 }
 
-// While both balances have room, no four festival offers in a row pay the same kind.
+/// While both balances have room, no four festival offers in a row pay the same kind.
 OrderGenerator::FestivalReward OrderGenerator::GetCarnivalRewardIsCake() {
     if (FestivalStage(storage) < FESTIVAL_STAGE::STAGE_DONE || sceneState.isInWestWorld) return kNoFestivalReward;
     const bool isCakeFull = IsFull(*storage.WeedCakeBalance);

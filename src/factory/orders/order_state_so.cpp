@@ -24,11 +24,11 @@ namespace {
 
 using enum ORDER_STATE;
 
-// Diamonds, by the share of the wait that is left.
+/// Diamonds, by the share of the wait that is left.
 constexpr std::pair<double, int> kSkipPrices[] = {{0.3, 5}, {0.4, 6}, {0.6, 7}, {0.8, 8}, {0.9, 9}};
 constexpr int kFullSkipPrice = 10;
 
-// An order that wants nothing is done.
+/// An order that wants nothing is done.
 float Progress(int delivered, int wanted) {
     return wanted > 0 ? static_cast<float>(delivered) / static_cast<float>(wanted) : 1.0f;
 }

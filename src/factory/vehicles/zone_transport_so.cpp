@@ -23,7 +23,7 @@ bool FeedsMachines(VEHICLE_TYPE type) {
     return type == VEHICLE_B || type == VEHICLE_D || type == VEHICLE_E || type == VEHICLE_F;
 }
 
-// The entry of one of VEHICLE_J's lists that belongs to the order being worked.
+/// The entry of one of VEHICLE_J's lists that belongs to the order being worked.
 Choice StoreOfWorkingOrder(const OrderData& orders, const std::vector<ZONE_STORE_TYPE>& byProduct) {
     if (orders.OrderState != ORDER_STATE::AGREE_WORKING) return std::nullopt;
     const auto order = orders.GetCurrentOrder();

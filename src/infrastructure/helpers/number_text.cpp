@@ -14,7 +14,7 @@ struct Unit {
     const char* name;
 };
 
-// The sizes are literals because repeated multiplication drifts past 1e22, and 1e24 must read "1AD".
+/// The sizes are literals because repeated multiplication drifts past 1e22, and 1e24 must read "1AD".
 constexpr std::array<Unit, 18> shortUnits = {{{1e3, "K"},
                                               {1e6, "M"},
                                               {1e9, "B"},

@@ -6,8 +6,8 @@ namespace merrodale {
 
 class Archive;
 
-// A boost that doubles an income and is fed by adverts, with the chest that every third advert earns. Each map has
-// one for its coins, and the small town has one for its experience.
+/// A boost that doubles an income and is fed by adverts, with the chest that every third advert earns. Each map has
+/// one for its coins, and the small town has one for its experience.
 struct MoneyUpData {
     std::int64_t CountDown = 0;  // both as of the last tick
     std::int64_t CanClaimCountDown = 0;
@@ -17,7 +17,7 @@ struct MoneyUpData {
 
     bool IsMoneyUp() const { return CountDown > 0; }
     int GetIncomeCoefficient() const { return IsMoneyUp() ? 2 : 1; }
-    // Whether the chest's rest is over.
+    /// Whether the chest's rest is over.
     bool CanClaimBoxReward() const { return CanClaimCountDown < 0; }
 
     void ResetCountDown(std::int64_t now);

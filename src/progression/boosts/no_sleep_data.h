@@ -6,7 +6,7 @@
 
 namespace merrodale {
 
-// The boost that keeps one map's vehicles awake, and the window in which it is on offer.
+/// The boost that keeps one map's vehicles awake, and the window in which it is on offer.
 struct NoSleepData : ActivityWindow {
     std::int64_t NoSleepEndTimestamp = 0;
     std::int64_t CountDown = 0;  // as of the last tick
@@ -14,7 +14,7 @@ struct NoSleepData : ActivityWindow {
     bool IsNoSleep() const { return CountDown > 0; }
 
     void ResetCountDown(std::int64_t now) { CountDown = NoSleepEndTimestamp - now; }
-    // Runs the boost until `end`. The offer's window ends with it, so that its button stays to show the countdown.
+    /// Runs the boost until `end`. The offer's window ends with it, so that its button stays to show the countdown.
     void SetAsNoSleep(std::int64_t end, std::int64_t now);
 
     void Serialize(Archive& archive);

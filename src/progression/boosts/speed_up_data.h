@@ -6,7 +6,7 @@
 
 namespace merrodale {
 
-// The double-speed boost of one map, and the window in which it is on offer.
+/// The double-speed boost of one map, and the window in which it is on offer.
 struct SpeedUpData : ActivityWindow {
     std::int64_t SpeedUpEndTimestamp = 0;
     int BaseSpeedCoefficient = 1;
@@ -16,9 +16,9 @@ struct SpeedUpData : ActivityWindow {
     int SpeedCoefficient() const { return (IsSpeedUp() ? 2 : 1) * BaseSpeedCoefficient; }
 
     void ResetCountDown(std::int64_t now) { CountDown = SpeedUpEndTimestamp - now; }
-    // Runs the boost until `end`. The offer's window ends with it, so that its button stays to show the countdown.
+    /// Runs the boost until `end`. The offer's window ends with it, so that its button stays to show the countdown.
     void SetAsSpeedUp(std::int64_t end, std::int64_t now);
-    // Ends the boost and the offer at once.
+    /// Ends the boost and the offer at once.
     void SetAsEnd(std::int64_t now) { SetAsSpeedUp(now - 1, now); }
 
     void Serialize(Archive& archive);

@@ -11,7 +11,7 @@ namespace merrodale {
 
 namespace {
 
-// This runs for every coin earned. A short number fits inside a std::string, so nothing is allocated.
+/// This runs for every coin earned. A short number fits inside a std::string, so nothing is allocated.
 void Show(Text* text, const BaseAmount& balance) {
     if (text == nullptr) return;
     const ShortNumber number = ToShort(balance.Amount, 1);

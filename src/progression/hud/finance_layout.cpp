@@ -14,7 +14,7 @@ using namespace kit;
 
 namespace {
 
-// The height of a counter's pill, from which its other measures follow.
+/// The height of a counter's pill, from which its other measures follow.
 constexpr float kLarge = 80;
 constexpr float kSmall = 58;
 
@@ -41,7 +41,7 @@ Element Shortcut(Finance& bar, const std::string& name, const std::string& icon,
     return Counter(name, icon, amount, size, plus).OnTap([&bar, open] { (bar.*open)(); }).Into(bar.objButtons);
 }
 
-// The income hangs from under the coins.
+/// The income hangs from under the coins.
 Element Coins(Finance& bar) {
     const Element income = Row(Gain().FontSize(34).Into(bar.textIncome))
                                .Plated(kNavy, Finish::kPill, 26)

@@ -12,7 +12,7 @@ namespace merrodale {
 struct Channels;
 class Rules;
 
-// Steps for an entry's `With`.
+/// Steps for an entry's `With`.
 template <class Value>
 kit::Element::Step Raises(Channel<Value>& channel, Value value) {
     return [&channel, value](Node& node) { node.Add<BaseEventInvoker<Value>>(channel, value); };

@@ -1,7 +1,7 @@
 #include "infrastructure/channels/channels.h"
 #include "infrastructure/rules.h"
 #include "modes/festival/festival_invoker.h"
-#include "modes/west_world/west_world_pages.h"
+#include "modes/west_world/pages/west_world_pages.h"
 #include "progression/hud/factory_menu_layout.h"
 #include "progression/hud/menu.h"
 #include "progression/hud/menu_elements.h"

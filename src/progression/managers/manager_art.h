@@ -9,7 +9,7 @@ namespace merrodale {
 
 class ManagerSo;
 
-// How the pages picture a manager.
+/// How the pages picture a manager.
 std::string ManagerPortraitSprite(const ManagerSo& managerSo, MANAGER_TYPE type);
 std::string ManagerFigureSprite(const ManagerSo& managerSo, MANAGER_TYPE type);
 /// The colour of a rarity.

@@ -10,7 +10,7 @@ namespace merrodale {
 
 class Archive;
 
-// One manager's level and unspent cards. Level 0 is a manager who has not been hired.
+/// One manager's level and unspent cards. Level 0 is a manager who has not been hired.
 struct ManagerStateObject {
     static constexpr int kMaxLevel = 10;
     static constexpr int kAutomateLevel = 2;
@@ -19,13 +19,13 @@ struct ManagerStateObject {
     int Level = 0;
 
     bool IsFullLevel() const { return Level >= kMaxLevel; }
-    // Whether this manager, if a driver, keeps the vehicle awake.
+    /// Whether this manager, if a driver, keeps the vehicle awake.
     bool IsAutomateOn() const { return Level >= kAutomateLevel; }
 
     void Serialize(Archive& archive);
 };
 
-// The saved managers of one map. A rebuild keeps them.
+/// The saved managers of one map. A rebuild keeps them.
 struct ManagerData {
     ManagerData() { FixData(); }
 
@@ -33,7 +33,7 @@ struct ManagerData {
     MANAGER_TYPE currentBuyManagerType = MANAGER_TYPE::MANAGER_CLIP_1;  // whose card was last bought in the shop
 
     ManagerStateObject& At(MANAGER_TYPE type) const { return *ManagerStates.At(type); }
-    // Adds a fresh entry for every manager that a loaded record lacks.
+    /// Adds a fresh entry for every manager that a loaded record lacks.
     void FixData();
 
     void Serialize(Archive& archive);

@@ -8,7 +8,7 @@ namespace merrodale {
 class Archive;
 class AssetLibrary;
 
-// The cards that raise a manager from a row's level to the next.
+/// The cards that raise a manager from a row's level to the next.
 struct ManagerLevelCost {
     std::int64_t LevelUpSummonCardCost = 0;
     std::int64_t LevelUpHireCardCost = 0;
@@ -16,7 +16,7 @@ struct ManagerLevelCost {
     void Serialize(Archive& archive);
 };
 
-// A level of a production manager or a driver.
+/// A level of a production manager or a driver.
 struct ManagerProductionDataObject : ManagerLevelCost {
     double IncomeRatio = 1;
     std::int64_t Drive1Capacity = 0;
@@ -27,7 +27,7 @@ struct ManagerProductionDataObject : ManagerLevelCost {
     void Serialize(Archive& archive);
 };
 
-// A level of the sale managers, who have one column each.
+/// A level of the sale managers, who have one column each.
 struct ManagerSaleDataObject : ManagerLevelCost {
     double CustomerPurchaseTimeContraction = 0;
     double HireCardRewardIncrRatio = 0;
@@ -38,7 +38,7 @@ struct ManagerSaleDataObject : ManagerLevelCost {
     void Serialize(Archive& archive);
 };
 
-// A level of the festival workshop's managers.
+/// A level of the festival workshop's managers.
 struct ManagerFestivalDataObject : ManagerLevelCost {
     double FestivalOrderIncrRatio = 0;
     double FestivalBuildSpeedIncrRatio = 1;
@@ -52,7 +52,7 @@ struct ManagerFestivalDataObject : ManagerLevelCost {
     void Serialize(Archive& archive);
 };
 
-// A level of the super managers; the first four have one column each.
+/// A level of the super managers; the first four have one column each.
 struct ManagerSuperDataObject : ManagerLevelCost {
     double OfflineIncomeIncr = 1;
     double CustomerCashIncr = 1;
@@ -62,7 +62,7 @@ struct ManagerSuperDataObject : ManagerLevelCost {
     void Serialize(Archive& archive);
 };
 
-// The four level tables of the managers, each indexed by level. Both maps use them.
+/// The four level tables of the managers, each indexed by level. Both maps use them.
 struct ManagerDataSo {
     explicit ManagerDataSo(const AssetLibrary& assets);
 

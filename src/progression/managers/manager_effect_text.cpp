@@ -32,7 +32,7 @@ bool DrivesAVehicle(MANAGER_TYPE type) {
     return GroupOf(type) == ManagerGroup::Driver || type == MANAGER_WORKSHOP_4;
 }
 
-// A manager's figures at a level, as text and in the order of the placeholders that take them.
+/// A manager's figures at a level, as text and in the order of the placeholders that take them.
 std::vector<std::string> Figures(const ManagerDataSo& tables, MANAGER_TYPE type, int level) {
     const ManagerProductionDataObject& production = tables.ManagerProductionObjects.at(level);
     const ManagerFestivalDataObject& festival = tables.ManagerFestivalDataObjects.at(level);
@@ -60,7 +60,7 @@ std::vector<std::string> Figures(const ManagerDataSo& tables, MANAGER_TYPE type,
     }
 }
 
-// How the next level's first figure is written.
+/// How the next level's first figure is written.
 const char* NextPattern(MANAGER_TYPE type) {
     if (GroupOf(type) == ManagerGroup::Production || type == MANAGER_WORKSHOP_2) return "x{0}";
     if (GroupOf(type) == ManagerGroup::Sale) return "{0}%";

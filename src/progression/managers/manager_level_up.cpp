@@ -21,7 +21,7 @@ namespace merrodale {
 
 namespace {
 
-// From the first driver on, in the order of MANAGER_TYPE.
+/// From the first driver on, in the order of MANAGER_TYPE.
 constexpr std::array kDutyIcons{"forklift",  "truck",   "clock",     "hire_card", "shop",  "money_bag", "crate",
                                 "gift",      "hammer",  "weed_cake", "forklift",  "crate", "moon",      "money_bag",
                                 "weed_cake", "machine", "star",      "star",      "star",  "star"};

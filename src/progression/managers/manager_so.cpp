@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kLastLevelWithMission = 4;
 
-// The rebuilds that a sale manager waits for.
+/// The rebuilds that a sale manager waits for.
 int RebuildsNeededBy(MANAGER_TYPE saleManager) {
     return saleManager == MANAGER_SALE_1 ? 1 : ToInt(saleManager) - ToInt(MANAGER_SALE_1);
 }

@@ -6,7 +6,7 @@ namespace merrodale {
 
 class Archive;
 
-// The time for which an offer is listed on the main screen: from its start up to, but not including, its end.
+/// The time for which an offer is listed on the main screen: from its start up to, but not including, its end.
 struct ActivityWindow {
     std::int64_t ActivityStartTimestamp = 0;
     std::int64_t ActivityEndTimestamp = 0;

@@ -6,7 +6,7 @@ class Archive;
 class AssetLibrary;
 class Random;
 
-// The one row of the advert-spot table. Times are seconds.
+/// The one row of the advert-spot table. Times are seconds.
 struct AdSpotDataObject {
     int SpeedAdCountDown = 0;
     int SpeedAdIntervalTimeMin = 0;
@@ -24,15 +24,15 @@ struct AdSpotDataObject {
     void Serialize(Archive& archive);
 };
 
-// The timings of one advert spot, in seconds. A debug build shortens them.
+/// The timings of one advert spot, in seconds. A debug build shortens them.
 struct AdSpotDataSo {
     int keepTime = 0;
     int intervalTimeMin = 0;
     int intervalTimeMax = 0;
 
-    // How long the spot shows.
+    /// How long the spot shows.
     int KeepTime(bool isDebugBuild) const;
-    // Draws the length of a pause.
+    /// Draws the length of a pause.
     int IntervalTime(bool isDebugBuild, Random& random) const;
 };
 

@@ -7,7 +7,7 @@ namespace merrodale {
 
 class Archive;
 
-// The timer of an advert spot, which pauses and shows by turns. The end of the phase that is not running is kNever.
+/// The timer of an advert spot, which pauses and shows by turns. The end of the phase that is not running is kNever.
 struct BaseAdSpotData {
     static constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
 

@@ -7,7 +7,7 @@
 
 namespace merrodale {
 
-// The saved window of an offer that is bought or claimed once and then ends.
+/// The saved window of an offer that is bought or claimed once and then ends.
 struct OfferData : ActivityWindow {
     void SetAsEnd(std::int64_t timestamp) { ActivityEndTimestamp = timestamp; }
 };
@@ -16,7 +16,7 @@ struct SpecialOfferData : OfferData {};
 
 struct SpecialPackageData : OfferData {};
 
-// The material offer opens at most once a day.
+/// The material offer opens at most once a day.
 struct MaterialOfferData : OfferData {
     std::string ShowedDateId;  // the day key of its last opening
 

@@ -4,7 +4,7 @@
 
 namespace merrodale {
 
-// The saved advert spot of the shopping bus.
+/// The saved advert spot of the shopping bus.
 struct ShoppingBusData : BaseAdSpotData {};
 
 }  // namespace merrodale

@@ -7,10 +7,10 @@ namespace merrodale {
 
 NAMED_ENUM(VIP_INVESTOR_TYPE, NONE, COIN, DIAMOND);
 
-// Walking in, waiting at the shop, leaving happy and leaving angry.
+/// Walking in, waiting at the shop, leaving happy and leaving angry.
 NAMED_ENUM(VIP_INVESTOR_STATUS, NONE, COMMING, WAIT, LEVEL, REFUSE_LEVEL);
 
-// The saved advert spot of the investor. The figure in the world follows it.
+/// The saved advert spot of the investor. The figure in the world follows it.
 struct VipInvestorData : BaseAdSpotData {
     VIP_INVESTOR_TYPE VipInvestorType = VIP_INVESTOR_TYPE::NONE;
     VIP_INVESTOR_STATUS VipInvestorState = VIP_INVESTOR_STATUS::NONE;

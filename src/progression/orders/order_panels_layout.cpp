@@ -5,8 +5,12 @@
 #include "infrastructure/channels/channels.h"
 #include "infrastructure/rules.h"
 #include "progression/orders/carnival_order_panels.h"
-#include "progression/orders/normal_order_panels.h"
+#include "progression/orders/new_order.h"
 #include "progression/orders/order.h"
+#include "progression/orders/order_complete.h"
+#include "progression/orders/order_queue.h"
+#include "progression/orders/order_working.h"
+#include "progression/orders/waiting_new_order.h"
 #include "ui/kit/kit.h"
 #include "ui/widgets/color_shake.h"
 

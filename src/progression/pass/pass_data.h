@@ -8,15 +8,15 @@
 
 namespace merrodale {
 
-// Seconds left, both 0 before the pass has started.
+/// Seconds left, both 0 before the pass has started.
 struct PassTimeLeft {
     std::int64_t season = 0;
     std::int64_t day = 0;
 };
 
-// The saved battle pass and its two clocks. Seasons and task days are counted from the midnight of the day on which
-// the pass first started, in local time. The operations that may open a task day say whether they did; counting that
-// day's login is then up to the PassSystemManager.
+/// The saved battle pass and its two clocks. Seasons and task days are counted from the midnight of the day on which
+/// the pass first started, in local time. The operations that may open a task day say whether they did; counting that
+/// day's login is then up to the PassSystemManager.
 struct PassData {
     using RewardStates = OrderedMap<int, int>;  // by level: 1 once collected
 
@@ -32,7 +32,7 @@ struct PassData {
     int DiamondBuyTimes = 0;              // seed packs bought this season
 
     bool StartPassSystem(bool force, LocalTime now);
-    // Opens the next season or day if the current one is over.
+    /// Opens the next season or day if the current one is over.
     bool RollOver(LocalTime now);
     PassTimeLeft GetPassTaskTimeDownLoad(LocalTime now) const;
 

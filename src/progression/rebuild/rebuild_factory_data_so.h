@@ -8,7 +8,7 @@ namespace merrodale {
 class Archive;
 class AssetLibrary;
 
-// The price of moving to one factory level.
+/// The price of moving to one factory level.
 struct RebuildFactoryDataObject {
     double RebuildCoins = 0;
     double RebuildBuilds = 0;
@@ -18,8 +18,8 @@ struct RebuildFactoryDataObject {
     void Serialize(Archive& archive);
 };
 
-// What a level unlocks, as the names of pictures; an empty name is nothing of that kind. It only describes: the rules
-// of machines, managers, research and festivals do the unlocking.
+/// What a level unlocks, as the names of pictures; an empty name is nothing of that kind. It only describes: the rules
+/// of machines, managers, research and festivals do the unlocking.
 struct RebuildFactoryReward {
     bool HasReward = true;
     std::string Machine1Name;
@@ -34,7 +34,7 @@ struct RebuildFactoryReward {
     void Serialize(Archive& archive);
 };
 
-// The rebuild's tables.
+/// The rebuild's tables.
 struct RebuildFactoryDataSo {
     explicit RebuildFactoryDataSo(const AssetLibrary& assets);
 

@@ -18,7 +18,7 @@ using namespace kit;
 
 namespace {
 
-// Where each level's city lies on the picture of its region, from LEVEL_1 on.
+/// Where each level's city lies on the picture of its region, from LEVEL_1 on.
 constexpr std::array<std::array<float, 2>, 13> kCityPlaces{{{0.15f, 0.26f},
                                                             {0.54f, 0.4f},
                                                             {0.81f, 0.8f},

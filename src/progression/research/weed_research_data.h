@@ -13,7 +13,7 @@ class Archive;
 
 NAMED_ENUM(WEED_RESEARCH_OBJECT_STATUS, WAIT_RESEARCH, RESEARCHING, RESEARCHED);
 
-// How far the research of one strain has come.
+/// How far the research of one strain has come.
 struct WeedResearchStateObject {
     WEED_RESEARCH_OBJECT_STATUS WeedResearchObjectStatus = WEED_RESEARCH_OBJECT_STATUS::WAIT_RESEARCH;
     std::int64_t WeedResearchEndTimeStamp = 0;
@@ -24,7 +24,7 @@ struct WeedResearchStateObject {
     void Serialize(Archive& archive);
 };
 
-// The saved research, which both maps share and a rebuild keeps. The first strain is known from the start.
+/// The saved research, which both maps share and a rebuild keeps. The first strain is known from the start.
 struct WeedResearchData {
     WeedResearchData() { AddMissingLevels(); }
 
@@ -33,7 +33,7 @@ struct WeedResearchData {
     OrderedMap<WEED_LEVEL_TYPE, std::shared_ptr<WeedResearchStateObject>> WeedResearchStateObjectDic;
 
     WeedResearchStateObject& At(WEED_LEVEL_TYPE level) const { return *WeedResearchStateObjectDic.At(level); }
-    // The strain that grows on the fields. Daru Direv always grows the second.
+    /// The strain that grows on the fields. Daru Direv always grows the second.
     int GetCurrentLevel(bool isInWestWorld) const { return isInWestWorld ? 1 : CurrentLevel; }
 
     void Serialize(Archive& archive);

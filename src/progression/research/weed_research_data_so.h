@@ -10,7 +10,7 @@ namespace merrodale {
 class Archive;
 class AssetLibrary;
 
-// One strain: what it brings while it is the current one, and what researching it takes.
+/// One strain: what it brings while it is the current one, and what researching it takes.
 struct WeedResearchDataObject {
     double IncomeCoefficient = 1;
     std::int64_t CustomerIncrPerMin = 0;
@@ -22,7 +22,7 @@ struct WeedResearchDataObject {
     void Serialize(Archive& archive);
 };
 
-// The research table, a row to a strain.
+/// The research table, a row to a strain.
 struct WeedResearchDataSo {
     explicit WeedResearchDataSo(const AssetLibrary& assets);
 

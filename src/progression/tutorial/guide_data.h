@@ -7,8 +7,8 @@ namespace merrodale {
 
 class Archive;
 
-// The saved tutorial, one for both maps: which steps have been shown, and the flags that say which chains of steps
-// have become possible. A flag only ever goes from false to true.
+/// The saved tutorial, one for both maps: which steps have been shown, and the flags that say which chains of steps
+/// have become possible. A flag only ever goes from false to true.
 struct GuideData {
     GuideData() { AddLocalHaveNotGuide(); }
 
@@ -41,9 +41,9 @@ struct GuideData {
     bool IsCouldShowSmallTown = false;
     bool IsEnterSmallTown = false;
 
-    // Whether the step has been shown. A step without an entry counts as shown, so it never holds anything back.
+    /// Whether the step has been shown. A step without an entry counts as shown, so it never holds anything back.
     bool IsUnlocked(GUIDE_STEP step) const;
-    // Adds every step that a loaded record lacks, as not shown.
+    /// Adds every step that a loaded record lacks, as not shown.
     void AddLocalHaveNotGuide();
 
     void Serialize(Archive& archive);

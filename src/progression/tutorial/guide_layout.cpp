@@ -7,7 +7,9 @@
 #include "progression/tutorial/guide.h"
 #include "progression/tutorial/guide_pointer.h"
 #include "ui/kit/kit.h"
-#include "ui/widgets/attention.h"
+#include "ui/widgets/game_effect_finger.h"
+#include "ui/widgets/game_effect_scaler.h"
+#include "ui/widgets/game_effect_text_write.h"
 
 namespace merrodale {
 
@@ -19,7 +21,7 @@ Element::Step Jabs(Vec2 stroke) {
     return [stroke](Node& node) { node.Add<GameEffectFinger>(Vec3(stroke, 0)); };
 }
 
-// The fingertip lies on the element's middle.
+/// The fingertip lies on the element's middle.
 Element Hand() {
     return Stack(Icon("hand", 190).Pinned(0.5f, 0.5f, {38, 76}).With(Jabs({14, -40})))
         .Named("Hand")
@@ -52,7 +54,7 @@ Element Speech(GuideStep& step, GuidePointer& pointer) {
         });
 }
 
-// She waves while she chats, and minds her clipboard while the player works.
+/// She waves while she chats, and minds her clipboard while the player works.
 Element Speaker(GuideStep& step, GuidePointer& pointer, bool waves) {
     const Element figure = Icon(Format("model:figures/guide?wave={0}", waves ? 1 : 0), 520).With([](Node& node) {
         node.Add<GameEffectScaler>(0.025f, 1.1f);

@@ -13,14 +13,14 @@
 namespace merrodale {
 namespace {
 
-// A player who was busy tapping something else should not dismiss the step unread.
+/// A player who was busy tapping something else should not dismiss the step unread.
 constexpr float kSecondsBeforeTaps = 0.3f;
 constexpr float kSecondsUntilMissed = 1.5f;
 constexpr float kSecondsBeforeSkip = 12;
 
 constexpr float kHoleMargin = 20;
 constexpr float kHandLength = 190;
-// The guide stands at the first of these fractions of the screen's height that keeps clear of the target.
+/// The guide stands at the first of these fractions of the screen's height that keeps clear of the target.
 constexpr float kSpeakerPlaces[] = {0.79f, 0.65f, 0.2f};
 
 }  // namespace

@@ -42,7 +42,7 @@ Element PurchaseCard(Rules& rules, PlantationContentWork& tab, const Purchase& p
         .Padding({18, 14, 22, 22});
 }
 
-// `worker` is "Picker" or "Planter".
+/// `worker` is "Picker" or "Planter".
 Element HireAndTrain(Rules& rules, PlantationContentWork& tab, WorkerRows& rows, const std::string& worker,
                      std::function<void()> hire, WorkerTraining& training) {
     const std::string key = "plantation_" + ToLower(worker);

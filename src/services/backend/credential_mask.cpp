@@ -11,7 +11,7 @@ namespace {
 
 constexpr auto kNowhere = std::string::npos;
 
-// `quote` is the opening quote with the backslashes before it, of which JSON quoted inside JSON has some.
+/// `quote` is the opening quote with the backslashes before it, of which JSON quoted inside JSON has some.
 size_t EndOfQuoted(const std::string& text, size_t start, const std::string& quote) {
     size_t end = text.find(quote, start);
     while (end != kNowhere && end > start && text[end - 1] == '\\') {
@@ -20,7 +20,7 @@ size_t EndOfQuoted(const std::string& text, size_t start, const std::string& quo
     return end;
 }
 
-// Covers name=value and "name": "value". Bodies may be cut short or be no JSON at all, so this cannot parse them.
+/// Covers name=value and "name": "value". Bodies may be cut short or be no JSON at all, so this cannot parse them.
 void MaskValuesNamed(std::string& text, std::string_view name) {
     for (size_t at = text.find(name); at != kNowhere; at = text.find(name, at + 1)) {
         const size_t separator = text.find_first_not_of("\\\"' \t\r\n", at + name.size());

@@ -5,7 +5,7 @@
 namespace merrodale {
 namespace {
 
-// The picker's own numbers.
+/// The picker's own numbers.
 enum Kind { kAnyFile, kImage, kVideo, kAudio, kDocument };
 
 }  // namespace

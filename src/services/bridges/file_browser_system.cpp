@@ -18,7 +18,7 @@ void FileBrowserSystem::OnCreate() {
     });
 }
 
-// Both call a copy, since a callback may replace itself.
+/// Both call a copy, since a callback may replace itself.
 void FileBrowserSystem::NativeFileSelect(const std::string& data) const {
     LogDebug("NativeFileSelect: {}", data);
     if (const auto callback = FileSelectCallback) callback(ReadOutsideJson<std::vector<FileSelectResult>>(data));

@@ -7,7 +7,7 @@
 namespace merrodale {
 namespace {
 
-// It calls a copy, since a callback may replace itself.
+/// It calls a copy, since a callback may replace itself.
 template <class Callback, class... Args>
 void Tell(Callback callback, const Args&... args) {
     if (callback) callback(args...);

@@ -24,7 +24,7 @@ Element BalanceButtons(BalanceCheats& panel) {
                 ACTION(kGreen, panel, OnIncrSmallTownBalance, "town"));
 }
 
-// The dialog covers the currency bar, so the balances are shown again.
+/// The dialog covers the currency bar, so the balances are shown again.
 Element Balances(const StorageDataSo& storage, Channel<>& balanceUpdatedSE) {
     const auto pill = [&](const char* icon, const std::shared_ptr<BaseAmount>& balance) {
         return PricePill(icon, Label()).With([&balance, &balanceUpdatedSE](Node& node) {

@@ -8,7 +8,7 @@ namespace {
 
 constexpr size_t kLongestLine = 96;
 
-// One short line that holds no tags. It is cut between characters, never inside one.
+/// One short line that holds no tags. It is cut between characters, never inside one.
 std::string Abridged(const std::string& message) {
     std::string line;
     for (const char c : message) {

@@ -39,7 +39,7 @@ Element CoinCount(UserManager& users) {
     });
 }
 
-// The account layer's coins, and the two ways to come by them.
+/// The account layer's coins, and the two ways to come by them.
 Element CoinRow(Node& overlay, UserManager& users) {
     AdRewardController& popup = BuildAdReward(overlay);
     auto& coins = overlay.AddChild("FlyCoins").Add<FlyCoinController>(users, "coin");

@@ -28,7 +28,7 @@ void ButtonClick::OnClick(const PointerEvent& /*event*/) {
     ClickAloud();
 }
 
-// A pulse that has begun ends in its click, even if the button is released meanwhile.
+/// A pulse that has begun ends in its click, even if the button is released meanwhile.
 void ButtonClick::OnLongPressed() {
     if (!CanBePressed()) return CancelTimer(repeating);
     const float half = longPressedDuration / 2;

@@ -15,7 +15,7 @@ Element Flowing(std::string name, Flow flow, int columns = 1) {
     });
 }
 
-// The view reaches a little beyond its content, so that shadows and badges are not cut off.
+/// The view reaches a little beyond its content, so that shadows and badges are not cut off.
 Element Scrolling(Element& content, ScrollView::Direction direction, Insets reach, Insets room) {
     return Element::Blank("Scroll")
         .Margin(reach)

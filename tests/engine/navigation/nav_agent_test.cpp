@@ -9,7 +9,7 @@ namespace {
 constexpr GraphMask kVehicles = 1;
 constexpr GraphMask kPeople = 2;
 
-// A wall along z, open at its +z end, with a door for people in the middle; and a walled-off corner.
+/// A wall along z, open at its +z end, with a door for people in the middle; and a walled-off corner.
 class NavAgentTest : public EngineFixture {
 protected:
     NavAgentTest() {

@@ -59,7 +59,7 @@ TEST_F(RendererTest, AFrameShowsLitModelsTintedFadedAndGraded) {
     slab.material.color = Color::Hex(0xFF0000);
     scene.SetOpacity(0.5f);
     const Pixel faded = ColorAt(kSlabTop);
-    EXPECT_NEAR(faded.r, lit.r / 2, 2);
+    EXPECT_NEAR(faded.r, lit.r / 2.0, 2);
     EXPECT_NEAR(faded.g, 0, 1);
     EXPECT_NEAR(faded.b, 128, 2);
 }

@@ -23,7 +23,7 @@ private:
     std::function<void()> hook;
 };
 
-// Menu is at the bottom. Shop and Machine are kept when they close; Setting, BoxReward and Offline are released.
+/// Menu is at the bottom. Shop and Machine are kept when they close; Setting, BoxReward and Offline are released.
 class PageStackTest : public WidgetFixture {
 protected:
     PageStackTest() {

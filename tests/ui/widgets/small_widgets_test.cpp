@@ -2,8 +2,9 @@
 #include "engine/widgets/text.h"
 #include "support/widget_fixture.h"
 #include "ui/effects/tween_move.h"
-#include "ui/widgets/attention.h"
 #include "ui/widgets/color_shake.h"
+#include "ui/widgets/game_effect_finger.h"
+#include "ui/widgets/game_effect_text_write.h"
 #include "ui/widgets/progress_level_up_handler.h"
 
 namespace merrodale {

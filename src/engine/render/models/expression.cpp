@@ -34,7 +34,7 @@ Expression Binary(std::string_view symbol, Expression left, Expression right) {
     return Call(symbol, {std::move(left), std::move(right)});
 }
 
-// Recursive descent, from the loosest binding to the tightest.
+/// Recursive descent, from the loosest binding to the tightest.
 class Parser {
 public:
     explicit Parser(std::string_view text) : text(text), rest(text) {}

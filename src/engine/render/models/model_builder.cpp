@@ -21,7 +21,7 @@ constexpr glm::vec3 kShadeColor(0.12f, 0.12f, 0.3f);
 constexpr float kShadeAlpha = 0.3f;
 constexpr float kShadeLift = 0.04f;
 
-// What an entry inherits from those round it.
+/// What an entry inherits from those round it.
 struct Context {
     const ModelDefinition* model = nullptr;
     int depth = 0;
@@ -30,7 +30,7 @@ struct Context {
     Paint paint;
 };
 
-// In "hue=#ff8800&kind=royal&size=2" a value that starts with a letter is a word.
+/// In "hue=#ff8800&kind=royal&size=2" a value that starts with a letter is a word.
 Arguments ParseQuery(std::string_view query) {
     Arguments arguments;
     ModelScope scope;

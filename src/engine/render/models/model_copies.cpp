@@ -68,7 +68,7 @@ Copies Each(EntryReader& reader) {
     return copies;
 }
 
-// One copy somewhere in each cell of a grid, which looks random and keeps neighbours apart.
+/// One copy somewhere in each cell of a grid, which looks random and keeps neighbours apart.
 Copies Scatter(EntryReader& reader) {
     const float spacing = reader.Number("step", 1);
     const ModelValue corners = reader.Value("scatter");

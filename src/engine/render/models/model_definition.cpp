@@ -20,7 +20,7 @@ bool IsOneOf(std::string_view field, const auto& fields) {
     return std::ranges::count(fields, field) > 0;
 }
 
-// Runs `read`, putting the place in front of whatever it finds wrong.
+/// Runs `read`, putting the place in front of whatever it finds wrong.
 auto At(const std::string& where, auto read) {
     try {
         return read();

@@ -13,7 +13,7 @@ namespace {
 
 using List = ModelValue::List;
 
-// Works through lists item by item, a lone number meeting every item.
+/// Works through lists item by item, a lone number meeting every item.
 template <class Operation>
 ModelValue Combine(const ModelValue& first, const ModelValue& second, const ModelScope& scope, Operation operation) {
     const ModelValue& left = scope.Resolve(first);
@@ -48,7 +48,7 @@ size_t Length(const ModelValue& value) {
     return value.IsWord() ? value.Text().size() : value.Items().size();
 }
 
-// Indices wrap round, so that `colors[i]` cycles.
+/// Indices wrap round, so that `colors[i]` cycles.
 ModelValue Item(const List& arguments, ModelScope&) {
     const ModelValue& whole = arguments[0];
     const int length = static_cast<int>(Length(whole));
@@ -65,7 +65,7 @@ ModelValue Light(const List& arguments, ModelScope& scope) {
     return Mix(arguments[0], 1.0f, arguments[1].Number(), scope);
 }
 
-// Darkens towards a deep violet, since black would make the colour muddy.
+/// Darkens towards a deep violet, since black would make the colour muddy.
 ModelValue Dark(const List& arguments, ModelScope& scope) {
     const ModelValue deepest = Combine(arguments[0], List{0.16f, 0.14f, 0.34f}, scope, std::multiplies());
     return Mix(arguments[0], deepest, arguments[1].Number(), scope);

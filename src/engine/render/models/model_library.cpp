@@ -70,7 +70,7 @@ const ModelDefinition& ModelLibrary::Definition(const std::string& name) {
     return definitions.at(name);
 }
 
-// The folder is listed each time, since a content pack may have added files to it.
+/// The folder is listed each time, since a content pack may have added files to it.
 void ModelLibrary::LoadFolder(const std::string& folder) {
     for (const std::string& file : assets.List(std::string(kRoot) + folder, ".json")) {
         if (loadedFiles.contains(file)) continue;

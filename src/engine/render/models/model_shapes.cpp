@@ -34,7 +34,7 @@ Surface Turned(EntryReader& reader, const std::vector<glm::vec2>& profile) {
     return primitives::Lathe(profile, Sides(reader, kRoundSides), reader.Number("arc", 360));
 }
 
-// Points round a circle in a lathe's profile; 0 degrees is straight outwards.
+/// Points round a circle in a lathe's profile; 0 degrees is straight outwards.
 std::vector<glm::vec2> Arc(glm::vec2 center, float radius, float fromDegrees, float toDegrees, int steps) {
     std::vector<glm::vec2> points;
     for (int step = 0; step <= steps; ++step) {
@@ -115,7 +115,7 @@ Surface Polygon(EntryReader& reader) {
     return primitives::Polygon(Outline(reader), height);
 }
 
-// Stands a prism of (x, -y) points up to face +z, centred on z = 0.
+/// Stands a prism of (x, -y) points up to face +z, centred on z = 0.
 Surface Upright(const std::vector<glm::vec2>& outline, float depth) {
     Surface surface = primitives::Polygon(outline, depth);
     for (Surface::Point& point : surface.points) {

@@ -17,7 +17,7 @@ namespace merrodale {
 namespace {
 
 constexpr float kTiny = 1e-7f;
-// Faces that meet at less than about 50 degrees share a normal.
+/// Faces that meet at less than about 50 degrees share a normal.
 constexpr float kSmoothCosine = 0.64f;
 
 template <class Vector>
@@ -54,7 +54,7 @@ void RequirePoints(size_t count, size_t least) {
     if (count < least) throw ModelError("needs at least " + std::to_string(least) + " points");
 }
 
-// Clips ears off a counter-clockwise outline.
+/// Clips ears off a counter-clockwise outline.
 std::vector<std::array<uint32_t, 3>> Triangulate(const std::vector<glm::vec2>& outline) {
     std::vector<uint32_t> left(outline.size());
     std::iota(left.begin(), left.end(), 0);
@@ -92,7 +92,7 @@ void Fill(Surface& surface, const std::vector<glm::vec2>& outline, float height,
     }
 }
 
-// Joins the last two rings of `count` points each.
+/// Joins the last two rings of `count` points each.
 void JoinRings(Surface& surface, uint32_t count) {
     const auto upper = static_cast<uint32_t>(surface.points.size()) - count;
     const uint32_t lower = upper - count;
@@ -101,7 +101,7 @@ void JoinRings(Surface& surface, uint32_t count) {
     }
 }
 
-// A box has three points at each corner, one for each face that meets there. A corner's bits give its side on x, y, z.
+/// A box has three points at each corner, one for each face that meets there. A corner's bits give its side on x, y, z.
 uint32_t BoxPoint(int corner, int axis) {
     return corner * 3 + axis;
 }

@@ -6,7 +6,7 @@ namespace merrodale {
 
 class Rules;
 
-// The contents of the festival page's first two tabs.
+/// The contents of the festival page's first two tabs.
 kit::Element FestivalOrdersTab(Rules& rules);
 kit::Element FestivalBlueprintsTab(Rules& rules);
 

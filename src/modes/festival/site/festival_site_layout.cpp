@@ -29,7 +29,7 @@ namespace merrodale {
 
 namespace {
 
-// Places are local to the middle of the site, as in assets/models/festival/site.json.
+/// Places are local to the middle of the site, as in assets/models/festival/site.json.
 constexpr Vec3 kDanceFloor{2, 0, -0.5f};
 constexpr Vec3 kSign{3, 3.4f, 1};
 constexpr int kDancers = 10;

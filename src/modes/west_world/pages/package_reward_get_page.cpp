@@ -1,0 +1,106 @@
+#include "modes/west_world/pages/package_reward_get_page.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "commerce/rewards/box_reward_so.h"
+#include "commerce/rewards/reward_data_so.h"
+#include "commerce/rewards/reward_send_so.h"
+#include "engine/animation/tween.h"
+#include "engine/core/log.h"
+#include "engine/core/numbers.h"
+#include "engine/scene/node.h"
+#include "engine/widgets/layout.h"
+#include "engine/widgets/widget.h"
+#include "infrastructure/common_type/reward_kinds.h"
+#include "infrastructure/global_data_manager.h"
+#include "modes/west_world/pages/package_reward_item.h"
+#include "progression/managers/manager_data.h"
+#include "progression/managers/manager_so.h"
+#include "ui/pages/dialog_show.h"
+
+namespace merrodale {
+
+using namespace CommonType;
+
+namespace {
+
+constexpr float kStepWait = 0.06f;
+constexpr float kShowTime = 0.8f;
+
+void ShowRewardItem(Node& card, float moveDis) {
+    Tween::LocalMoveY(card, moveDis, kShowTime).SetEase(Ease::OutBack);
+    Tween::Fade(card, 1, kShowTime).SetEase(Ease::OutBack);
+    Tween::Scale(card, 1, kShowTime + 0.2f).SetEase(Ease::OutBack);
+}
+
+}  // namespace
+
+void PackageRewardGetPage::OnStart() {
+    CalculateAllReward();
+    SendAllReward();
+    ShowRewardAnim();
+}
+
+/// The boxes join their saved line here, so that the save which records the grant holds them too.
+void PackageRewardGetPage::CalculateAllReward() {
+    for (const std::string& id : links.globalData.PackageRewardIds) {
+        for (const auto& [type, amount] : links.rewardSendSo.GetRewardAmount(id)) {
+            if (type != REWARD_BOX) {
+                AddShowRewards(type, amount);
+            } else if (const std::string boxId = links.rewardDataSo.GetBoxRewardId(id); !boxId.empty()) {
+                links.globalData.PackageBoxIds().FindOrAdd(boxId) += links.rewardDataSo.GetBoxRewardCount(id, boxId);
+            } else {
+                LogWarning("{} boxId is empty", id);
+            }
+        }
+    }
+}
+
+void PackageRewardGetPage::AddShowRewards(const std::string& type, double amount) {
+    const auto manager = ParseEnum<MANAGER_TYPE>(type);
+    if (manager && links.managerSo.State(*manager).IsFullLevel()) {
+        allShowRewards.FindOrAdd(REWARD_DIAMOND) +=
+            BoxRewardSo::Compensation({*manager, SaturatingCast(amount), false});
+    } else if (manager || type == REWARD_COIN || type == REWARD_DIAMOND || type == REWARD_HIRE_CARD) {
+        allShowRewards.FindOrAdd(type) += amount;
+    }
+}
+
+void PackageRewardGetPage::SendAllReward() const {
+    for (const std::string& id : std::exchange(links.globalData.PackageRewardIds, {})) {
+        links.rewardSendSo.OnSendRewardWithoutBox(id);
+    }
+    links.globalData.StorageDataSo.Save();
+}
+
+Task<> PackageRewardGetPage::ShowRewardAnim() {
+    // Up to three cards stand in one row, and four in a square.
+    const int count = static_cast<int>(allShowRewards.size());
+    Widget::Of(*startPos).columns = count == 4 ? 2 : std::clamp(count, 1, 3);
+
+    co_await Delay(kStepWait);
+    std::vector<Node*> cards;
+    for (const auto& [type, amount] : allShowRewards) {
+        PackageRewardItem& item = packageRewardItemTemplate(*startPos);
+        item.Init(type, amount);
+        cards.push_back(&item.GetNode());
+        cards.back()->SetOpacity(0);
+        cards.back()->SetLocalScale(0.8f);
+        co_await Delay(kStepWait);
+    }
+
+    const float moveDis = cards.empty() ? 0 : OffsetToReach(*cards.front(), CanvasPositionOf(*rewardRoot)).y;
+    for (Node* card : cards) {
+        ShowRewardItem(*card, moveDis);
+        co_await Delay(kStepWait);
+    }
+    continueBtn->SetActive(true);
+}
+
+void PackageRewardGetPage::OnClickContinueBtn() {
+    dialogShow->OnClose();
+    links.rewardSendSo.ShowPackageBoxes();
+}
+
+}  // namespace merrodale
