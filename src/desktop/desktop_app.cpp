@@ -35,7 +35,7 @@ DesktopApp::DesktopApp(const Options& options)
     : console(PrintFrom(options.verbose ? LogLevel::Debug : LogLevel::Warning)),
       dataFolder(options.dataFolder.empty() ? DataFolder::UserPath("merrodale") : options.dataFolder),
       settings(AppSettings::Load(dataFolder.Path())),
-      window("Merrodale"),
+      window("Merrodale", options.windowSize),
       host(settings.remote),
       game({.clock = clock,
             .http = http,

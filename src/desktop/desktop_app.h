@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "desktop/desktop_host.h"
 #include "engine/audio/mixer_output.h"
@@ -22,6 +23,8 @@ public:
         /// Empty for the user's own.
         std::filesystem::path dataFolder;
         std::filesystem::path assetFolder = build_info::ProjectRoot() / "assets";
+        /// Without one, the window suits the display.
+        std::optional<glm::ivec2> windowSize;
         bool verbose = false;
     };
 
@@ -30,10 +33,12 @@ public:
 
     /// Returns once the player has quit and the game has saved.
     void Run();
-
-private:
+    /// One turn of `Run`: waits for the frame's time, takes the input, steps and draws.
     void Frame();
 
+    Game& GetGame() { return game; }
+
+private:
     void OnPointer(const PointerEvent& event) override;
     void OnWheel(glm::vec2 position, float notches) override;
     void OnPause() override;

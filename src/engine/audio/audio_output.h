@@ -20,7 +20,7 @@ public:
 
     virtual ~AudioOutput() = default;
 
-    /// Nothing when every voice is taken. The score's address names the clip until StopAll.
+    /// Nothing when every voice is taken, or a loop is not ready yet. The score's address names the clip until StopAll.
     virtual std::optional<Voice> Play(const SoundScore& score, bool loop, Gain gain) = 0;
     virtual bool IsPlaying(Voice voice) const = 0;
     virtual void SetGain(Voice voice, Gain gain) = 0;

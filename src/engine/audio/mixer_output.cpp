@@ -44,8 +44,8 @@ void Pan(int channel, AudioOutput::Gain gain) {
 }  // namespace
 
 struct MixerOutput::Clip {
-    explicit Clip(const SoundScore& score)
-        : samples(Synthesize(score)),
+    explicit Clip(std::vector<int16_t> made)
+        : samples(std::move(made)),
           chunk{.allocated = 0,
                 .abuf = reinterpret_cast<Uint8*>(samples.data()),
                 .alen = static_cast<Uint32>(samples.size() * sizeof(int16_t)),
@@ -71,8 +71,8 @@ MixerOutput::~MixerOutput() {
 }
 
 std::optional<AudioOutput::Voice> MixerOutput::Play(const SoundScore& score, bool loop, Gain gain) {
-    std::unique_ptr<Clip>& clip = clips[&score];
-    if (!clip) clip = std::make_unique<Clip>(score);
+    Clip* clip = ClipFor(score, loop);
+    if (!clip) return std::nullopt;
     // The channel is chosen first so that its gain is set before a sample of it is heard.
     const int channel = Mix_GroupAvailable(-1);
     if (channel < 0) return std::nullopt;
@@ -96,6 +96,17 @@ void MixerOutput::Stop(Voice voice) {
 void MixerOutput::StopAll() {
     Mix_HaltChannel(-1);
     clips.clear();
+    beingMade.clear();
+}
+
+MixerOutput::Clip* MixerOutput::ClipFor(const SoundScore& score, bool mayBeLate) {
+    std::unique_ptr<Clip>& clip = clips[&score];
+    if (clip) return clip.get();
+    auto& samples = beingMade[&score];
+    if (!samples.valid()) samples = std::async(std::launch::async, Synthesize, score);
+    if (mayBeLate && samples.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
+    clip = std::make_unique<Clip>(samples.get());
+    return clip.get();
 }
 
 std::optional<int> MixerOutput::ChannelOf(Voice voice) const {

@@ -11,6 +11,8 @@ namespace {
 constexpr double kTau = 2 * std::numbers::pi;
 constexpr double kHighestFrequency = 12000;
 constexpr size_t kEchoRepeats = 4;
+// How long a last note may be expected to ring on, in seconds.
+constexpr double kLongestRing = 4;
 // The pitch of a glide is worked out once for this many samples.
 constexpr size_t kBlock = 32;
 
@@ -106,6 +108,7 @@ void FoldIntoLoop(size_t loopSize, Samples& stereo) {
 
 std::vector<int16_t> Synthesize(const SoundScore& score) {
     Samples stereo;
+    stereo.reserve(2 * Frames(score.length + kEchoRepeats * score.echoDelay + kLongestRing));
     std::minstd_rand random;
     for (const SoundVoice& voice : score.voices) {
         for (const SoundNote& note : voice.played) {

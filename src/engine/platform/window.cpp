@@ -50,11 +50,11 @@ glm::ivec2 SizeForDisplay() {
 
 }  // namespace
 
-Window::Window(const std::string& title) {
+Window::Window(const std::string& title, std::optional<glm::ivec2> chosenSize) {
     MakeSignalsQuit();
     StartVideo();
     GraphicsDevice::RequestWindowAttributes();
-    const glm::ivec2 size = SizeForDisplay();
+    const glm::ivec2 size = chosenSize.value_or(SizeForDisplay());
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {

@@ -2,6 +2,7 @@
 
 #include <glm/vec2.hpp>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/widgets/pointer_event.h"
@@ -29,7 +30,7 @@ public:
     };
 
     /// Throws std::runtime_error when there is no display, or none that can show OpenGL ES.
-    explicit Window(const std::string& title);
+    explicit Window(const std::string& title, std::optional<glm::ivec2> chosenSize = {});
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

@@ -159,7 +159,7 @@ Framebuffer::Framebuffer(glm::ivec2 size, int samples) : size(size) {
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
     };
     attach(renderbuffers[0], GL_RGBA8, GL_COLOR_ATTACHMENT0);
-    attach(renderbuffers[1], GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    if (samples > 1) attach(renderbuffers[1], GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
     RequireComplete();
 }
 

@@ -101,7 +101,7 @@ private:
 /// Something to draw into.
 class Framebuffer : NonCopyable {
 public:
-    /// Colour and depth, multisampled when `samples` is above 1.
+    /// Multisampled colour and depth to draw models in; with one sample, colour alone to resolve them into.
     Framebuffer(glm::ivec2 size, int samples);
     /// Depth alone, written into a depth texture that outlives the framebuffer.
     explicit Framebuffer(const Texture& depth);

@@ -4,6 +4,10 @@
 
 namespace merrodale {
 
+MeshBuffers::MeshBuffers(bool isSoftware) {
+    if (isSoftware) pacer.emplace();
+}
+
 MeshBuffers::Uploaded& MeshBuffers::Upload(const Mesh& mesh) {
     const auto [entry, isNew] = uploaded.try_emplace(&mesh);
     Uploaded& buffers = entry->second;
@@ -41,6 +45,7 @@ int MeshBuffers::Draw(std::span<const DrawItem* const> items) {
         glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(rows.size()));
         triangles += mesh.Triangles() * static_cast<int>(rows.size());
+        if (pacer) pacer->Count(mesh.Triangles() * static_cast<int>(rows.size()));
     }
     glBindVertexArray(0);
     return triangles;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/gl.h"
+#include "engine/render/work_pacer.h"
 
 namespace merrodale {
 
@@ -13,6 +15,8 @@ namespace merrodale {
 /// The shader in use finds a vertex at locations 0 to 3 and its instance at 4 to 8, as in world_shaders.cpp.
 class MeshBuffers {
 public:
+    explicit MeshBuffers(bool isSoftware);
+
     /// One call for each run of items that share a mesh. Returns the number of triangles drawn.
     int Draw(std::span<const DrawItem* const> items);
 
@@ -34,6 +38,7 @@ private:
 
     std::unordered_map<const Mesh*, Uploaded> uploaded;
     std::vector<InstanceRow> rows;
+    std::optional<WorkPacer> pacer;
 };
 
 }  // namespace merrodale

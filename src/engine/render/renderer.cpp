@@ -42,7 +42,7 @@ void Gather(const Node& node, const Camera& camera, DrawList& list) {
 }  // namespace
 
 struct Renderer::Resources {
-    explicit Resources(SharedMaterials& materials) : painter(materials) {}
+    Resources(SharedMaterials& materials, bool isSoftware) : painter(materials, isSoftware) {}
 
     WorldPainter painter;
     DrawList list;
@@ -61,17 +61,17 @@ Renderer::~Renderer() {
 
 Renderer::Resources& Renderer::Prepare() {
     device.Activate();
-    if (!resources) resources = std::make_unique<Resources>(engine.Service<SharedMaterials>());
+    if (!resources) resources = std::make_unique<Resources>(engine.Service<SharedMaterials>(), device.IsSoftware());
     return *resources;
 }
 
 void Renderer::DrawToWindow() {
-    DrawFrame(chosenQuality.value_or(device.IsSoftware() ? ShadowQuality::kCached : ShadowQuality::kLive));
+    DrawFrame(chosenQuality.value_or(device.IsSoftware() ? ShadowQuality::kCached : ShadowQuality::kLive), true);
     resources->frame->CopyToWindow();
 }
 
 Bitmap Renderer::Capture() {
-    DrawFrame(chosenQuality.value_or(ShadowQuality::kLive));
+    DrawFrame(chosenQuality.value_or(ShadowQuality::kLive), false);
     Bitmap picture = resources->frame->Read();
     for (Pixel& pixel : picture.pixels) {
         pixel.a = UINT8_MAX;
@@ -79,7 +79,7 @@ Bitmap Renderer::Capture() {
     return picture;
 }
 
-void Renderer::DrawFrame(ShadowQuality quality) {
+void Renderer::DrawFrame(ShadowQuality quality, bool mayPutOff) {
     auto& [painter, list, world, frame] = Prepare();
     engine.beforeDraw.Raise();
     const glm::ivec2 size = glm::max(engine.Service<Viewport>().size, 1.0f);
@@ -102,7 +102,7 @@ void Renderer::DrawFrame(ShadowQuality quality) {
             painter.Draw(list, {camera->View(), camera->Projection(), camera->grade, time, quality}, *world);
     }
     world->CopyTo(*frame);
-    if (overlay) overlay(size);
+    if (overlay) overlay(size, mayPutOff);
 }
 
 Bitmap Renderer::DrawModel(std::string_view name, int size) {

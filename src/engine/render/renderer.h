@@ -20,7 +20,8 @@ class ModelLibrary;
 /// picture is asked for; then it throws GraphicsError if there is none to be had.
 class Renderer {
 public:
-    using Overlay = std::function<void(glm::ivec2 size)>;
+    /// A frame in the window is soon followed by another, to which slow work may be put off. A captured one is not.
+    using Overlay = std::function<void(glm::ivec2 size, bool mayPutOff)>;
 
     explicit Renderer(Engine& engine);
     ~Renderer();
@@ -44,7 +45,7 @@ private:
     struct Resources;
 
     Resources& Prepare();
-    void DrawFrame(ShadowQuality quality);
+    void DrawFrame(ShadowQuality quality, bool mayPutOff);
 
     Engine& engine;
     GraphicsDevice& device;

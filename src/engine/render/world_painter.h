@@ -26,7 +26,7 @@ struct WorldView {
 /// Culls a draw list and draws it in sunlight. It exists only while the graphics device is active.
 class WorldPainter {
 public:
-    explicit WorldPainter(SharedMaterials& materials) : materials(materials) {}
+    WorldPainter(SharedMaterials& materials, bool isSoftware) : materials(materials), buffers(isSoftware) {}
 
     /// Draws over the target's colours, with fresh depth, and leaves it bound with depth tests, culling and blending
     /// off. Returns the number of triangles in view.

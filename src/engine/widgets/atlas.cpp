@@ -1,5 +1,7 @@
 #include "engine/widgets/atlas.h"
 
+#include <algorithm>
+#include <span>
 #include <utility>
 
 namespace merrodale {
@@ -7,7 +9,7 @@ namespace {
 
 constexpr int kMaxPages = 4;
 constexpr int kWhiteSide = 4;
-constexpr int kShelfStep = 16;
+constexpr int kColumnWidth = 8;
 
 }  // namespace
 
@@ -20,22 +22,20 @@ const Atlas::Region& Atlas::Add(const std::string& key, const Bitmap& bitmap, co
     // A clear border keeps the neighbours out of the filtering.
     Bitmap bordered(bitmap.width + 2, bitmap.height + 2);
     for (int y = 0; y < bitmap.height; ++y) {
-        for (int x = 0; x < bitmap.width; ++x) {
-            bordered.At(x + 1, y + 1) = bitmap.At(x, y);
-        }
+        std::copy_n(bitmap.pixels.begin() + std::ptrdiff_t{y} * bitmap.width, bitmap.width, &bordered.At(1, y + 1));
     }
-    Shelf& shelf = ShelfFor({bordered.width, bordered.height});
-    const glm::ivec2 corner = shelf.next;
-    shelf.next.x += bordered.width;
-    uploads.push_back({shelf.page, corner, std::move(bordered)});
+    const auto [page, corner] = Reserve({bordered.width, bordered.height});
+    uploads.push_back({page, corner, std::move(bordered)});
 
     constexpr float kTexel = 1.0f / kPageSize;
     const Rect uv{Vec2(corner + 1) * kTexel, Vec2(bitmap.width, bitmap.height) * kTexel};
-    return regions[key] = {shelf.page, uv, quad};
+    return regions[key] = {page, uv, quad};
 }
 
-void Atlas::Trim() {
-    if (pageCount > kMaxPages) *this = Atlas();
+bool Atlas::Trim() {
+    if (PageCount() <= kMaxPages) return false;
+    *this = Atlas();
+    return true;
 }
 
 std::vector<Atlas::Upload> Atlas::TakeUploads() {
@@ -43,20 +43,25 @@ std::vector<Atlas::Upload> Atlas::TakeUploads() {
 }
 
 void Atlas::OpenPage() {
-    uploads.push_back({pageCount++, {0, 0}, Bitmap(kWhiteSide, kWhiteSide, {255, 255, 255, 255})});
-    freeTop = kWhiteSide;
+    uploads.push_back({PageCount(), {0, 0}, Bitmap(kWhiteSide, kWhiteSide, {255, 255, 255, 255})});
+    pages.emplace_back(kPageSize / kColumnWidth).front() = kWhiteSide;
 }
 
-Atlas::Shelf& Atlas::ShelfFor(glm::ivec2 size) {
-    const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
-    for (Shelf& shelf : shelves) {
-        if (shelf.height >= height && shelf.height <= height * 3 / 2 && shelf.next.x + size.x <= kPageSize)
-            return shelf;
+// The highest place that has room, on the first page that has one.
+Atlas::Spot Atlas::Reserve(glm::ivec2 size) {
+    const int columns = (size.x + kColumnWidth - 1) / kColumnWidth;
+    for (int page = 0;; ++page) {
+        if (page == PageCount()) OpenPage();
+        Skyline& skyline = pages[page];
+        glm::ivec2 best(0, kPageSize);
+        for (int column = 0; column + columns <= std::ssize(skyline); ++column) {
+            const int top = std::ranges::max(std::span(skyline).subspan(column, columns));
+            if (top < best.y) best = {column, top};
+        }
+        if (best.y + size.y > kPageSize) continue;
+        std::fill_n(skyline.begin() + best.x, columns, best.y + size.y);
+        return {page, {best.x * kColumnWidth, best.y}};
     }
-    if (freeTop + height > kPageSize) OpenPage();
-    shelves.push_back({pageCount - 1, {0, freeTop}, height});
-    freeTop += height;
-    return shelves.back();
 }
 
 }  // namespace merrodale

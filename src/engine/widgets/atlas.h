@@ -34,27 +34,27 @@ public:
     const Region* Find(const std::string& key) const;
     /// The bitmap is premultiplied and smaller than a page.
     const Region& Add(const std::string& key, const Bitmap& bitmap, const Rect& quad);
-    /// Call between frames only: it may forget every region.
-    void Trim();
+    /// Call between frames only: it may forget every region, and says whether it did.
+    bool Trim();
 
-    int PageCount() const { return pageCount; }
+    int PageCount() const { return static_cast<int>(pages.size()); }
     std::vector<Upload> TakeUploads();
 
 private:
-    struct Shelf {
+    struct Spot {
         int page = 0;
-        glm::ivec2 next;
-        int height = 0;
+        glm::ivec2 corner;
     };
 
+    /// How far down each narrow column of a page is taken.
+    using Skyline = std::vector<int>;
+
     void OpenPage();
-    Shelf& ShelfFor(glm::ivec2 size);
+    Spot Reserve(glm::ivec2 size);
 
     std::unordered_map<std::string, Region> regions;
-    std::vector<Shelf> shelves;
+    std::vector<Skyline> pages;
     std::vector<Upload> uploads;
-    int pageCount = 0;
-    int freeTop = 0;  // of the last page
 };
 
 }  // namespace merrodale

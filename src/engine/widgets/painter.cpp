@@ -51,15 +51,17 @@ void Painter::ShapeAround(const Rect& hole, float radius, Color color, float blu
 
 void Painter::Sprite(const std::string& name, const Rect& rect, Color color, const Rect& piece) {
     if (rect.IsEmpty() || piece.IsEmpty()) return;
-    const Atlas::Region& region = SpriteRegion(name, rect.size);
-    AddQuad(PieceOf(PieceOf(rect, region.quad), piece), PieceOf(region.uv, piece), color);
+    const Atlas::Region* region = SpriteRegion(name, rect.size);
+    if (!region) return;
+    AddQuad(PieceOf(PieceOf(rect, region->quad), piece), PieceOf(region->uv, piece), color);
 }
 
 void Painter::SpriteSector(const std::string& name, const Rect& rect, Color color, float share) {
-    const Atlas::Region& region = SpriteRegion(name, rect.size);
-    const Rect quad = PieceOf(rect, region.quad);
+    const Atlas::Region* region = SpriteRegion(name, rect.size);
+    if (!region) return;
+    const Rect quad = PieceOf(rect, region->quad);
     const auto add = [&](Vec2 fraction) {
-        return AddVertex(quad.corner + fraction * quad.size, region.uv.corner + fraction * region.uv.size, color);
+        return AddVertex(quad.corner + fraction * quad.size, region->uv.corner + fraction * region->uv.size, color);
     };
     const auto addOnEdge = [&](float eighths) {
         const Vec2 way(std::sin(eighths * kQuarterTurn / 2), -std::cos(eighths * kQuarterTurn / 2));
@@ -76,12 +78,13 @@ void Painter::SpriteSector(const std::string& name, const Rect& rect, Color colo
 
 void Painter::SlicedSprite(const std::string& name, const Rect& rect, Color color, float border) {
     const Vec2 native = sprites.NativeSize(name);
-    const Atlas::Region& region = SpriteRegion(name, native);
-    const Rect outer = rect.Inset({region.quad.corner.x * native.x, region.quad.corner.y * native.y});
+    const Atlas::Region* region = SpriteRegion(name, native);
+    if (!region) return;
+    const Rect outer = rect.Inset({region->quad.corner.x * native.x, region->quad.corner.y * native.y});
     const Rect inner = rect.Inset(std::min({border, rect.size.x / 2, rect.size.y / 2}));
-    const Vec2 cut = (border / native - region.quad.corner) / region.quad.size * region.uv.size;
+    const Vec2 cut = (border / native - region->quad.corner) / region->quad.size * region->uv.size;
     const std::array lines{outer.corner, inner.corner, inner.End(), outer.End()};
-    const std::array uvs{region.uv.corner, region.uv.corner + cut, region.uv.End() - cut, region.uv.End()};
+    const std::array uvs{region->uv.corner, region->uv.corner + cut, region->uv.End() - cut, region->uv.End()};
     const auto cell = [](const std::array<Vec2, 4>& at, int x, int y) {
         return Rect{{at[x].x, at[y].y}, {at[x + 1].x - at[x].x, at[y + 1].y - at[y].y}};
     };
@@ -92,9 +95,10 @@ void Painter::SlicedSprite(const std::string& name, const Rect& rect, Color colo
 
 void Painter::TiledSprite(const std::string& name, const Rect& rect, Color color, Vec2 offset) {
     const Vec2 tile = sprites.NativeSize(name);
-    const Atlas::Region& region = SpriteRegion(name, tile);
+    const Atlas::Region* region = SpriteRegion(name, tile);
+    if (!region) return;
     // Sampling stays clear of the region's empty border, which would show as a seam.
-    const Rect uv = region.uv.Inset(1.0f / Atlas::kPageSize);
+    const Rect uv = region->uv.Inset(1.0f / Atlas::kPageSize);
     const Vec2 start = rect.corner - glm::fract(offset) * tile;
     const glm::ivec2 count(glm::ceil((rect.End() - start) / tile));
     for (int i = 0; i < count.x * count.y; ++i) {
@@ -122,17 +126,20 @@ void Painter::Glyph(char32_t character, Vec2 pen, float size, float outline, con
             {colorAt(region->quad.corner.y), colorAt(region->quad.End().y)});
 }
 
-const Atlas::Region& Painter::SpriteRegion(const std::string& name, Vec2 size) {
+const Atlas::Region* Painter::SpriteRegion(const std::string& name, Vec2 size) {
     const float units = std::max(size.x, size.y);
-    const int pixels = RasterSize(units * state.pixelsPerUnit);
+    const int pixels = std::min(RasterSize(units * state.pixelsPerUnit), sprites.MostPixels(name));
     const std::string key = fmt::format("{}@{}", name, pixels);
     const Atlas::Region* region = atlas.Find(key);
     if (!region) {
+        if (timeForPictures.count() <= 0 && sprites.IsFromSource(name)) return nullptr;
+        const auto began = std::chrono::steady_clock::now();
         const SpriteLibrary::Picture picture = sprites.Rasterize(name, pixels, units);
         region = &atlas.Add(key, picture.bitmap, picture.quad);
+        if (sprites.IsFromSource(name)) timeForPictures -= std::chrono::steady_clock::now() - began;
     }
     UsePage(region->page);
-    return *region;
+    return region;
 }
 
 void Painter::UsePage(int page) {

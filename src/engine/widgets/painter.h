@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -65,6 +66,8 @@ public:
     void Glyph(char32_t character, Vec2 pen, float size, float outline, const Gradient& fill);
 
     State state;
+    /// Once making pictures of models has used this up, those still to be made are left out.
+    std::chrono::nanoseconds timeForPictures = std::chrono::nanoseconds::max();
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<Batch> batches;
@@ -75,7 +78,8 @@ private:
         float alpha = 1;
     };
 
-    const Atlas::Region& SpriteRegion(const std::string& name, Vec2 size);
+    /// Null for a picture that there is no time for.
+    const Atlas::Region* SpriteRegion(const std::string& name, Vec2 size);
     void UsePage(int page);
     void UseAnyPage();
     uint32_t AddVertex(Vec2 point, Vec2 uv, Color color);

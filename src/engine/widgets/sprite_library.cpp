@@ -16,6 +16,7 @@ namespace merrodale {
 namespace {
 
 constexpr const char* kInlineSheet = "sprites/inline.json";
+constexpr const char* kSharpness = "data-sharpness";
 constexpr float kSourcePictureSize = 256;
 constexpr Pixel kOutlineInk{0x25, 0x23, 0x50, 0xFF};
 
@@ -133,9 +134,11 @@ std::optional<SpriteLibrary::Sprite> SpriteLibrary::Load(const std::string& name
     const std::string svg = assets.ReadText(path);
     std::string_view element = std::string_view(svg).substr(std::min(svg.find("<svg"), svg.size()));
     element = element.substr(0, element.find('>'));
+    const bool isSoft = element.find(kSharpness) != std::string_view::npos;
     return Sprite{{LengthOf(element, "width", path), LengthOf(element, "height", path)},
                   element.find("data-outline=\"none\"") == std::string_view::npos,
-                  [svg, path](glm::ivec2 size) { return RasterizeSvg(svg, path, size); }};
+                  [svg, path](glm::ivec2 size) { return RasterizeSvg(svg, path, size); },
+                  isSoft ? static_cast<int>(LengthOf(element, kSharpness, path)) : INT_MAX};
 }
 
 }  // namespace merrodale

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <functional>
 #include <map>
 #include <optional>
@@ -25,7 +26,7 @@ struct SpriteSource {
 /// The service that knows every sprite. "model:" and a model's name is a picture of that model. One in assets/sprites
 /// goes by its file's bare name, whatever its folder, and the width and height of its <svg> element are its own size in
 /// canvas units. Sprites are drawn without outlines and get one in ink here, unless that element says
-/// data-outline="none".
+/// data-outline="none". A soft one may say data-sharpness="128": it gains nothing from more pixels than that.
 class SpriteLibrary {
 public:
     struct Picture {
@@ -44,9 +45,11 @@ public:
     /// What <sprite=index> shows, by assets/sprites/inline.json. Logs an error and gives "" for a bad index.
     std::string InlineSprite(int index);
     std::vector<std::string> FileSprites() const;
+    bool IsFromSource(const std::string& name) const { return !paths.contains(name); }
 
-    /// These two are for sprites that exist. The longer side takes `pixels`, and shows at about `units`.
+    /// These are for sprites that exist. The longer side takes `pixels`, and shows at about `units`.
     Vec2 NativeSize(const std::string& name) { return Find(name)->size; }
+    int MostPixels(const std::string& name) { return Find(name)->mostPixels; }
     Picture Rasterize(const std::string& name, int pixels, float units);
 
 private:
@@ -54,6 +57,7 @@ private:
         Vec2 size;
         bool outlined = true;
         std::function<Bitmap(glm::ivec2 size)> draw;
+        int mostPixels = INT_MAX;
     };
 
     const Sprite* Find(const std::string& name);

@@ -47,6 +47,8 @@ void main() {
 
 // Shadows, outlines and overhanging letters reach this far outside a widget, in canvas units.
 constexpr float kOverhang = 40;
+// A page full of new portraits has them all within a few frames, while it is still sliding in.
+constexpr std::chrono::milliseconds kTimeForPictures{15};
 
 }  // namespace
 
@@ -70,18 +72,20 @@ struct WidgetRenderer::Gpu {
 };
 
 WidgetRenderer::WidgetRenderer(Engine& engine) : engine(engine), device(engine.Service<GraphicsDevice>()) {
-    engine.Service<Renderer>().SetOverlay([this](glm::ivec2 size) { Draw(size); });
+    engine.Service<Renderer>().SetOverlay([this](glm::ivec2 size, bool mayPutOff) { Draw(size, mayPutOff); });
 }
 
 WidgetRenderer::~WidgetRenderer() {
     if (gpu) device.Activate();
 }
 
-void WidgetRenderer::Draw(glm::ivec2 size) {
+void WidgetRenderer::Draw(glm::ivec2 size, bool mayPutOff) {
     if (!gpu) gpu = std::make_unique<Gpu>();
 
-    atlas.Trim();
+    // What was on show before the atlas was emptied must not blink.
+    const bool emptied = atlas.Trim();
     Painter painter(atlas, engine.Service<Font>(), engine.Service<SpriteLibrary>());
+    if (mayPutOff && !emptied) painter.timeForPictures = kTimeForPictures;
     Paint(painter);
 
     for (const Atlas::Upload& upload : atlas.TakeUploads()) {

@@ -20,7 +20,7 @@ public:
 private:
     struct Gpu;
 
-    void Draw(glm::ivec2 size);
+    void Draw(glm::ivec2 size, bool mayPutOff);
     void Paint(Painter& painter) const;
     void Submit(const Painter& painter, glm::ivec2 size);
 

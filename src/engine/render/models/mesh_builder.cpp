@@ -88,22 +88,25 @@ float MeshBuilder::Top() const {
 }
 
 void MeshBuilder::DarkenTowardsGround(Mesh& mesh, float groundedHeight) const {
-    const auto heightOf = [&](const MeshVertex& vertex) { return (partToModel * glm::vec4(vertex.position, 1)).y; };
+    const glm::vec4 upwards = glm::transpose(partToModel)[1];
+    const auto heightOf = [&](const MeshVertex& vertex) { return glm::dot(upwards, glm::vec4(vertex.position, 1)); };
     // A wall has no points between its foot and its top, so the taller it is the less its foot may be darkened.
     std::vector<float> reach(mesh.vertices.size(), groundedHeight);
     for (size_t i = 0; i < mesh.indices.size(); i += 3) {
         const std::span corners(&mesh.indices[i], 3);
+        float top = 0;
         for (const uint32_t corner : corners) {
-            for (const uint32_t other : corners) {
-                reach[corner] = std::max(reach[corner], heightOf(mesh.vertices[other]));
-            }
+            top = std::max(top, heightOf(mesh.vertices[corner]));
+        }
+        for (const uint32_t corner : corners) {
+            reach[corner] = std::max(reach[corner], top);
         }
     }
     for (size_t i = 0; i < mesh.vertices.size(); ++i) {
         MeshVertex& vertex = mesh.vertices[i];
         if (vertex.unlit) continue;
         const glm::vec3 normal = glm::vec3(vertex.normal[0], vertex.normal[1], vertex.normal[2]) / 127.0f;
-        const float sideways = 1 - std::max((glm::mat3(partToModel) * normal).y, 0.0f);
+        const float sideways = 1 - std::max(glm::dot(glm::vec3(upwards), normal), 0.0f);
         const float depth = 1 - std::clamp(heightOf(vertex) / groundedHeight, 0.0f, 1.0f);
         const float brightness = 1 - kGroundDarkening * depth * sideways * groundedHeight / reach[i];
         for (int channel = 0; channel < 3; ++channel) {
@@ -116,6 +119,8 @@ std::vector<Mesh> MeshBuilder::Finish(float groundedHeight) {
     std::vector<Mesh> finished;
     for (auto& [key, mesh] : meshes) {
         DarkenTowardsGround(mesh, groundedHeight);
+        mesh.vertices.shrink_to_fit();
+        mesh.indices.shrink_to_fit();
         finished.push_back(std::move(mesh));
     }
     return finished;
