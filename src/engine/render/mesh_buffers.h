@@ -11,7 +11,8 @@
 
 namespace merrodale {
 
-/// Keeps meshes on the graphics device from their first use on, and draws their copies. The meshes must outlive it.
+/// Keeps meshes on the graphics device from their first use on, and draws their copies. A mesh must outlive it,
+/// or be forgotten first.
 /// The shader in use finds a vertex at locations 0 to 3 and its instance at 4 to 8, as in world_shaders.cpp.
 class MeshBuffers {
 public:
@@ -19,6 +20,7 @@ public:
 
     /// One call for each run of items that share a mesh. Returns the number of triangles drawn.
     int Draw(std::span<const DrawItem* const> items);
+    void Forget(const Mesh& mesh) { uploaded.erase(&mesh); }
 
 private:
     struct InstanceRow {

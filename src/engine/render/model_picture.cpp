@@ -81,6 +81,7 @@ Bitmap DrawModelPicture(WorldPainter& painter, const ModelAsset& model, const Mo
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
     painter.Draw(list, world, target);
+    painter.Forget(list);
     target.CopyTo(resolved);
     return resolved.Read();
 }

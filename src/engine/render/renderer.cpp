@@ -114,7 +114,7 @@ Bitmap Renderer::DrawModel(std::string_view name, int size) {
         name = name.substr(0, last);
     }
     const char joint = name.find('?') == std::string_view::npos ? '?' : '&';
-    const ModelAsset& model = models.WithMeshes(std::string(name) + joint + "detail=2");
+    const ModelAsset model = models.BuildAfresh(std::string(name) + joint + "detail=2");
     const auto view = model.views.find(viewName);
     const bool found = view != model.views.end();
     if (!found && viewName != "default") LogError("The model {} has no view {}", name, viewName);

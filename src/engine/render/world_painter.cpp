@@ -78,6 +78,12 @@ int WorldPainter::Draw(const DrawList& list, const WorldView& view, const gl::Fr
     return triangles;
 }
 
+void WorldPainter::Forget(const DrawList& list) {
+    for (const DrawItem& item : list.Items()) {
+        buffers.Forget(*item.mesh);
+    }
+}
+
 int WorldPainter::DrawInOrder(std::span<const DrawItem* const> items, const WorldView& view) {
     int triangles = 0;
     while (!items.empty()) {

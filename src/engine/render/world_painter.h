@@ -31,6 +31,8 @@ public:
     /// Draws over the target's colours, with fresh depth, and leaves it bound with depth tests, culling and blending
     /// off. Returns the number of triangles in view.
     int Draw(const DrawList& list, const WorldView& view, const gl::Framebuffer& target);
+    /// Lets go of the list's meshes, which may then be destroyed.
+    void Forget(const DrawList& list);
 
 private:
     int DrawInOrder(std::span<const DrawItem* const> items, const WorldView& view);

@@ -1,6 +1,7 @@
 #include "engine/widgets/widget_renderer.h"
 
 #include <deque>
+#include <utility>
 
 #include "engine/render/gl.h"
 #include "engine/render/graphics_device.h"
@@ -79,11 +80,16 @@ WidgetRenderer::~WidgetRenderer() {
     if (gpu) device.Activate();
 }
 
+void WidgetRenderer::ForgetPictures() {
+    atlas = Atlas();
+    atlasWasEmptied = true;
+}
+
 void WidgetRenderer::Draw(glm::ivec2 size, bool mayPutOff) {
     if (!gpu) gpu = std::make_unique<Gpu>();
 
     // What was on show before the atlas was emptied must not blink.
-    const bool emptied = atlas.Trim();
+    const bool emptied = std::exchange(atlasWasEmptied, false) || atlas.Trim();
     Painter painter(atlas, engine.Service<Font>(), engine.Service<SpriteLibrary>());
     if (mayPutOff && !emptied) painter.timeForPictures = kTimeForPictures;
     Paint(painter);

@@ -17,6 +17,9 @@ public:
     explicit WidgetRenderer(Engine& engine);
     ~WidgetRenderer();
 
+    /// Makes room in the atlas, at the price of one slow frame that draws again whatever is still on show.
+    void ForgetPictures();
+
 private:
     struct Gpu;
 
@@ -27,6 +30,7 @@ private:
     Engine& engine;
     GraphicsDevice& device;
     Atlas atlas;
+    bool atlasWasEmptied = false;
     std::unique_ptr<Gpu> gpu;
 };
 

@@ -5,6 +5,7 @@
 #include "commerce/rewards/reward_send_so.h"
 #include "engine/animation/clip_player.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/widgets/widget_renderer.h"
 #include "factory/cameras/global_camera.h"
 #include "factory/zone_creater.h"
 #include "infrastructure/analytics/event_log_manager.h"
@@ -198,6 +199,7 @@ bool ScenePersistence::BeginMove(SmallTownLoading& overlay, bool isEnterOther) {
 }
 
 void ScenePersistence::EndMove(SmallTownLoading& overlay) {
+    GetEngine().Service<WidgetRenderer>().ForgetPictures();  // Each place has pictures of its own.
     overlay.SetActive(false);
     isMoving = false;
 }

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "engine/render/renderer.h"
 #include "engine/widgets/atlas.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/sprite_library.h"
+#include "engine/widgets/widget_renderer.h"
 #include "support/widget_fixture.h"
 
 namespace merrodale {
@@ -62,6 +65,33 @@ TEST_F(WidgetDrawing, ClipsFadesFillsAndOutlines) {
     EXPECT_EQ(picture.At(150, 600), kRed);
     EXPECT_EQ(picture.At(250, 600), kBlue);
     EXPECT_EQ(picture.At(97, 600), (Pixel{0x25, 0x23, 0x50, 0xFF}));
+}
+
+TEST_F(WidgetDrawing, TheWindowPutsOffSlowPicturesButACaptureHasThemAll) {
+    int made = 0;
+    sprites.AddSource("slow:", {.has = [](const std::string&) { return true; },
+                                .draw =
+                                    [&](const std::string&, int side) {
+                                        ++made;
+                                        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                                        return Bitmap(side, side);
+                                    }});
+    for (int i = 0; i < 5; ++i) {
+        AddWidget(canvas, {50, 50}, {0, 0}).GetNode().Add<Image>("slow:" + std::to_string(i));
+    }
+
+    Renderer& renderer = engine.Service<Renderer>();
+    renderer.DrawToWindow();
+    EXPECT_EQ(made, 1);
+    renderer.DrawToWindow();
+    EXPECT_EQ(made, 2);
+    renderer.Capture();
+    EXPECT_EQ(made, 5);
+
+    // What was on show does not blink when it has to be made again.
+    engine.Service<WidgetRenderer>().ForgetPictures();
+    renderer.DrawToWindow();
+    EXPECT_EQ(made, 10);
 }
 
 TEST(Atlas, RegionsNeverOverlapAndAreForgottenOnlyWhenPagesPileUp) {

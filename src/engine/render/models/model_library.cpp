@@ -39,6 +39,10 @@ const ModelAsset& ModelLibrary::WithMeshes(std::string_view name) {
     return asset;
 }
 
+ModelAsset ModelLibrary::BuildAfresh(std::string_view name) {
+    return Build(name, true).value_or(ModelAsset());
+}
+
 bool ModelLibrary::Exists(const std::string& nameWithoutArguments) {
     if (!definitions.contains(nameWithoutArguments)) LoadFolder(FolderOf(nameWithoutArguments));
     return definitions.contains(nameWithoutArguments);

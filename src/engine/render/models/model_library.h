@@ -26,6 +26,9 @@ public:
     /// The same asset, with its triangles.
     const ModelAsset& WithMeshes(std::string_view name);
 
+    /// With its triangles, and not kept: for a model that is drawn once.
+    ModelAsset BuildAfresh(std::string_view name);
+
     bool Exists(const std::string& nameWithoutArguments);
     /// Every model's name, sorted. Throws for a file that is wrong.
     std::vector<std::string> Names();
