@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/build_info.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/widgets/inspection.h"
 #include "playtest/driver.h"
 #include "playtest/page_tour.h"
