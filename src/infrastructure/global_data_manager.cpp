@@ -42,48 +42,44 @@ bool GlobalDataManager::HasSmallTown() const {
     return !IsInWestWorld() && StorageDataSo.SmallTownData->CheckOpenSmallTown();
 }
 
-double GlobalDataManager::SmallTownEffect(SMALL_TOWN_EFFECT_TYPES effect, double neutral) const {
-    return HasSmallTown() ? smallTownSo.GetEffect(effect) : neutral;
-}
-
 double GlobalDataManager::GetSmallTownLine1EarningsEffect() const {
-    return SmallTownEffect(SMALL_TOWN_EFFECT_TYPES::LINE_1_EARNINGS_EFFECT, 1);
+    return HasSmallTown() ? smallTownSo.Line1EarningsEffect() : 1;
 }
 
 double GlobalDataManager::GetSmallTownLine2EarningsEffect() const {
-    return SmallTownEffect(SMALL_TOWN_EFFECT_TYPES::LINE_2_EARNINGS_EFFECT, 1);
+    return HasSmallTown() ? smallTownSo.Line2EarningsEffect() : 1;
 }
 
 double GlobalDataManager::GetSmallTownLine3EarningsEffect() const {
-    return SmallTownEffect(SMALL_TOWN_EFFECT_TYPES::LINE_3_EARNINGS_EFFECT, 1);
+    return HasSmallTown() ? smallTownSo.Line3EarningsEffect() : 1;
 }
 
 double GlobalDataManager::GetSmallTownClipSpeedEffect() const {
-    return SmallTownEffect(SMALL_TOWN_EFFECT_TYPES::CLIP_SPEED_EFFECT, 1);
+    return HasSmallTown() ? smallTownSo.ClipSpeedEffect() : 1;
 }
 
 double GlobalDataManager::GetSmallTownOfflineRewardEffect() const {
-    return SmallTownEffect(SMALL_TOWN_EFFECT_TYPES::OFFLINE_REWARD_EFFECT, 1);
+    return HasSmallTown() ? smallTownSo.OfflineRewardEffect() : 1;
 }
 
 double GlobalDataManager::GetSmallTownFactoryIncomeEffect() const {
-    return SmallTownEffect(SMALL_TOWN_EFFECT_TYPES::FACTORY_INCOME_EFFECT, 1);
+    return HasSmallTown() ? smallTownSo.FactoryIncomeEffect() : 1;
 }
 
 double GlobalDataManager::GetSmallTownMachineLevelUpCostEffect() const {
-    return SmallTownEffect(SMALL_TOWN_EFFECT_TYPES::MACHINE_LEVEL_UP_COST_EFFECT, 0);
+    return HasSmallTown() ? smallTownSo.MachineLevelUpCostEffect() : 0;
 }
 
 double GlobalDataManager::GetSmallTownNormalOrderCoiEarningsEffect() const {
-    return SmallTownEffect(SMALL_TOWN_EFFECT_TYPES::NORMAL_ORDER_COIN_ERANINGS_EFFECT, 0);
+    return HasSmallTown() ? smallTownSo.NormalOrderCoiEarningsEffect() : 0;
 }
 
 int GlobalDataManager::GetSmallTownOrderIntervalTimeEffect() const {
-    return SaturatingCast(SmallTownEffect(SMALL_TOWN_EFFECT_TYPES::ORDER_INTERVAL_TIME_EFFECT, 0));
+    return HasSmallTown() ? smallTownSo.OrderIntervalTimeEffect() : 0;
 }
 
 int GlobalDataManager::GetSmallTownOfflineMaxTimesEffect() const {
-    return SaturatingCast(SmallTownEffect(SMALL_TOWN_EFFECT_TYPES::OFFLINE_MAX_TIMES_EFFECT, 0));
+    return HasSmallTown() ? smallTownSo.OfflineMaxTimesEffect() : 0;
 }
 
 double GlobalDataManager::GetSmallTownIncomePerSecond() const {

@@ -82,7 +82,7 @@ public:
 
 private:
     bool HasSmallTown() const;
-    double SmallTownEffect(SMALL_TOWN_EFFECT_TYPES effect, double neutral) const;
+
     const ManagerSuperDataObject& SuperManagerRow(MANAGER_TYPE manager) const;
     void IncrMission(const std::string& taskType, double count);
 

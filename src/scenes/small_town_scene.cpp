@@ -126,7 +126,7 @@ void AddPeople(SmallTownTips& tips, Rules& rules) {
     Node& guests = area.guestPos.AddTo(*tips.people, "Guests");
     for (const plan::Spot& slot : area.guestChildPos)
         addPlace(guests, slot, "Slot");
-    tips.smallTownGuest = &guests.Add<SmallTownGuest>(rules.Get<NormalGuestSo>(), rules.Get<Random>());
+    tips.smallTownGuest = &guests.Add<SmallTownGuest>(rules.Get<NormalGuestSo>());
 }
 
 void AddSite(Node& parent, Rules& rules, Channels& channels, SMALL_TOWN_TYPES type) {

@@ -3,6 +3,7 @@
 #include "engine/widgets/text.h"
 #include "infrastructure/global_data_manager.h"
 #include "infrastructure/helpers/number_text.h"
+#include "infrastructure/save/storage_data_so.h"
 
 namespace merrodale {
 
@@ -13,6 +14,10 @@ void ButtonDiamond::OnRefresh(double newPrice, std::string desc) {
     price = newPrice;
     textDesc->SetText(std::move(desc));
     textPrice->SetText(ToShortString(price));
+}
+
+bool ButtonDiamond::CanPay() const {
+    return globalData.StorageDataSo.DiamondBalance->CanDecrAmount(price);
 }
 
 void ButtonDiamond::OnClick() {

@@ -17,6 +17,7 @@ public:
     ButtonDiamond(GlobalDataManager& globalData, UIShowSE& uiShowSE, Channel<>& balanceUpdatedSE);
 
     void OnRefresh(double newPrice, std::string desc);
+    bool CanPay() const;
     void OnClick();
 
     std::function<void()> OnClickEvent;

@@ -86,7 +86,7 @@ int FestivalData::GetSmallCount(FESTIVAL_ORDER_TYPE type) const {
 
 bool FestivalData::GetFestivalLevelIsFullLevel(FESTIVAL_ORDER_TYPE type) const {
     const int* level = FestivalLevelDic.Find(type);
-    return level && GetSmallCount(type) >= kMaxBlueprintLevel - *level;
+    return level && GetSmallCount(type) >= maxLevel - *level;
 }
 
 bool FestivalData::GetAllFestivalLevelIsFull() const {

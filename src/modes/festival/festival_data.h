@@ -40,7 +40,7 @@ struct FestivalStageStateObject {
 /// Everything saved about the festival: the site, the orders on offer, and the blueprints with their clips.
 struct FestivalData {
     static constexpr int kClipSlots = 9;  // the clips that make up one blueprint
-    static constexpr int kMaxBlueprintLevel = 10;
+    static constexpr int maxLevel = 10;
 
     FestivalData();
 

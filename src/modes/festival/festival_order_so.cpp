@@ -228,11 +228,8 @@ void FestivalOrderSo::SendRewardOrder(Order order) {
 }
 
 void FestivalOrderSo::OpenTownBuilding(FESTIVAL_ORDER_TYPE type) const {
-    auto& open = links.globalData.StorageDataSo.SmallTownData->OpenSmallTownTypes;
-    const auto building = static_cast<SMALL_TOWN_TYPES>(type);
-    if (std::ranges::count(open, building) > 0) return;
-    open.push_back(building);
-    links.eventLog.EventLog(Format("park_{0}_unlock", type));
+    if (links.globalData.StorageDataSo.SmallTownData->Open(static_cast<SMALL_TOWN_TYPES>(type)))
+        links.eventLog.EventLog(Format("park_{0}_unlock", type));
 }
 
 bool FestivalOrderSo::CheckOrderTip() const {

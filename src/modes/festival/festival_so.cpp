@@ -125,7 +125,7 @@ OrderedMap<int, int> FestivalSo::DrawableClips(const std::vector<RandomData>& dr
     for (const Type type : PlayableTypes()) {
         if (!IsUnlockedByTimes(type).unlocked) continue;
         const auto* slots = Data().Chips.Find(type);
-        const int levelsLeft = FestivalData::kMaxBlueprintLevel - Data().FestivalLevelDic.GetOr(type, 0);
+        const int levelsLeft = FestivalData::maxLevel - Data().FestivalLevelDic.GetOr(type, 0);
         const int wanted = std::min(levelsLeft, Data().GetSmallCount(type) + maxCount);
         for (int slot = 0; slot < FestivalData::kClipSlots; ++slot) {
             const int clipId = ToInt(type) * kClipIdsPerType + slot;

@@ -15,10 +15,13 @@ namespace merrodale {
 void SmallTownBuildManager::OnCreate() {
     SceneSingleton::OnCreate();
     smallTowns = GetNode().GetAllInChildren<SmallTownTips>();
-    const auto onAreaMaskClick = [this](EEvent, const AreaClick& click) {
-        OnAreaMaskClickAction(static_cast<SMALL_TOWN_TYPES>(click.area), click.view);
-    };
-    EventManager::Instance(GetEngine()).AddHandler(*this, onAreaMaskClick, {EEvent::ClickSmallTownAreaAction});
+    EventManager::Instance(GetEngine())
+        .AddHandler(*this, [this](EEvent, const AreaClick& click) { OnAreaMaskClick(click); },
+                    {EEvent::ClickSmallTownAreaAction});
+}
+
+void SmallTownBuildManager::OnAreaMaskClick(const AreaClick& click) {
+    OnAreaMaskClickAction(static_cast<SMALL_TOWN_TYPES>(click.area), click.view);
 }
 
 void SmallTownBuildManager::OnAreaMaskClickAction(SMALL_TOWN_TYPES type, CAMERA_VIEW_TYPE view) {
@@ -31,14 +34,21 @@ void SmallTownBuildManager::OnAreaMaskClickAction(SMALL_TOWN_TYPES type, CAMERA_
 }
 
 Task<> SmallTownBuildManager::EnterSmallTown() {
+    const auto load = InitializeSmallTown();
+    const bool isLoaded = co_await load;
+    if (!isLoaded) co_return;
+    isInSmallTown = true;
+    Interval();
+}
+
+Task<bool> SmallTownBuildManager::InitializeSmallTown() {
     const std::vector<SMALL_TOWN_TYPES> open = storage.SmallTownData->OpenSmallTownTypes;
     for (const SMALL_TOWN_TYPES type : open) {
         const auto load = LoadSmallTownFestival(type);
         const bool isLoaded = co_await load;
-        if (!isLoaded) co_return;
+        if (!isLoaded) co_return false;
     }
-    isInSmallTown = true;
-    Interval();
+    co_return true;
 }
 
 Task<bool> SmallTownBuildManager::LoadSmallTownFestival(SMALL_TOWN_TYPES type) {
@@ -55,11 +65,15 @@ Task<bool> SmallTownBuildManager::LoadSmallTownFestival(SMALL_TOWN_TYPES type) {
     co_return true;
 }
 
-void SmallTownBuildManager::BackToWorld() {
-    for (SmallTownTips* site : smallTowns) {
+void SmallTownBuildManager::UnLoadAll() {
+    for (SmallTownTips* site : smallTowns)
         site->ground->DestroyChildren();
+}
+
+void SmallTownBuildManager::BackToWorld() {
+    UnLoadAll();
+    for (SmallTownTips* site : smallTowns)
         site->SetActive(false);
-    }
     isInSmallTown = false;
 }
 

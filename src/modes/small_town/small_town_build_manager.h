@@ -13,6 +13,7 @@ namespace merrodale {
 class SmallTownSo;
 class SmallTownTips;
 class StorageDataSo;
+struct AreaClick;
 
 /// Runs the town's ten sites, which are its node's children. It lives with the main factory, so that cycles run and
 /// administrators collect while the player is there; the buildings' models exist only during a visit.
@@ -40,8 +41,11 @@ public:
 
 private:
     SmallTownTips& Site(SMALL_TOWN_TYPES type) const { return *smallTowns.at(ToInt(type)); }
-    /// False when the visit ended first.
+    void OnAreaMaskClick(const AreaClick& click);
+    /// Load the models of every open building, and of one. False when the visit ended first.
+    Task<bool> InitializeSmallTown();
     Task<bool> LoadSmallTownFestival(SMALL_TOWN_TYPES type);
+    void UnLoadAll();
 
     SmallTownSo& smallTownSo;
     const StorageDataSo& storage;

@@ -1,23 +1,21 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "factory/guests/dancers.h"
 
 namespace merrodale {
 
 class NormalGuestSo;
-class Random;
 
 /// The dancers of one site. Its node's children are their slots.
 class SmallTownGuest : public Component {
 public:
-    SmallTownGuest(const NormalGuestSo& normalGuestSo, Random& random) : normalGuestSo(normalGuestSo), random(random) {}
+    explicit SmallTownGuest(const NormalGuestSo& normalGuestSo) : normalGuestSo(normalGuestSo) {}
 
-    /// Puts a guest in every empty slot, dancing towards the middle.
-    void CreateGuest();
+    void CreateGuest() { FillWithDancers(GetNode(), normalGuestSo); }
 
 private:
     const NormalGuestSo& normalGuestSo;
-    Random& random;
 };
 
 }  // namespace merrodale

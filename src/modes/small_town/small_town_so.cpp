@@ -162,10 +162,6 @@ double SmallTownSo::GetEffect(Type type, int level) const {
     return Row(type, level).Effect;
 }
 
-double SmallTownSo::GetEffect(SMALL_TOWN_EFFECT_TYPES effect) const {
-    return GetEffect(*std::ranges::find(EnumValues<Type>(), effect, CommonType::SMALL_TWON_EFFECT_MAP));
-}
-
 std::string SmallTownSo::GetEffectString(Type type, int level) const {
     const bool isShare = type == Type::SMALL_TOWN_2 || type == Type::SMALL_TOWN_7;
     return NumberText(Row(type, level).Effect, isShare ? "p0" : "");

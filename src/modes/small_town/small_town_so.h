@@ -73,7 +73,16 @@ public:
 
     /// A building's bonus. The factory asks GlobalDataManager instead, which knows when the town does not count.
     double GetEffect(Type type, int level = kSavedLevel) const;
-    double GetEffect(SMALL_TOWN_EFFECT_TYPES effect) const;
+    double Line1EarningsEffect() const { return GetEffect(Type::SMALL_TOWN_1); }
+    double MachineLevelUpCostEffect() const { return GetEffect(Type::SMALL_TOWN_2); }
+    double Line2EarningsEffect() const { return GetEffect(Type::SMALL_TOWN_3); }
+    double ClipSpeedEffect() const { return GetEffect(Type::SMALL_TOWN_4); }
+    int OrderIntervalTimeEffect() const { return static_cast<int>(GetEffect(Type::SMALL_TOWN_5)); }
+    double Line3EarningsEffect() const { return GetEffect(Type::SMALL_TOWN_6); }
+    double NormalOrderCoiEarningsEffect() const { return GetEffect(Type::SMALL_TOWN_7); }
+    double OfflineRewardEffect() const { return GetEffect(Type::SMALL_TOWN_8); }
+    int OfflineMaxTimesEffect() const { return static_cast<int>(GetEffect(Type::SMALL_TOWN_9)); }
+    double FactoryIncomeEffect() const { return GetEffect(Type::SMALL_TOWN_10); }
     /// "1.25", or "5%" for the bonuses that are shares.
     std::string GetEffectString(Type type, int level = kSavedLevel) const;
 

@@ -72,7 +72,8 @@ void SmallTownTips::ShowCollectEffect() {
 }
 
 void SmallTownTips::OnClick() {
-    if (!smallTownSo.GetIsOpenAutoCollect(type)) smallTownSo.SendSmallTownBuildReward(type);
+    const bool isAuto = smallTownSo.GetIsOpenAutoCollect(type);
+    if (!isAuto) smallTownSo.SendSmallTownBuildReward(type);
 }
 
 }  // namespace merrodale

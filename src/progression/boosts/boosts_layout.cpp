@@ -27,9 +27,12 @@ Element Doubled() {
 }
 
 Element AdvertMark(MoneyUp& page) {
-    return Well(Icon("advert", 76),
-                Icon("check", 84).Pinned(0.74f, 0.7f).With([&page](Node& node) { page.advertMarks.push_back(&node); }))
-        .Size(116);
+    const auto build = [](Node& node) {
+        auto& mark = node.Add<MoneyUpWatchAdCompleteCountItem>();
+        Build(node, Icon("advert", 76).Pinned(0.5f, 0.5f).Into(mark.objOff),
+              Icon("check", 96).Pinned(0.5f, 0.5f).Into(mark.objOn));
+    };
+    return Well().Size(116).Prepared(build).Into(page.moneyUpWatchAdCompleteCountItems);
 }
 
 Element Chest(Rules& rules, MoneyUp& page) {

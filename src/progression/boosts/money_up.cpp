@@ -12,6 +12,11 @@
 
 namespace merrodale {
 
+void MoneyUpWatchAdCompleteCountItem::SetContent(bool isCompleted) {
+    objOn->SetActive(isCompleted);
+    objOff->SetActive(!isCompleted);
+}
+
 void MoneyUp::OnEnable() {
     buttonAdTicket->OnRefresh(offer.placement, Translate("ad_campaign_tip8"));
     textDesc->SetText(Translate(offer.descriptionKey, moneyUpSo.MoneyUpAddOnceTime() / 60));
@@ -28,8 +33,8 @@ void MoneyUp::OnInterval() {
     textClaimRewardCountdown->SetActive(!boost.CanClaimBoxReward());
     textClaimRewardCountdown->SetText(
         Translate("ad_campaign_tip9", Helper::CreateCountDownFormat(boost.CanClaimCountDown)));
-    for (int i = 0; i < std::ssize(advertMarks); ++i)
-        advertMarks[i]->SetActive(i < boost.HasWatchedAd);
+    for (int i = 0; i < std::ssize(moneyUpWatchAdCompleteCountItems); ++i)
+        moneyUpWatchAdCompleteCountItems[i]->SetContent(i < boost.HasWatchedAd);
     buttonClaimReward->SetInteractable(moneyUpSo.CanClaimBoxReward());
 }
 

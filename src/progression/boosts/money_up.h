@@ -13,6 +13,15 @@ class RewardSendSo;
 class Slider;
 class Text;
 
+/// The mark of one advert on the way to the chest.
+class MoneyUpWatchAdCompleteCountItem : public Component {
+public:
+    void SetContent(bool isCompleted);
+
+    Node* objOn = nullptr;
+    Node* objOff = nullptr;
+};
+
 /// The page of the double-income boost: the time left, the adverts watched towards the chest, and the chest.
 class MoneyUp : public Component {
 public:
@@ -39,7 +48,7 @@ public:
     Node* objClaimReward = nullptr;
     ButtonClick* buttonClaimReward = nullptr;
     ButtonAdTicket* buttonAdTicket = nullptr;
-    std::vector<Node*> advertMarks;  // each is shown once its advert has been watched
+    std::vector<MoneyUpWatchAdCompleteCountItem*> moneyUpWatchAdCompleteCountItems;
 
 private:
     MoneyUpSo& moneyUpSo;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/scene/node.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/slider.h"
 #include "ui/kit/button_click.h"
 
 namespace merrodale {
@@ -13,21 +15,31 @@ void MenuTaskElement::OnRefresh() {
 
     const auto finished = std::ranges::find_if(missions, &TaskSystemObject::CanReceive);
     const TaskSystemObject& mission = finished != missions.end() ? *finished : missions.front();
-    Show(mission, mission.TaskSystemStateObject->Count);
+    ShowOnChip(mission, GetNode());
+    imgRewardTypeIcon2->SetSprite(RewardSprite());
     ObjCompleted->SetActive(mission.CanReceive());
-    SetBreathing(GetNode(), mission.CanReceive());
 }
 
 void MenuTaskElement::OnClickReceive() {
     Receive(GetNode());
 }
 
-void MenuTaskElement::SetBreathing(Node& node, bool breathes) {
-    if (breathes == breathing.IsPlaying()) return;
+void MenuTaskElement::ShowOnChip(const TaskSystemObject& targetTaskSystemObject, Node& pulsing) {
+    Show(targetTaskSystemObject, targetTaskSystemObject.TaskSystemStateObject->Count);
+    imgProgress->value = targetTaskSystemObject.Progress();
+    imgRewardTypeIcon->SetSprite(RewardSprite());
+    if (!targetTaskSystemObject.CanReceive()) {
+        TweenCancel(pulsing);
+    } else if (!breathing.IsPlaying()) {
+        pulsing.SetLocalScale(1);
+        breathing = Tween::Scale(pulsing, 1.05f, 1).SetEase(Ease::Linear).SetLoops(Tween::kForever, LoopType::Yoyo);
+    }
+}
+
+void MenuTaskElement::TweenCancel(Node& pulsing) {
+    if (!breathing.IsPlaying()) return;
     breathing.Kill();
-    node.SetLocalScale(1);
-    if (breathes)
-        breathing = Tween::Scale(node, 1.05f, 1).SetEase(Ease::Linear).SetLoops(Tween::kForever, LoopType::Yoyo);
+    pulsing.SetLocalScale(1);
 }
 
 void WestWorldMenuTaskElement::OnRefresh() {
@@ -35,9 +47,8 @@ void WestWorldMenuTaskElement::OnRefresh() {
     if (index >= std::ssize(missions)) return SetActive(false);
 
     const TaskSystemObject& mission = missions[index];
-    Show(mission, mission.TaskSystemStateObject->Count);
+    ShowOnChip(mission, ObjCompleted->GetNode());
     ObjCompleted->SetInteractable(mission.CanReceive());
-    SetBreathing(ObjCompleted->GetNode(), mission.CanReceive());
 }
 
 }  // namespace merrodale

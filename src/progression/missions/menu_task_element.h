@@ -16,11 +16,17 @@ public:
     void OnClickReceive();
 
     ButtonClick* ObjCompleted = nullptr;
+    Slider* imgProgress = nullptr;
+    Image* imgRewardTypeIcon = nullptr;
+    Image* imgRewardTypeIcon2 = nullptr;  // on the main chip's collect button
 
 protected:
-    void SetBreathing(Node& node, bool breathes);
+    /// `pulsing` breathes for as long as the mission can be collected.
+    void ShowOnChip(const TaskSystemObject& targetTaskSystemObject, Node& pulsing);
 
 private:
+    void TweenCancel(Node& pulsing);
+
     Tween breathing;
 };
 

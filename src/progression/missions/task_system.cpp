@@ -24,14 +24,12 @@ void MissionView::Show(const TaskSystemObject& mission, std::int64_t shownCount)
     taskSystemObject = mission;
     textTaskDesc->SetText(Translate(mission.TaskRewardId));
     textTaskProgress->SetText(Format("{0}/{1}", shownCount, mission.TaskSystemDataObject.Count));
-    imgProgress->value = mission.Progress();
+}
 
+std::string MissionView::RewardSprite() const {
     const RewardObject& reward = FirstReward();
     const bool isBox = reward.RewardType == CommonType::REWARD_BOX;
-    const std::string sprite =
-        RewardIcon(links.boxes, isBox ? reward.BoxId : reward.RewardType, links.globalData.IsInWestWorld());
-    for (Image* icon : rewardIcons)
-        icon->SetSprite(sprite);
+    return RewardIcon(links.boxes, isBox ? reward.BoxId : reward.RewardType, links.globalData.IsInWestWorld());
 }
 
 void MissionView::Receive(Node& source) {
@@ -50,6 +48,8 @@ const RewardObject& MissionView::FirstReward() const {
 
 void TaskSystemElement::SetContent(const TaskSystemObject& mission) {
     Show(mission, std::min(mission.TaskSystemStateObject->Count, mission.TaskSystemDataObject.Count));
+    imgTaskProgress->value = mission.Progress();
+    imgIcon->SetSprite(RewardSprite());
     btnReceive->SetInteractable(mission.CanReceive());
 
     const RewardObject& reward = FirstReward();
@@ -68,12 +68,13 @@ void TaskSystemElement::OnClickReceive() {
 }
 
 void TaskSystem::OnRefresh() {
-    const std::vector<TaskSystemObject> missions = taskSystemSo.GetAvailableTaskObject();
+    const std::vector<TaskSystemObject> currentTaskSystemObjects = taskSystemSo.GetAvailableTaskObject();
     for (std::size_t i = 0; i < taskSystemElements.size(); ++i) {
-        taskSystemElements[i]->SetActive(i < missions.size());
-        if (i < missions.size()) taskSystemElements[i]->SetContent(missions[i]);
+        const bool isOpen = i < currentTaskSystemObjects.size();
+        taskSystemElements[i]->SetActive(isOpen);
+        if (isOpen) taskSystemElements[i]->SetContent(currentTaskSystemObjects[i]);
     }
-    objAllDone->SetActive(missions.empty());
+    objAllDone->SetActive(currentTaskSystemObjects.empty());
 }
 
 }  // namespace merrodale

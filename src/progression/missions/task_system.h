@@ -24,21 +24,20 @@ struct MissionLinks {
     const BoxTable& boxes;
 };
 
-/// The part that the page's rows and the menus' chips share: one mission, its text, its bar and its reward's picture.
+/// The part that the page's rows and the menus' chips share: one mission, its texts and its reward.
 class MissionView : public Component {
 public:
     explicit MissionView(MissionLinks links) : links(links) {}
 
     Text* textTaskDesc = nullptr;
     Text* textTaskProgress = nullptr;
-    Slider* imgProgress = nullptr;
-    std::vector<Image*> rewardIcons;
 
 protected:
     void Show(const TaskSystemObject& mission, std::int64_t shownCount);
     /// Pays the mission on show, if it is finished, and flies its reward out of `source`.
     void Receive(Node& source);
     const RewardObject& FirstReward() const;
+    std::string RewardSprite() const;
 
     MissionLinks links;
 
@@ -54,6 +53,8 @@ public:
     void SetContent(const TaskSystemObject& mission);
     void OnClickReceive();
 
+    Image* imgIcon = nullptr;
+    Slider* imgTaskProgress = nullptr;
     Text* textTaskRewardCount = nullptr;
     ButtonClick* btnReceive = nullptr;
 };

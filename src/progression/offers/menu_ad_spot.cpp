@@ -43,9 +43,9 @@ BaseAdSpotData& MenuAdVipInvestor::Spot() const {
 void MenuAdVipInvestor::OnInterval(std::int64_t now) {
     MenuAdSpot::OnInterval(now);
     const bool isShown = GetNode().IsActive();
-    if (isShown && !wasShown) OnShow();
-    if (!isShown && wasShown) OnHide();
-    wasShown = isShown;
+    if (isShown && !executedShow) OnShow();
+    if (!isShown && executedShow) OnHide();
+    executedShow = isShown;
     onLoaded = false;
 }
 

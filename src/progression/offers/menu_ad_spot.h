@@ -57,7 +57,7 @@ private:
     void Weights();
 
     Channel<>& vipInvestorSe;
-    bool wasShown = false;
+    bool executedShow = false;
     bool onLoaded = true;  // until the first tick
 };
 

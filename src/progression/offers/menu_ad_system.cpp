@@ -44,10 +44,8 @@ void MenuAdSystem::OnInterval(std::int64_t now) {
     const StorageDataSo& storage = globalData.StorageDataSo;
     CheckAndSetSpeedUpShow(now);
     CheckAndSetNoSleepShow(now);
-    if (!globalData.IsInWestWorld()) {
-        menuAdSpecialOffer->OnInterval(*storage.SpecialOfferData, now);
-        menuAdMaterialOffer->OnInterval(*storage.MaterialOfferData, now);
-    }
+    CheckAndSetSpecialOfferShow(now);
+    CheckAndSetMaterialOfferShow(now);
     TickOrHide(*menuAdVipInvestor, storage.GuideData->CanGuideOrder0, now);
     TickOrHide(*menuShoppingBus,
                storage.MachineData->At(MACHINE_TYPE::BAGGING_1).IsBuilt && normalGuestSo.CheckCouldCreateBus(), now);
@@ -69,6 +67,14 @@ void MenuAdSystem::CheckAndSetNoSleepShow(std::int64_t now) {
     if (isOfUse) ReopenAfter(boost, CommonType::NO_SLEEP_INTERVAL, CommonType::NO_SLEEP_SHOW_DURATION, now);
     menuAdNoSleep->SetActive(isOfUse && boost.IsOpenAt(now));
     menuAdNoSleep->OnInterval(boost, boost.CountDown, now);
+}
+
+void MenuAdSystem::CheckAndSetSpecialOfferShow(std::int64_t now) {
+    if (!globalData.IsInWestWorld()) menuAdSpecialOffer->OnInterval(*globalData.StorageDataSo.SpecialOfferData, now);
+}
+
+void MenuAdSystem::CheckAndSetMaterialOfferShow(std::int64_t now) {
+    if (!globalData.IsInWestWorld()) menuAdMaterialOffer->OnInterval(*globalData.StorageDataSo.MaterialOfferData, now);
 }
 
 bool MenuAdSystem::CanAnyDriverSleep() const {

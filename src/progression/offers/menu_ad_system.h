@@ -30,6 +30,8 @@ public:
 private:
     void CheckAndSetSpeedUpShow(std::int64_t now);
     void CheckAndSetNoSleepShow(std::int64_t now);
+    void CheckAndSetSpecialOfferShow(std::int64_t now);
+    void CheckAndSetMaterialOfferShow(std::int64_t now);
     bool CanAnyDriverSleep() const;
 
     const GlobalDataManager& globalData;

@@ -78,8 +78,10 @@ void Order::RefreshShop() {
     }
     textTotalProduct->SetText(Translate("order_tip_2", stock));
     textCapacity->SetText(Translate("order_tip_4", RoundToInt(stock * 100 / room)));
-    textEstimated->SetText(Translate("order_tip_3_new", SpriteTag(links.config.GetCoinIcon()),
-                                     ToShortString(links.incomeSo.GetCurrentTotalIncomePerSecond() * 60 * minutes)));
+    const std::string worth = ToShortString(links.incomeSo.GetCurrentTotalIncomePerSecond() * 60 * minutes);
+    textEstimated->SetText(links.globalData.IsInWestWorld()
+                               ? Translate("order_tip_3", worth)
+                               : Translate("order_tip_3_new", SpriteTag(links.config.GetCoinIcon()), worth));
 
     normalGuestObject->SetActive(links.globalData.GetGameLevel() > 0);
     upgradeBtn->SetInteractable(storage.GuideData->CanGuideMachine0);

@@ -20,9 +20,9 @@ struct PassRewardSystemDataObject {
 
 // Where a seed total stands on the ladder of levels.
 struct PassLevelProgress {
-    int level = 0;
-    int amount = 0;  // seeds towards the next level
-    int need = 0;    // out of this many
+    int Level = 0;
+    int CurrentLevelAmount = 0;   // seeds towards the next level
+    int CurrentLevelMaxNeed = 0;  // out of this many
 
     bool operator==(const PassLevelProgress&) const = default;
 };

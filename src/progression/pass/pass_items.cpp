@@ -19,7 +19,7 @@ void PassTaskItem::Refresh(const PassTaskSystemObject& task) {
     taskCompleteText->SetText(Format("{0}/{1}", task.TaskSystemStateObject->ReceivedTime, row.CouldCompleteCount));
     taskCountText->SetText(Format("{0}/{1}", task.GetCurrentProcess(), row.Count));
     slider->value = task.Progress();
-    taskCompleteObj->SetActive(task.IsAllReceived());
+    taskCompleteToggle->SetActive(task.IsAllReceived());
 }
 
 void PassReward::Refresh(int rowLevel, bool isOpenEnded) {
@@ -44,13 +44,16 @@ void PassReward::CollectReward() {
 
 void PassRewardItem::Refresh(int index) {
     const int level = index + 1;
-    const bool isOpenEnded = index == pass.MaxIndex();
+    const bool isOpenEnded = index == pass.maxIndex;
     idText->SetText(isOpenEnded ? "∞" : Format("{0}", level));
     normalPassReward->SetActive(!isOpenEnded);
     if (!isOpenEnded) normalPassReward->Refresh(level, false);
     vavavoDodeReward->Refresh(level, isOpenEnded);
 
-    Widget::Of(*idState).grey = pass.Level() < level;
+    const bool isReached = pass.CouldCollectReward(level, false, isOpenEnded).reached;
+    maskNormalObj->SetActive(!isReached);
+    maskHeightObj->SetActive(!pass.CouldCollectReward(level, true, isOpenEnded).reached);
+    Widget::Of(*idState).grey = !isReached;
     completeTipObj1->SetActive(pass.Level() >= level);
     completeTipObj2->SetActive(pass.Level() == level);
 }

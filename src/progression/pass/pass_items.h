@@ -22,7 +22,7 @@ public:
     Text* taskCountText = nullptr;
     Text* taskCompleteText = nullptr;
     Slider* slider = nullptr;
-    Node* taskCompleteObj = nullptr;
+    Node* taskCompleteToggle = nullptr;
 };
 
 /// The reward of one level on one track.
@@ -62,6 +62,8 @@ public:
     Node* idState = nullptr;
     PassReward* normalPassReward = nullptr;
     PassReward* vavavoDodeReward = nullptr;
+    Node* maskNormalObj = nullptr;  // each dims its track's reward until that is reached
+    Node* maskHeightObj = nullptr;
     Node* completeTipObj1 = nullptr;  // the level has been reached
     Node* completeTipObj2 = nullptr;  // and is the current one
 

@@ -11,6 +11,7 @@
 #include "progression/pass/diamond_buy_weed_seed.h"
 #include "progression/pass/pass_items.h"
 #include "progression/pass/pass_system.h"
+#include "progression/pass/pass_system_areas.h"
 #include "progression/pass/pass_system_manager.h"
 #include "progression/pass/vavavo_dode_info.h"
 #include "ui/kit/kit.h"
@@ -32,8 +33,8 @@ Element List(float rowHeight, Element row, RecyclingList::Bind bind) {
     });
 }
 
-Element RewardCell(Rules& rules, bool premium) {
-    return Stack().Named(premium ? "Premium" : "Free").Prepared([&rules, premium](Node& node) {
+Element RewardCell(Rules& rules, bool premium, Node*& mask) {
+    return Stack().Named(premium ? "Premium" : "Free").Prepared([&rules, premium, &mask](Node& node) {
         auto& cell = node.Add<PassReward>(rules.Get<PassSystemManager>(), rules.Get<BoxRewardSo>().table, premium);
         const Element amount =
             Column(Heading().Into(cell.rewardCountText), Label().FontSize(28).Wrapping().Into(cell.rewardTimeCountText))
@@ -52,6 +53,7 @@ Element RewardCell(Rules& rules, bool premium) {
                 .Plated(kNavy, Finish::kFlat)
                 .Tinted(Color().WithAlpha(0.55f))
                 .Into(cell.rewardAllObj),
+            Stack().Floating().Plated(kNavy, Finish::kFlat).Tinted(Color().WithAlpha(0.3f)).Into(mask),
             Pill(kGreen, Label("task_claim").FontSize(30)).Padding({22, 6}).Pinned(1, 0, {-64, 12}).Into(cell.readyObj),
             Icon("lock", 68).Pinned(1, 0, {-26, 24}).Into(cell.lockedObj),
             Stack().Named("Collect").Floating().OnTap([&cell] { cell.CollectReward(); }).Into(cell.button));
@@ -72,8 +74,8 @@ Element LevelRow(Rules& rules) {
                       .Padding({0, 0, 0, 10})
                       .Plated(kGreen, Finish::kButton, 52)
                       .Into(row.idState));
-        Build(node, place(RewardCell(rules, false).Into(row.normalPassReward)), Element(track).Grow(),
-              place(RewardCell(rules, true).Into(row.vavavoDodeReward)));
+        Build(node, place(RewardCell(rules, false, row.maskNormalObj).Into(row.normalPassReward)),
+              Element(track).Grow(), place(RewardCell(rules, true, row.maskHeightObj).Into(row.vavavoDodeReward)));
     });
 }
 
@@ -88,7 +90,7 @@ Element TaskRow() {
             Column(Label().FontSize(36).Left().Into(row.taskDescText),
                    ProgressBar(kGreen, 46).Holding(Outlined().FontSize(30).Into(row.taskCountText)).Into(row.slider));
         const Element today = Well(Caption("pass_today").FontSize(26), Label().Into(row.taskCompleteText),
-                                   Icon("check", 68).Pinned(1, 0, {-8, 8}).Into(row.taskCompleteObj))
+                                   Icon("check", 68).Pinned(1, 0, {-8, 8}).Into(row.taskCompleteToggle))
                                   .Width(136)
                                   .Gap(-4);
         Card(kWhite, Row(seeds, Element(words).Gap(10).Grow().Content(Align::kAuto, Align::kCenter), today))
@@ -98,21 +100,27 @@ Element TaskRow() {
     });
 }
 
-Element SeedCount(PassSystem& page) {
+void BuildSeedCount(Node& node, PassSystemManager& pass, PassSystem& page) {
+    auto& header = node.Add<PassSystemRewardProcess>(pass);
     const Element words =
-        Column(Row(Heading().Into(page.passRewardLevel), Spacer(), Caption().Into(page.seasonDaysText)),
-               ProgressBar(kGreen, Outlined().Into(page.passRewardProcessText)).Into(page.passRewardProcess));
-    return Card(kPurple, Row(Picture("seed", 130), Element(words).Gap(6).Grow(),
-                             IconButton(kGreen, "plus").Named("AddSeeds").OnTap([&page] { page.ClickAdd(); }),
-                             IconButton(kBlue, "question").Named("PassHelp").OnTap([&page] { page.ShowTip(); }))
-                             .Gap(16));
+        Column(Heading().Left().Into(header.passRewardLevel),
+               ProgressBar(kGreen, Outlined().Into(header.passRewardProcessText)).Into(header.passRewardProcess));
+    Row(Picture("seed", 130), Element(words).Gap(6).Grow(),
+        IconButton(kGreen, "plus").Named("AddSeeds").OnTap([&page] { page.ClickAdd(); }),
+        IconButton(kBlue, "question").Named("PassHelp").OnTap([&page] { page.ShowTip(); }))
+        .Gap(16)
+        .Build(node);
+    Listen(pass.RefreshAllRewardProcessAction, header, &PassSystemRewardProcess::OnRefresh);
+    Listen(pass.RefreshAllTaskAction, header, &PassSystemRewardProcess::OnRefresh);
 }
 
 Element Countdown(Text*& text) {
     return Pill(kNavy, Icon("clock", 48), Label().FontSize(32).Into(text));
 }
 
-Element Rewards(Rules& rules, PassSystem& page) {
+void BuildRewards(Node& node, Rules& rules, PassSystem& page) {
+    auto& pass = rules.Get<PassSystemManager>();
+    auto& area = node.Add<PassSystemRewardArea>(pass);
     const Element tracks =
         Row(Row(Icon("gift", 68), Label("pass_track_free")).Size(kCellWidth, 100).Padding({0, 0, 0, 10}).Plated(kBlue),
             Spacer(),
@@ -120,21 +128,27 @@ Element Rewards(Rules& rules, PassSystem& page) {
                 .Named("PremiumTrack")
                 .Size(kCellWidth, 100)
                 .OnTap([&page] { page.ClickVavavoDodeInfo("click_icon_buy_height_pass"); }));
-    return Column(Countdown(page.seasonTimeText), tracks,
-                  List(kLevelRowHeight, LevelRow(rules),
-                       [](Node& view, int index) { view.Get<PassRewardItem>()->Refresh(index); })
-                      .Into(page.PassRewardSystem))
-        .Named("RewardArea")
-        .Grow();
+    Build(node,
+          Row(Countdown(area.passTimeText),
+              Pill(kNavy, Icon("calendar", 48), Label().FontSize(32).Into(area.passTimeText2))),
+          tracks, List(kLevelRowHeight, LevelRow(rules), [](Node& view, int index) {
+                      view.Get<PassRewardItem>()->Refresh(index);
+                  }).Into(area.PassRewardSystem));
+    Listen(pass.RefreshAllRewardProcessAction, area, &PassSystemRewardArea::OnRefresh);
+    Listen(pass.RefreshAllTaskAction, area, &PassSystemRewardArea::OnRefresh);
+    Listen(rules.Get<Channels>().intervalSo, area, &PassSystemRewardArea::RefreshTime);
 }
 
-Element Tasks(PassSystemManager& pass, PassSystem& page) {
+void BuildTasks(Node& node, Rules& rules) {
+    auto& pass = rules.Get<PassSystemManager>();
+    auto& area = node.Add<PassSystemTaskArea>(pass);
     const auto bind = [&pass](Node& view, int index) {
         view.Get<PassTaskItem>()->Refresh(pass.TaskSystemObjects().at(index));
     };
-    return Column(Countdown(page.taskTimeText), List(kTaskRowHeight, TaskRow(), bind).Into(page.PassTaskSystem))
-        .Named("TaskArea")
-        .Grow();
+    Build(node, Countdown(area.passTimeText), List(kTaskRowHeight, TaskRow(), bind).Into(area.PassTaskSystem));
+    Listen(pass.RefreshTaskAction, area, &PassSystemTaskArea::OnRefresh);
+    Listen(pass.RefreshAllTaskAction, area, &PassSystemTaskArea::OnRefresh);
+    Listen(rules.Get<Channels>().intervalSo, area, &PassSystemTaskArea::RefreshTime);
 }
 
 Element Point(const std::string& icon, const char* text) {
@@ -155,13 +169,23 @@ void BuildPassSystem(Node& root, Rules& rules) {
     Channels& channels = rules.Get<Channels>();
     auto& pass = rules.Get<PassSystemManager>();
     auto& page = root.Add<PassSystem>(pass, rules.Get<EventLogManager>(), channels.uiShowSE);
-    FullPage(root, Header("pass_title").Toned(kPurple), SeedCount(page),
+    FullPage(root, Header("pass_title").Toned(kPurple),
+             Card(kPurple).Prepared([&](Node& node) { BuildSeedCount(node, pass, page); }),
              Tabs(Tab("pass_tab_reward")
                       .Named("RewardsTab")
                       .Into(page.toggleTabReward)
                       .Holding(RedDot().Into(page.redPointRewardObj)),
                   Tab("pass_tab_task").Named("TasksTab").Into(page.toggleTabTask)),
-             Rewards(rules, page).Into(page.PassSystemRewardArea), Tasks(pass, page).Into(page.PassSystemTaskArea),
+             Column()
+                 .Named("RewardArea")
+                 .Grow()
+                 .Prepared([&](Node& node) { BuildRewards(node, rules, page); })
+                 .Into(page.PassRewardSystem),
+             Column()
+                 .Named("TaskArea")
+                 .Grow()
+                 .Prepared([&](Node& node) { BuildTasks(node, rules); })
+                 .Into(page.PassTaskSystem),
              kit::Button(kGreen, Icon("crown", 88), "pass_get_premium")
                  .Named("GetPremium")
                  .MaxWidth(700)
@@ -173,8 +197,7 @@ void BuildPassSystem(Node& root, Rules& rules) {
 
     Listen(pass.RefreshAllRewardProcessAction, page, &PassSystem::RefreshProcess);
     Listen(pass.RefreshAllTaskAction, page, &PassSystem::RefreshProcess);
-    Listen(pass.RefreshTaskAction, page, &PassSystem::RefreshProcess);
-    Listen(channels.intervalSo, page, &PassSystem::RefreshTimes);
+    Listen(pass.GetRewardAction, page, &PassSystem::RefreshProcess);
 }
 
 void BuildDiamondBuyWeedSeed(Node& root, Rules& rules) {

@@ -7,13 +7,11 @@ namespace merrodale {
 
 class EventLogManager;
 class PassSystemManager;
-class RecyclingList;
-class Slider;
-class Text;
+class PassSystemRewardArea;
+class PassSystemTaskArea;
 class Toggle;
 
-/// The battle pass's page: the seeds gathered so far, over a tab of level rewards and a tab of the day's tasks. It
-/// reads every number from the manager when it refreshes.
+/// The battle pass's page: the seeds gathered so far, over a tab of level rewards and a tab of the day's tasks.
 class PassSystem : public Component {
 public:
     PassSystem(const PassSystemManager& pass, const EventLogManager& eventLog, UIShowSE& uiShowSe)
@@ -24,9 +22,8 @@ public:
 
     /// A tab was switched on or off.
     void OnRefresh(bool isOn);
-    /// Seeds, tasks, rewards or the premium track have changed.
+    /// Seeds, rewards or the premium track have changed.
     void RefreshProcess();
-    void RefreshTimes();
 
     void ShowTip();
     void HideTip();
@@ -34,29 +31,18 @@ public:
     void ClickVavavoDodeInfo(const std::string& event) const { Open(UI_TYPE::VavavoDodeInfo, event); }
     void ClickAdd() const { Open(UI_TYPE::DiamondBuyWeedSeed, "click_add_weed_seed"); }
 
-    Slider* passRewardProcess = nullptr;
-    Text* passRewardProcessText = nullptr;
-    Text* passRewardLevel = nullptr;
-
     Toggle* toggleTabReward = nullptr;
     Toggle* toggleTabTask = nullptr;
     Node* redPointRewardObj = nullptr;
     Node* GetVavavoDodeObj = nullptr;
     Node* TipObj = nullptr;
 
-    Node* PassSystemRewardArea = nullptr;
-    RecyclingList* PassRewardSystem = nullptr;
-    Text* seasonTimeText = nullptr;
-    Text* seasonDaysText = nullptr;
-
-    Node* PassSystemTaskArea = nullptr;
-    RecyclingList* PassTaskSystem = nullptr;
-    Text* taskTimeText = nullptr;
+    PassSystemRewardArea* PassRewardSystem = nullptr;
+    PassSystemTaskArea* PassTaskSystem = nullptr;
 
 private:
     void Open(UI_TYPE page, const std::string& event) const;
-    /// The row of the lowest level that has a reward waiting, or else that of the current level.
-    int RowOfInterest() const;
+    void RefreshRedPoint();
 
     const PassSystemManager& pass;
     const EventLogManager& eventLog;

@@ -40,6 +40,7 @@ PassSystemManager::PassSystemManager(Engine& engine, StorageDataSo& storage, con
     : Owner(engine.GetScheduler()),
       passTaskSystemDataSo(engine.Assets()),
       passRewardSystemDataSo(engine.Assets()),
+      maxIndex(static_cast<int>(passRewardSystemDataSo.PassRewardSystemDataObjects.size())),
       clock(engine.GetClock()),
       storage(storage),
       config(config),
@@ -135,12 +136,8 @@ PassLevelProgress PassSystemManager::GetWeedSeedLevelProcess() const {
     return passRewardSystemDataSo.ProgressAt(Data().AllWeedSeedCount);
 }
 
-int PassSystemManager::MaxIndex() const {
-    return static_cast<int>(passRewardSystemDataSo.PassRewardSystemDataObjects.size());
-}
-
 std::string PassSystemManager::GetRewardId(int level, bool premium) const {
-    if (level > MaxIndex()) return CommonType::REWARD_PASS_MAX;
+    if (level > maxIndex) return CommonType::REWARD_PASS_MAX;
     return Format(premium ? "pass_reward_high_{0}" : "pass_reward_low_{0}", level);
 }
 
@@ -152,7 +149,7 @@ const RewardObject& PassSystemManager::GetReward(int level, bool premium) const 
 }
 
 std::string PassSystemManager::GetBoxId(int level, bool premium) const {
-    if (level > MaxIndex()) return CommonType::REWARD_BOX_ID_PREMIUM;
+    if (level > maxIndex) return CommonType::REWARD_BOX_ID_PREMIUM;
     if (level < 1) return {};
     const PassRewardSystemDataObject& row = passRewardSystemDataSo.PassRewardSystemDataObjects[level - 1];
     return premium ? row.HightBoxId : row.LowBoxId;
@@ -165,12 +162,12 @@ std::string PassSystemManager::GetRewardSprite(int level, bool premium) const {
 
 int PassSystemManager::GetRewardCount(int level, bool premium, bool openEnded) const {
     if (openEnded) return GetHaveMaxRewardUnCollect();
-    if (level > MaxIndex()) return 0;
+    if (level > maxIndex) return 0;
     return GetTimeSecondRewardCount(level, premium, false) ? 1 : SaturatingCast(GetReward(level, premium).RewardAmount);
 }
 
 std::optional<int> PassSystemManager::GetTimeSecondRewardCount(int level, bool premium, bool openEnded) const {
-    if (openEnded || level > MaxIndex()) return std::nullopt;
+    if (openEnded || level > maxIndex) return std::nullopt;
     const RewardObject& reward = GetReward(level, premium);
     if (reward.RewardIncrType != CommonType::REWARD_INCR_TYPE_COIN_TIME) return std::nullopt;
     return SaturatingCast(reward.RewardAmount);
@@ -182,7 +179,7 @@ bool PassSystemManager::IsCollected(int level, bool premium) const {
 
 int PassSystemManager::GetHaveMaxRewardUnCollect() const {
     int waiting = 0;
-    for (int level = Level(); level > MaxIndex(); --level) {
+    for (int level = Level(); level > maxIndex; --level) {
         if (!IsCollected(level, true)) ++waiting;
     }
     return waiting;
@@ -190,14 +187,14 @@ int PassSystemManager::GetHaveMaxRewardUnCollect() const {
 
 PassRewardState PassSystemManager::CouldCollectReward(int level, bool premium, bool openEnded) const {
     if (premium && !HaveBuyVavavoDode()) return {};
-    if (openEnded) return {Level() > MaxIndex(), premium && GetHaveMaxRewardUnCollect() > 0};
+    if (openEnded) return {Level() > maxIndex, premium && GetHaveMaxRewardUnCollect() > 0};
     if (Level() < level) return {};
     return {true, !IsCollected(level, premium)};
 }
 
 bool PassSystemManager::HaveRewardUnReceive() const {
-    for (int level = std::min(Level(), MaxIndex() + 1); level >= 1; --level) {
-        const bool openEnded = level > MaxIndex();
+    for (int level = std::min(Level(), maxIndex + 1); level >= 1; --level) {
+        const bool openEnded = level > maxIndex;
         if (CouldCollectReward(level, true, openEnded).CanCollect() ||
             CouldCollectReward(level, false, openEnded).CanCollect())
             return true;
@@ -209,7 +206,7 @@ void PassSystemManager::CollectReward(int level, bool premium, Vec3 position, bo
     GetRewardAction.Raise();
     if (!CouldCollectReward(level, premium, openEnded).CanCollect()) return;
     if (openEnded) {
-        level = MaxIndex() + 1;
+        level = maxIndex + 1;
         while (IsCollected(level, true))
             ++level;
     }

@@ -53,6 +53,7 @@ public:
 
     const PassTaskSystemDataSo passTaskSystemDataSo;
     const PassRewardSystemDataSo passRewardSystemDataSo;
+    const int maxIndex;  // the last level of the table
 
     // Seasons.
 
@@ -73,9 +74,7 @@ public:
     void AddWeedSeed(int count, bool boughtWithDiamonds);
     int GetDiamondBuySeedNeed() const;
     PassLevelProgress GetWeedSeedLevelProcess() const;
-    int Level() const { return GetWeedSeedLevelProcess().level; }
-    /// The last level of the table.
-    int MaxIndex() const;
+    int Level() const { return GetWeedSeedLevelProcess().Level; }
 
     // Rewards.
 

@@ -33,6 +33,8 @@ constexpr double kCoinsForForklift = 160;
 constexpr double kCoinsForBagger = 1500;
 constexpr double kTicketsForInvestor = 3;
 
+constexpr char audioClipUnlocked[] = "unlock";
+
 // A run of steps in which each finish starts the next.
 struct Chain {
     GUIDE_STEP first;
@@ -188,7 +190,7 @@ void GuideChainSo::OnGuideMachine0() {
 void GuideChainSo::OnGuideMachine1() {
     if (IsSuspended()) return;
     links.vehicleSo.IncrVehicleQuantity(VEHICLE_TYPE::VEHICLE_A);
-    AudioManager::ActionSfxPlayer(links.engine, "unlock");
+    AudioManager::ActionSfxPlayer(links.engine, audioClipUnlocked);
     links.guideSo.CheckGuideMachine1();
 }
 

@@ -230,6 +230,11 @@ TEST_F(SmallTownTest, TimeAwayIsPaidOnceTwiceOrThreeTimes) {
     EXPECT_GT(paid[0], 0);
     EXPECT_THAT(paid, testing::ElementsAre(paid[0], paid[0] * 2, paid[0] * 3));
     EXPECT_EQ(Storage().DiamondBalance->Amount, 0);
+
+    // With no diamonds left, the third way is shut.
+    Leave();
+    Run("skip 9000 \n wait 1 \n tap Town \n until page SmallTownOffline \n wait 2");
+    Run("tap SmallTownOffline/Triple \n wait 2 \n expect page SmallTownOffline");
 }
 
 TEST_F(SmallTownTest, TheBoostDoublesTheTownAloneAndItsThirdAdvertEarnsABox) {

@@ -91,6 +91,13 @@ TEST_F(WestWorldTest, AMilestoneIsReachedAtItsThreshold) {
     }
 }
 
+TEST_F(WestWorldTest, JoiningFromAPageLeftOpenIntoTheNextRoundCollectsInstead) {
+    StartAfterVisit(kRound, 6e4);
+    Run("tap WestWorldEntry \n until tappable Join \n skip 388800 \n tap Join \n until tappable Collect 5");
+    EXPECT_FALSE(Rule<SceneState>().isInWestWorld);
+    EXPECT_EQ(Score().MaxDollar, 6e4);
+}
+
 TEST_F(WestWorldTest, TheEntryFollowsTheUnlockAndThePhase) {
     StartWith();
     EXPECT_FALSE(IsTappable("WestWorldEntry"));

@@ -10,24 +10,25 @@
 namespace merrodale {
 
 void Festival::OnCreate() {
-    for (const Tab& tab : {orders, blueprints, managers})
-        tab.toggle->AddListener([this](bool) { OnRefresh(); });
+    for (Toggle* tab : {toggleTabFestivalOrder, toggleTabFestivalPuzzle, toggleTabFestivalManager})
+        tab->AddListener([this](bool) { OnRefresh(); });
     OnRefresh();
 }
 
 void Festival::OnRefresh() {
-    for (const Tab& tab : {orders, blueprints, managers})
-        tab.content->SetActive(tab.toggle->IsOn());
+    contentFestivalOrder->SetActive(toggleTabFestivalOrder->IsOn());
+    contentFestivalPuzzle->SetActive(toggleTabFestivalPuzzle->IsOn());
+    contentFestivalManager->SetActive(toggleTabFestivalManager->IsOn());
 }
 
 void Festival::OnInterval() {
-    orders.redPoint->SetActive(festivalOrderSo.CheckOrderTip());
-    blueprints.redPoint->SetActive(festivalSo.CheckAllBlueprintTip());
-    managers.redPoint->SetActive(managerSo.CanLevelUpAny(ManagerGroup::Festival));
+    redPointOrder->SetActive(festivalOrderSo.CheckOrderTip());
+    redPointClip->SetActive(festivalSo.CheckAllBlueprintTip());
+    redPointManager->SetActive(managerSo.CanLevelUpAny(ManagerGroup::Festival));
 }
 
 void Festival::RefreshManagerCards() {
-    for (ManagerContentItem* card : managerCards)
+    for (ManagerContentItem* card : managerContents)
         card->OnRefresh();
 }
 

@@ -15,12 +15,6 @@ class Toggle;
 /// The page of the finished site, in three tabs: the orders, the blueprints and the workshop's managers.
 class Festival : public Component {
 public:
-    struct Tab {
-        Toggle* toggle = nullptr;
-        Node* redPoint = nullptr;
-        Node* content = nullptr;
-    };
-
     Festival(const FestivalSo& festivalSo, const FestivalOrderSo& festivalOrderSo, const ManagerSo& managerSo)
         : festivalSo(festivalSo), festivalOrderSo(festivalOrderSo), managerSo(managerSo) {}
 
@@ -32,10 +26,16 @@ public:
     void OnInterval();
     void RefreshManagerCards();
 
-    Tab orders;
-    Tab blueprints;
-    Tab managers;
-    std::vector<ManagerContentItem*> managerCards;
+    Toggle* toggleTabFestivalOrder = nullptr;
+    Toggle* toggleTabFestivalPuzzle = nullptr;
+    Toggle* toggleTabFestivalManager = nullptr;
+    Node* contentFestivalOrder = nullptr;
+    Node* contentFestivalPuzzle = nullptr;
+    Node* contentFestivalManager = nullptr;
+    Node* redPointOrder = nullptr;
+    Node* redPointClip = nullptr;
+    Node* redPointManager = nullptr;
+    std::vector<ManagerContentItem*> managerContents;
 
 private:
     const FestivalSo& festivalSo;

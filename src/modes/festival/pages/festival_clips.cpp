@@ -56,8 +56,8 @@ void FestivalClips::ShowClips() {
     const auto* held = storage.FestivalData->Chips.Find(type);
     for (int slot = 0; slot < FestivalData::kClipSlots; ++slot) {
         const int count = held ? held->GetOr(slot, 0) : 0;
-        clipImages[slot]->SetSprite(FestivalClipPicture(type, slot));
-        clipImages[slot]->grey = count <= 0;
+        clipImagesTrans[slot]->SetSprite(FestivalClipPicture(type, slot));
+        clipImagesTrans[slot]->grey = count <= 0;
         clipBadges[slot]->SetActive(count > 0);
         clipCounts[slot]->SetText(NumberText(count));
     }

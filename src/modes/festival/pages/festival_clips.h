@@ -37,7 +37,7 @@ public:
     kit::StarRating* starTrans = nullptr;
     Text* textLevel = nullptr;
     /// By slot.
-    std::vector<Image*> clipImages;
+    std::vector<Image*> clipImagesTrans;
     std::vector<Node*> clipBadges;
     std::vector<Text*> clipCounts;
     Node* rewardObj = nullptr;

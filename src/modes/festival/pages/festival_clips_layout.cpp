@@ -16,7 +16,7 @@ namespace {
 Element Puzzle(FestivalClips& page) {
     const auto clip = [&page](int) {
         return Icon({}, 216)
-            .Into(page.clipImages)
+            .Into(page.clipImagesTrans)
             .Holding(Pill(kGreen, Label().FontSize(34).Into(page.clipCounts))
                          .Padding({18, 0})
                          .Pinned(1, 1, {-36, -32})

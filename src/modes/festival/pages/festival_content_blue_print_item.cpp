@@ -33,22 +33,23 @@ void FestivalContentBluePrintItem::OnRefresh() {
 }
 
 void FestivalContentBluePrintItem::ShowTerms() {
-    const auto need = [](int icon, double amount) {
-        return Format("<size=60><sprite={0}></size> {1}", icon, ToShortString(amount));
+    const auto need = [](int icon, double amount, const char* gap = " ") {
+        return Format("<size=60><sprite={0}></size>{1}{2}", icon, gap, ToShortString(amount));
     };
-    const FestivalOrderObject terms = festivalOrderSo.GetTemplate(type);
-    const FestivalMaterials materials = festivalOrderSo.GetRequiredMaterials(terms);
+    const FestivalOrderObject festivalOrderObject = festivalOrderSo.GetTemplate(type);
+    const FestivalMaterials materials = festivalOrderSo.GetRequiredMaterials(festivalOrderObject);
     textRequiredWeedProduct->SetText(need(festivalOrderSo.GetWeedProductIconId(), materials.WeedProduct));
     textRequiredWeedCake->SetText(need(kWeedCakeIcon, materials.WeedCake));
-    textRequiredWeedWine->SetText(need(kWeedWineIcon, materials.WeedWine));
+    textRequiredWeedWine->SetText(need(kWeedWineIcon, materials.WeedWine, "  "));
     textRequiredBuildTime->SetText(
-        Translate("festival_tip_8", Helper::CreateCountDownFormatText(festivalOrderSo.GetRequiredBuildTime(terms))));
+        Translate("festival_tip_8",
+                  Helper::CreateCountDownFormatText(festivalOrderSo.GetRequiredBuildTime(festivalOrderObject))));
 
-    const FestivalOrderSo::Rewards rewards = festivalOrderSo.GetRequiredRewards(terms);
+    const FestivalOrderSo::Rewards rewards = festivalOrderSo.GetRequiredRewards(festivalOrderObject);
     textRewardBuildCard->SetText(Format("<sprite=1>  <color=#F58C03>{0}</color>", rewards.buildCards));
     textRewardEmpirical->SetText(
         Format("{0}  <color=#04E814>{1}</color>", Translate("small_town_empirical"), rewards.experience));
-    objFreeChest->SetActive(terms.SendFreeChest);
+    objFreeChest->SetActive(festivalOrderObject.SendFreeChest);
 }
 
 void FestivalContentBluePrintItem::ShowClip() const {

@@ -19,6 +19,7 @@
 #include "infrastructure/helpers/text_icons.h"
 #include "modes/festival/festival_art.h"
 #include "modes/festival/festival_order_so.h"
+#include "modes/festival/pages/festival_content_order_item_button_build.h"
 #include "modes/festival/pages/festival_content_order_item_progress.h"
 #include "progression/tutorial/guide_so.h"
 #include "ui/kit/pictures.h"
@@ -28,12 +29,14 @@ namespace merrodale {
 
 namespace {
 
-constexpr float kPriceIconSize = 50;
+constexpr Color kVipBackground = Color::Hex(0xFFCC30);
+constexpr Color kVipText = Color::Hex(0x674E01);
+constexpr Color kPlainText = Color::Hex(0x407863);
 constexpr const char* kRoomForIcon = "      ";
 
-std::string NeedLine(int icon, double stock, double need) {
-    return Format("{0}<size=50><sprite={1}></size> {2}/{3}", stock >= need ? SpriteTag(kTickIcon) : kRoomForIcon, icon,
-                  ToShortString(stock), ToShortString(need));
+std::string NeedLine(int icon, double stock, double need, const char* gap = " ") {
+    return Format("{0}<size=50><sprite={1}></size>{2}{3}/{4}", stock >= need ? SpriteTag(kTickIcon) : kRoomForIcon,
+                  icon, gap, ToShortString(stock), ToShortString(need));
 }
 
 }  // namespace
@@ -41,7 +44,9 @@ std::string NeedLine(int icon, double stock, double need) {
 void FestivalContentOrderItem::Initialize(std::shared_ptr<FestivalContentOrderObject> shown) {
     order = std::move(shown);
     const FestivalOrderObject& terms = order->FestivalOrderObject;
-    imageBackground->SetTone(order->IsVip ? kit::kGold : kit::kWhite);
+    imageBackground->color = order->IsVip ? kVipBackground : Color();
+    for (Text* text : textColors)
+        text->color = order->IsVip ? kVipText : kPlainText;
     imageBluePrintIcon->SetSprite(FestivalPicture(terms.Type));
     imagePersonIcon->SetSprite(FestivalClientPortrait(order->GetPersonId()));
     starTrans->SetLit(terms.Star);
@@ -51,6 +56,7 @@ void FestivalContentOrderItem::Initialize(std::shared_ptr<FestivalContentOrderOb
                                    Translate("festival_tip_8", Helper::CreateCountDownFormatText(terms.BuildTime)));
     objVip->SetActive(order->IsVip);
     objVipAnima->SetActive(order->IsVip);
+    itemProgress->Initialize(order);
     ShowRewards();
     OnRefresh();
 }
@@ -72,8 +78,8 @@ void FestivalContentOrderItem::OnRefresh() {
     const bool isIdle = order->IsAccepted && !order->IsBuilt && !order->IsCompleted;
     objButtonAccept->SetActive(!order->IsAccepted);
     itemProgress->SetActive(order->IsAccepted);
-    objBuild->SetActive(isIdle);
-    objButtonCancel->SetActive(isIdle && order->GetCurrentProgress() > 0);
+    itemButtonBuild->SetActive(isIdle);
+    objButtonCancel->SetActive(isIdle && itemProgress->InProgress());
     objSkips->SetActive(order->IsBuilding());
     objButtonComplete->SetActive(order->IsCompleted);
     if (order->IsVip) RefreshVip();
@@ -81,8 +87,13 @@ void FestivalContentOrderItem::OnRefresh() {
 
     buttonAdTicket->OnRefresh("carnival_order", Translate("festival_tip_11"), links.festivalOrderSo.NextSkipTime());
     buttonDiamond->OnRefresh(FestivalOrderSo::GetSkipPrice(*order), Translate("festival_tip_2"));
-    if (isIdle) return RefreshBuild();
-    itemProgress->OnRefresh(*order, order->TargetStage);
+    if (order->IsCompleted) {
+        itemProgress->SetAsCompleted();
+    } else if (isIdle) {
+        RefreshBuild();
+    } else {
+        itemProgress->OnRefresh(order->TargetStage);
+    }
 }
 
 void FestivalContentOrderItem::OnRefreshBalances() {
@@ -91,13 +102,13 @@ void FestivalContentOrderItem::OnRefreshBalances() {
     textRequiredWeedProduct->SetText(
         NeedLine(links.festivalOrderSo.GetWeedProductIconId(), stock.WeedProduct, terms.WeedProduct));
     textRequiredWeedCake->SetText(NeedLine(kWeedCakeIcon, stock.WeedCake, terms.WeedCake));
-    textRequiredWeedWine->SetText(NeedLine(kWeedWineIcon, stock.WeedWine, terms.WeedWine));
+    textRequiredWeedWine->SetText(NeedLine(kWeedWineIcon, stock.WeedWine, terms.WeedWine, "  "));
 }
 
 void FestivalContentOrderItem::RefreshVip() {
     const int limit = order->FestivalOrderObject.VipLimit;
-    objVipLimitEnd->SetActive(order->IsVipLimitEnd);
-    imageVipBuildLimitProgress->SetActive(!order->IsVipLimitEnd);
+    objMain3->SetActive(order->IsVipLimitEnd);
+    objMain2->SetActive(!order->IsVipLimitEnd);
     textVipCountDown->SetActive(!order->IsAccepted);
     if (order->IsAccepted) {
         textVipBuildLimitCountDown->SetText(Helper::CreateCountDownFormat(order->VipBuildLimitCountDown));
@@ -114,16 +125,11 @@ void FestivalContentOrderItem::RefreshBuild() {
     FestivalOrderSo& rules = links.festivalOrderSo;
     const FestivalMaterials stock = rules.GetStock();
     const auto [stage, price] = order->GetRequired(stock);
-    textPrice->SetText(Format(
-        "{0}    {1}  {2}",
-        Helper::CreatePriceString(rules.GetWeedProductIconId(), stock.WeedProduct, price.WeedProduct, kPriceIconSize),
-        Helper::CreatePriceString(kWeedCakeIcon, stock.WeedCake, price.WeedCake, kPriceIconSize),
-        Helper::CreatePriceString(kWeedWineIcon, stock.WeedWine, price.WeedWine, kPriceIconSize)));
-
-    const bool isCovered = rules.CanBuildOrder(*order);
-    itemButtonBuild->SetInteractable(isCovered);
-    itemProgress->OnRefresh(*order, isCovered ? stage : FestivalContentOrderItemProgress::kNoStage);
-    if (!isCovered && rules.TryOpenMaterialOffer()) OfferMaterialsAfterClose();
+    itemButtonBuild->Initialize(price, stock, rules.GetWeedProductIconId());
+    itemProgress->OnRefresh(stage);
+    if (!itemButtonBuild->IsInactive()) return;
+    itemProgress->SetAsInactive();
+    if (rules.TryOpenMaterialOffer()) OfferMaterialsAfterClose();
 }
 
 void FestivalContentOrderItem::OfferMaterialsAfterClose() {

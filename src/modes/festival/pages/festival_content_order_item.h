@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/task.h"
 #include "engine/scene/component.h"
@@ -8,12 +9,13 @@
 
 namespace merrodale {
 
-class Button;
 class ButtonAdTicket;
 class ButtonDiamond;
+class FestivalContentOrderItemButtonBuild;
 class FestivalContentOrderItemProgress;
 class FestivalOrderSo;
 class GlobalConfigDataManager;
+class Graphic;
 class GuideSo;
 class Image;
 class RewardSendSo;
@@ -22,7 +24,7 @@ class Text;
 struct FestivalContentOrderObject;
 
 namespace kit {
-class Plate;
+
 class StarRating;
 }  // namespace kit
 
@@ -53,7 +55,8 @@ public:
     /// Asks first.
     Task<> OnCancelOrder();
 
-    kit::Plate* imageBackground = nullptr;
+    Graphic* imageBackground = nullptr;
+    std::vector<Text*> textColors;  // those that change colour for a VIP
     Image* imagePersonIcon = nullptr;
     Image* imageBluePrintIcon = nullptr;
     kit::StarRating* starTrans = nullptr;
@@ -73,13 +76,12 @@ public:
     Text* textVipCountDown = nullptr;
     Text* textVipBuildLimitCountDown = nullptr;
     Slider* imageVipBuildLimitProgress = nullptr;
-    Node* objVipLimitEnd = nullptr;
+    Node* objMain2 = nullptr;  // while a VIP's time runs
+    Node* objMain3 = nullptr;  // once it has run out
 
     Node* objButtonAccept = nullptr;
     FestivalContentOrderItemProgress* itemProgress = nullptr;
-    Node* objBuild = nullptr;
-    Text* textPrice = nullptr;
-    Button* itemButtonBuild = nullptr;
+    FestivalContentOrderItemButtonBuild* itemButtonBuild = nullptr;
     Node* objButtonCancel = nullptr;
     Node* objSkips = nullptr;
     ButtonAdTicket* buttonAdTicket = nullptr;

@@ -11,10 +11,10 @@
 
 namespace merrodale {
 
-void FestivalContentOrderItemProgress::OnRefresh(const FestivalContentOrderObject& order, int targetStage) {
+void FestivalContentOrderItemProgress::OnRefresh(int targetStage) {
+    const FestivalContentOrderObject& order = *festivalContentOrderObject;
     const float progress = order.GetCurrentProgress();
-    const bool hasTarget = targetStage != kNoStage && !order.IsCompleted;
-    imageProgressBak->value = hasTarget ? ProgressByStage.at(targetStage) : 0;
+    imageProgressBak->value = ProgressByStage.at(targetStage);
     imageProgress->value = progress;
     textProgress->SetText(Format("{0}%", RoundHalfEven(progress * 100, 2)));
 
@@ -23,6 +23,18 @@ void FestivalContentOrderItemProgress::OnRefresh(const FestivalContentOrderObjec
     const auto stage = std::ranges::lower_bound(ProgressByStage, progress) - ProgressByStage.begin();
     textStage->SetText(Translate("festival_tip_30", stage + 1));
     textCountDown->SetText(Translate("festival_tip_23", Helper::CreateCountDownFormat(order.BuildCountDown)));
+}
+
+void FestivalContentOrderItemProgress::SetAsInactive() {
+    imageProgressBak->value = 0;
+}
+
+void FestivalContentOrderItemProgress::SetAsCompleted() {
+    OnRefresh(FestivalContentOrderObject::kStageCount - 1);
+}
+
+bool FestivalContentOrderItemProgress::InProgress() const {
+    return festivalContentOrderObject->GetCurrentProgress() > 0;
 }
 
 }  // namespace merrodale

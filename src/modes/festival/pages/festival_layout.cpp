@@ -15,14 +15,14 @@ using namespace kit;
 
 namespace {
 
-Element TabOf(Festival::Tab& tab, const char* name, const char* label) {
-    return Tab(label).Named(name).Into(tab.toggle).Holding(RedDot().Into(tab.redPoint));
+Element TabOf(Toggle*& toggle, Node*& redPoint, const char* name, const char* label) {
+    return Tab(label).Named(name).Into(toggle).Holding(RedDot().Into(redPoint));
 }
 
 Element ManagersTab(Rules& rules, Festival& page) {
     const auto card = [&rules, &page](int index) {
         const MANAGER_TYPE type = CommonType::MANAGER_FESTIVAL_TYPES.at(index);
-        return ManagerCard(rules).Named(EnumName(type)).Into(page.managerCards).With([type](Node& node) {
+        return ManagerCard(rules).Named(EnumName(type)).Into(page.managerContents).With([type](Node& node) {
             node.Get<ManagerContentItem>()->Initialize(type, true, true);
         });
     };
@@ -36,12 +36,12 @@ Element ManagersTab(Rules& rules, Festival& page) {
 void BuildFestival(Node& root, Rules& rules) {
     auto& page = root.Add<Festival>(rules.Get<FestivalSo>(), rules.Get<FestivalOrderSo>(), rules.Get<ManagerSo>());
     FullPage(root, Header("festival_page_title").Toned(kPink),
-             Tabs(TabOf(page.orders, "OrdersTab", "festival_tab_orders"),
-                  TabOf(page.blueprints, "BlueprintsTab", "festival_tab_blueprints"),
-                  TabOf(page.managers, "ManagersTab", "festival_tab_managers")),
-             FestivalOrdersTab(rules).Into(page.orders.content),
-             FestivalBlueprintsTab(rules).Into(page.blueprints.content).Hidden(),
-             ManagersTab(rules, page).Into(page.managers.content).Hidden());
+             Tabs(TabOf(page.toggleTabFestivalOrder, page.redPointOrder, "OrdersTab", "festival_tab_orders"),
+                  TabOf(page.toggleTabFestivalPuzzle, page.redPointClip, "BlueprintsTab", "festival_tab_blueprints"),
+                  TabOf(page.toggleTabFestivalManager, page.redPointManager, "ManagersTab", "festival_tab_managers")),
+             FestivalOrdersTab(rules).Into(page.contentFestivalOrder),
+             FestivalBlueprintsTab(rules).Into(page.contentFestivalPuzzle).Hidden(),
+             ManagersTab(rules, page).Into(page.contentFestivalManager).Hidden());
 
     Channels& channels = rules.Get<Channels>();
     Listen(channels.intervalVoidSo, page, &Festival::OnInterval);

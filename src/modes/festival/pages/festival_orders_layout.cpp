@@ -9,6 +9,7 @@
 #include "modes/festival/festival_so.h"
 #include "modes/festival/pages/festival_content_order.h"
 #include "modes/festival/pages/festival_content_order_item.h"
+#include "modes/festival/pages/festival_content_order_item_button_build.h"
 #include "modes/festival/pages/festival_content_order_item_progress.h"
 #include "modes/festival/pages/festival_tabs_layout.h"
 #include "ui/kit/kit.h"
@@ -27,15 +28,16 @@ Element Client(OrderCard& card) {
 }
 
 Element Terms(OrderCard& card) {
-    const auto need = [](Text*& text) { return Label().FontSize(44).Left().Into(text); };
+    const auto need = [&card](Text*& text) { return Label().FontSize(44).Left().Into(text).Into(card.textColors); };
     const Element words =
-        Column(Heading().Left().Into(card.textTitle),
+        Column(Heading().Left().Into(card.textTitle).Into(card.textColors),
                Stars(FestivalSo::kMostStars, 44).Anchored(Align::kStart).Into(card.starTrans),
                need(card.textRequiredWeedProduct), need(card.textRequiredWeedCake), need(card.textRequiredWeedWine),
                Label()
                    .FontSize(34)
                    .Left()
                    .Into(card.textRequiredBuildTime)
+                   .Into(card.textColors)
                    .Holding(Icon("clock", 44).Pinned(0, 0.5f, {22, 0})))
             .Gap(12)
             .Grow()
@@ -54,9 +56,13 @@ Element Rewards(OrderCard& card) {
 Element VipTimers(OrderCard& card) {
     const Element limit = ProgressBar(kPurple, Outlined().FontSize(32).Into(card.textVipBuildLimitCountDown));
     return Row(Icon("crown", 72),
-               Element(limit).Grow().Anchored(Align::kAuto, Align::kCenter).Into(card.imageVipBuildLimitProgress),
-               Label("festival_vip_late").FontSize(34).Grow().Into(card.objVipLimitEnd),
-               Label().FontSize(34).Into(card.textVipCountDown))
+               Element(limit)
+                   .Grow()
+                   .Anchored(Align::kAuto, Align::kCenter)
+                   .Into(card.imageVipBuildLimitProgress)
+                   .Into(card.objMain2),
+               Label("festival_vip_late").FontSize(34).Grow().Into(card.objMain3).Into(card.textColors),
+               Label().FontSize(34).Into(card.textVipCountDown).Into(card.textColors))
         .Into(card.objVip);
 }
 
@@ -81,21 +87,24 @@ Element Actions(Rules& rules, OrderCard& card) {
     const auto button = [&card](Tone tone, const char* icon, const char* label, auto action) {
         return kit::Button(tone, Icon(icon, 68), label).OnTap([&card, action] { (card.*action)(); });
     };
-    const Element build = Column(Card(kLilac, Label().Into(card.textPrice)),
-                                 Row(button(kRed, "close", "festival_cancel", &OrderCard::OnCancelOrder)
-                                         .Named("CancelOrder")
-                                         .Into(card.objButtonCancel),
-                                     button(kGreen, "hammer", "festival_build", &OrderCard::OnBuild)
-                                         .Named("Build")
-                                         .Grow()
-                                         .Into(card.itemButtonBuild)));
+    const auto build = [&card, button](Node& node) {
+        auto& step = node.Add<FestivalContentOrderItemButtonBuild>();
+        Build(node, Card(kLilac, Label().Into(step.textPrice)),
+              Row(button(kRed, "close", "festival_cancel", &OrderCard::OnCancelOrder)
+                      .Named("CancelOrder")
+                      .Into(card.objButtonCancel),
+                  button(kGreen, "hammer", "festival_build", &OrderCard::OnBuild)
+                      .Named("Build")
+                      .Grow()
+                      .Into(step.button)));
+    };
     const Element skips = Row(
         AdvertButton(rules, [&card] { card.OnSpeedUp(); }).Named("SkipByAdvert").Grow().Into(card.buttonAdTicket),
         DiamondButton(rules, [&card] { card.OnDiamondSpeedUp(); }).Named("FinishNow").Grow().Into(card.buttonDiamond));
     return Element().Holding(
         Column().Gap(8).Prepared(BuildProgress).Into(card.itemProgress),
         button(kGreen, "check", "festival_accept", &OrderCard::OnAccept).Named("Accept").Into(card.objButtonAccept),
-        Element(build).Into(card.objBuild), Element(skips).Into(card.objSkips),
+        Column().Prepared(build).Into(card.itemButtonBuild), Element(skips).Into(card.objSkips),
         button(kGreen, "gift", "festival_claim", &OrderCard::OnSendReward).Named("Claim").Into(card.objButtonComplete));
 }
 
@@ -104,7 +113,7 @@ void BuildCard(Node& node, Rules& rules) {
     auto& card = node.Add<OrderCard>(OrderCard::Links{
         rules.Get<FestivalOrderSo>(), rules.Get<GlobalConfigDataManager>(), rules.Get<RewardSendSo>(),
         rules.Get<GuideSo>(), channels.uiShowSE, channels.confirmCancelOrderSE, channels.festivalOrderCancelSE});
-    card.imageBackground = node.Get<Plate>();
+    card.imageBackground = node.Get<Panel>();
     Build(node, Client(card), Terms(card), Rewards(card), VipTimers(card), Actions(rules, card));
 }
 

@@ -37,15 +37,19 @@ void FestivalStageItem::OnRefresh() {
     if (isWaiting) ShowNeed();
     if (isBuilding) ShowBuild();
 
-    progressBuild->value = festivalStageSo.Site().GetBuildingProcess();
-    textProgressBuild->SetText(Format("{0}%", RoundHalfEven(progressBuild->value * 100, 2)));
+    SetProgressBuild(festivalStageSo.Site().GetBuildingProcess());
+}
+
+void FestivalStageItem::SetProgressBuild(float fill) {
+    progressBuild->value = fill;
+    textProgressBuild->SetText(Format("{0}%", RoundHalfEven(fill * 100, 2)));
 }
 
 void FestivalStageItem::ShowNeed() {
     const int icon = festivalOrderSo.GetWeedProductIconId();
-    const int need = FestivalStageSo::WeedProductNeed(festivalStage);
-    textDesc->SetText(Translate("festival_tip_12", Format("{0}{1}", need, SpriteTag(icon))));
-    textPrice->SetText(Helper::CreatePriceString(icon, festivalOrderSo.GetStock().WeedProduct, need));
+    const int weedProductNeed = FestivalStageSo::WeedProductNeed(festivalStage);
+    textDesc->SetText(Translate("festival_tip_12", Format("{0}{1}", weedProductNeed, SpriteTag(icon))));
+    textPrice->SetText(Helper::CreatePriceString(icon, festivalOrderSo.GetStock().WeedProduct, weedProductNeed));
     buttonBuild->SetInteractable(festivalStageSo.CanBuild());
 }
 

@@ -37,6 +37,7 @@ public:
 private:
     void ShowNeed();
     void ShowBuild();
+    void SetProgressBuild(float fill);
 
     const FestivalStageSo& festivalStageSo;
     const FestivalOrderSo& festivalOrderSo;

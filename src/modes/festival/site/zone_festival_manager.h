@@ -34,7 +34,6 @@ public:
 
 private:
     void FestivalProcessChange(FESTIVAL_ORDER_TYPE type, int festivalProcess);
-    void CreateGuest(Node& slotParent);
 
     FestivalOrderSo& festivalOrderSo;
     const FestivalStageSo& festivalStageSo;

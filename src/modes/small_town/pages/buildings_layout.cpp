@@ -22,7 +22,7 @@ Building& AddBuilding(Node& node, Rules& rules) {
 }
 
 Element::Step ShownWhenOpen(Building& building) {
-    return [&building](Node& node) { building.unLockObjs.push_back(&node); };
+    return [&building](Node& node) { building.unLockObj.push_back(&node); };
 }
 
 Element Upgrade(Building& building, Plate*& button, const char* name, const char* icon, const char* label) {

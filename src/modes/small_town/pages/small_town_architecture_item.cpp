@@ -21,7 +21,7 @@ void SmallTownArchitectureItem::Refresh() {
     icon->SetSprite(BuildingSprite(*storage.SmallTownData, type));
     icon->grey = !isOpen;
     lockObj->SetActive(!isOpen);
-    for (Node* node : unLockObjs)
+    for (Node* node : unLockObj)
         node->SetActive(isOpen);
     if (!isOpen) {
         lockTip->SetText(smallTownSo.GetUnLockTip(type));
@@ -60,11 +60,11 @@ void SmallTownArchitectureItem::ShowUpgrade(int level) const {
                                       ToShortString(experience), Translate("small_town_empirical"), need));
 }
 
-void SmallTownArchitectureItem::LevelUp(Node& button) {
+void SmallTownArchitectureItem::LevelUp(Node& LevelUpTipTrans) {
     if (smallTownSo.CouldLevelUp(type)) {
         smallTownSo.LevelUp(type);
     } else {
-        tipsSe.Raise({button, Translate("Insufficient_exp_tip")});
+        tipsSe.Raise({LevelUpTipTrans, Translate("Insufficient_exp_tip")});
     }
 }
 

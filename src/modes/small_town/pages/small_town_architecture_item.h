@@ -27,8 +27,8 @@ public:
     void Initialize(SMALL_TOWN_TYPES building) { type = building; }
     void OnEnable() override { Refresh(); }
     void Refresh();
-    /// Both buttons. When experience is short it says so at `button`.
-    void LevelUp(Node& button);
+    /// Both buttons. When experience is short it says so at `LevelUpTipTrans`.
+    void LevelUp(Node& LevelUpTipTrans);
 
     Image* icon = nullptr;
     Text* textTitle = nullptr;
@@ -41,7 +41,7 @@ public:
     Text* textNeedEmpirical = nullptr;
     Text* lockTip = nullptr;
     Node* lockObj = nullptr;
-    std::vector<Node*> unLockObjs;
+    std::vector<Node*> unLockObj;
     kit::Plate* buildObj = nullptr;
     kit::Plate* LevelUpObj = nullptr;
 

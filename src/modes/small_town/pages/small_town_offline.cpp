@@ -3,6 +3,8 @@
 #include "commerce/adverts/button_ad_ticket.h"
 #include "commerce/rewards/reward_send_so.h"
 #include "commerce/shop/button_diamond.h"
+#include "engine/scene/node.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/text.h"
 #include "factory/income/offline_so.h"
@@ -26,6 +28,8 @@ void SmallTownOffline::OnCreate() {
     textOfflineLimit->SetText(Translate("offline_tip_4", offlineSo.GetMaxDuration() / 3600));
     buttonAdTicket->OnRefresh("offline_small_town_double", SpriteTag(kExperienceIcon) + " x2");
     buttonDiamond->OnRefresh(kTripleDiamondPrice, SpriteTag(kExperienceIcon) + " x3");
+    // The town's shop sells no diamonds, so a player who is short has nowhere to be sent.
+    buttonDiamond->GetNode().GetInChildren<Button>()->SetInteractable(buttonDiamond->CanPay());
     OnRefresh();
 }
 

@@ -20,7 +20,7 @@ using namespace kit;
 
 namespace {
 
-constexpr int kItemCountPerRow = 4;
+constexpr int itemCountPerRow = 4;
 constexpr char kOutpost[] = "model:frontier/outpost";
 
 WestWorldManager& Manager(Node& node) {
@@ -58,8 +58,8 @@ Element RewardCell(Rules& rules) {
 Element RewardGrid(WestWorldMilestonePage& page, Rules& rules) {
     const int count = rules.Get<WestWorldMilestoneDataSo>().GetWestWorldMilestoneMaxCount();
     const auto cell = [&](int) { return RewardCell(rules).Into(page.rewardItems); };
-    return Each((count + kItemCountPerRow - 1) / kItemCountPerRow,
-                [&](int row) { return Row(Each(std::min(kItemCountPerRow, count - row * kItemCountPerRow), cell)); });
+    return Each((count + itemCountPerRow - 1) / itemCountPerRow,
+                [&](int row) { return Row(Each(std::min(itemCountPerRow, count - row * itemCountPerRow), cell)); });
 }
 
 Element Feature(std::string icon, const char* key) {
@@ -129,10 +129,8 @@ void BuildWestWorldMilestonePage(Node& root, Rules& rules) {
                                       rules.Get<GlobalDataManager>(), rules.Get<EventLogManager>(), channels.uiShowSE});
 
     const Element words =
-        Column(Column(Body("west_world_introduce_1").FontSize(34).Left(),
-                      Body("west_world_introduce_2").FontSize(34).Left())
-                   .Gap(14)
-                   .Into(page.introduction),
+        Column(Body("west_world_introduce_1").FontSize(34).Left().Into(page.introduce1),
+               Body("west_world_introduce_2").FontSize(34).Left().Into(page.introduce2),
                Heading().Wrapping().Into(page.bestText), CountDown(page.countDownText, 38).Into(page.countDownArea))
             .Content(Align::kAuto, Align::kCenter)
             .Grow();

@@ -25,13 +25,13 @@ using namespace CommonType;
 
 namespace {
 
-constexpr float kStepWait = 0.06f;
-constexpr float kShowTime = 0.8f;
+constexpr float stepWait = 0.06f;
+constexpr float showTime = 0.8f;
 
 void ShowRewardItem(Node& card, float moveDis) {
-    Tween::LocalMoveY(card, moveDis, kShowTime).SetEase(Ease::OutBack);
-    Tween::Fade(card, 1, kShowTime).SetEase(Ease::OutBack);
-    Tween::Scale(card, 1, kShowTime + 0.2f).SetEase(Ease::OutBack);
+    Tween::LocalMoveY(card, moveDis, showTime).SetEase(Ease::OutBack);
+    Tween::Fade(card, 1, showTime).SetEase(Ease::OutBack);
+    Tween::Scale(card, 1, showTime + 0.2f).SetEase(Ease::OutBack);
 }
 
 }  // namespace
@@ -79,23 +79,27 @@ Task<> PackageRewardGetPage::ShowRewardAnim() {
     const int count = static_cast<int>(allShowRewards.size());
     Widget::Of(*startPos).columns = count == 4 ? 2 : std::clamp(count, 1, 3);
 
-    co_await Delay(kStepWait);
+    co_await Delay(stepWait);
     std::vector<Node*> cards;
     for (const auto& [type, amount] : allShowRewards) {
-        PackageRewardItem& item = packageRewardItemTemplate(*startPos);
-        item.Init(type, amount);
-        cards.push_back(&item.GetNode());
-        cards.back()->SetOpacity(0);
-        cards.back()->SetLocalScale(0.8f);
-        co_await Delay(kStepWait);
+        cards.push_back(&InitRewardItem(type, amount));
+        co_await Delay(stepWait);
     }
 
     const float moveDis = cards.empty() ? 0 : OffsetToReach(*cards.front(), CanvasPositionOf(*rewardRoot)).y;
     for (Node* card : cards) {
         ShowRewardItem(*card, moveDis);
-        co_await Delay(kStepWait);
+        co_await Delay(stepWait);
     }
     continueBtn->SetActive(true);
+}
+
+Node& PackageRewardGetPage::InitRewardItem(const std::string& type, double amount) const {
+    PackageRewardItem& item = packageRewardItemTemplate(*startPos);
+    item.Init(type, amount);
+    item.GetNode().SetOpacity(0);
+    item.GetNode().SetLocalScale(0.8f);
+    return item.GetNode();
 }
 
 void PackageRewardGetPage::OnClickContinueBtn() {

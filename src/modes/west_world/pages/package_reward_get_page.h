@@ -44,6 +44,8 @@ private:
     void AddShowRewards(const std::string& type, double amount);
     void SendAllReward() const;
     Task<> ShowRewardAnim();
+    /// A new card, still transparent.
+    Node& InitRewardItem(const std::string& type, double amount) const;
 
     Links links;
     OrderedMap<std::string, double> allShowRewards;

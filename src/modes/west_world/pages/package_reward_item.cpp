@@ -18,11 +18,19 @@ void PackageRewardItem::Init(const std::string& rewardType, double rewardAmount)
     currencyArea->SetActive(!managerType);
     redTip->SetActive(managerType && managerSo.CanLevelUp(*managerType));
     if (managerType) {
-        managerArea->Initialize(*managerType, true, false);
-        managerArea->SetAsInBoxReward();
-        countText->SetText("+" + ToShortString(rewardAmount));
-        return;
+        ShowManager(*managerType, rewardAmount);
+    } else {
+        ShowCurrency(rewardType, rewardAmount);
     }
+}
+
+void PackageRewardItem::ShowManager(MANAGER_TYPE managerType, double rewardAmount) {
+    managerArea->Initialize(managerType, true, false);
+    managerArea->SetAsInBoxReward();
+    countText->SetText("+" + ToShortString(rewardAmount));
+}
+
+void PackageRewardItem::ShowCurrency(const std::string& rewardType, double rewardAmount) {
     const bool isInWestWorld = globalData.IsInWestWorld();
     currencyIcon->SetSprite(RewardIcon(rewardType, isInWestWorld));
     textTitle->SetText(Translate("reward_name_" + rewardType));

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "infrastructure/enums/manager_types.h"
 
 namespace merrodale {
 
@@ -28,6 +29,9 @@ public:
     Text* countText = nullptr;
 
 private:
+    void ShowManager(MANAGER_TYPE managerType, double rewardAmount);
+    void ShowCurrency(const std::string& rewardType, double rewardAmount);
+
     const GlobalDataManager& globalData;
     const ManagerSo& managerSo;
 };

@@ -23,7 +23,7 @@ void WestWorldMilestonePage::OnEnable() {
     bestText->SetText(Translate("west_world_best", SpriteTag(kWestWorldCoinIcon) + " " + ToShortString(best)));
     bestText->SetActive(showGetState);
     collectBtn->SetActive(showGetState);
-    for (Node* part : {introduction, countDownArea, closeBtn}) {
+    for (Node* part : {introduce1, introduce2, countDownArea, closeBtn}) {
         part->SetActive(!showGetState);
     }
     joinBtn->SetActive(!showGetState && !links.globalData.IsInWestWorld());

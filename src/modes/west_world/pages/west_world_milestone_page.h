@@ -41,7 +41,8 @@ public:
     Text* countDownText = nullptr;
     Text* bestText = nullptr;
     Node* countDownArea = nullptr;
-    Node* introduction = nullptr;
+    Node* introduce1 = nullptr;
+    Node* introduce2 = nullptr;
     Node* closeBtn = nullptr;
     Node* collectBtn = nullptr;
     Button* joinBtn = nullptr;
