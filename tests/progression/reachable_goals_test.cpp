@@ -9,6 +9,7 @@
 #include "factory/orders/order_data.h"
 #include "factory/orders/order_state_so.h"
 #include "factory/stores/zone_store_manager_so.h"
+#include "infrastructure/save/game_data.h"
 #include "modes/festival/festival_fixture.h"
 #include "modes/festival/festival_stage_so.h"
 #include "modes/small_town/small_town_so.h"

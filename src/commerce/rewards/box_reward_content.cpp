@@ -11,6 +11,7 @@
 #include "modes/festival/festival_art.h"
 #include "modes/small_town/pages/small_town_administrator_content_item.h"
 #include "progression/managers/manager_content_item.h"
+#include "ui/kit/theme.h"
 
 namespace merrodale {
 
@@ -20,6 +21,8 @@ void BoxRewardContent::Show(const BoxItem& item) {
     managerContentItem->SetActive(isManager);
     administratorContentItem->SetActive(isAdministrator);
     objPlainCard->SetActive(!isManager && !isAdministrator);
+    // Many clips are mostly sky, which would vanish on blue.
+    objPlainCard->Get<kit::Plate>()->SetTone(std::holds_alternative<BlueprintClips>(item) ? kit::kGold : kit::kBlue);
     textTitle->SetActive(!isManager);  // A manager's card bears the name already.
 
     if (const auto* reward = std::get_if<PlainReward>(&item)) InitializeNormal(*reward);

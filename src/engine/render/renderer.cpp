@@ -106,15 +106,18 @@ void Renderer::DrawFrame(ShadowQuality quality, bool mayPutOff) {
 }
 
 Bitmap Renderer::DrawModel(std::string_view name, int size) {
+    // The view may stand anywhere among the arguments, since a skin adds its own after it.
     constexpr std::string_view kViewArgument = "view=";
-    const size_t last = name.find_last_of("?&");
+    std::string key(name);
+    key += key.find('?') == std::string::npos ? "?detail=2" : "&detail=2";
     std::string viewName = "default";
-    if (last != std::string_view::npos && name.substr(last + 1).starts_with(kViewArgument)) {
-        viewName = name.substr(last + 1 + kViewArgument.size());
-        name = name.substr(0, last);
+    if (const size_t joint = std::min(key.find("?view="), key.find("&view=")); joint != std::string::npos) {
+        const size_t value = joint + 1 + kViewArgument.size();
+        const size_t end = key.find('&', value);
+        viewName = key.substr(value, end - value);
+        key.erase(joint + 1, end - joint);
     }
-    const char joint = name.find('?') == std::string_view::npos ? '?' : '&';
-    const ModelAsset model = models.BuildAfresh(std::string(name) + joint + "detail=2");
+    const ModelAsset model = models.BuildAfresh(key);
     const auto view = model.views.find(viewName);
     const bool found = view != model.views.end();
     if (!found && viewName != "default") LogError("The model {} has no view {}", name, viewName);

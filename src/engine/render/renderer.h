@@ -34,7 +34,7 @@ public:
     /// Draws a frame into the window's back buffer, for the caller to swap.
     void DrawToWindow();
     Bitmap Capture();
-    /// A model's square picture, as in model_picture.h. Besides the model's own arguments, the name may end in a
+    /// A model's square picture, as in model_picture.h. Besides the model's own arguments, the name may give a
     /// "view" of the model's: "figures/clerk?view=portrait".
     Bitmap DrawModel(std::string_view name, int size);
 

@@ -112,7 +112,9 @@ TEST_F(RendererTest, ASharedMaterialScrollsItsStripes) {
 }
 
 TEST_F(RendererTest, APictureIsFramedByItsViewOnAClearGround) {
-    Define("skittle", R"({"views": {"head": {"center": [0, 4, 0], "radius": 0.3}}, "unlit": true, "shapes": [
+    Define(
+        "skittle",
+        R"({"params": {"size": 1}, "views": {"head": {"center": [0, 4, 0], "radius": 0.3}}, "unlit": true, "shapes": [
         {"shade": 9},
         {"cylinder": [0.5, 3.5], "color": "#00FF00"},
         {"sphere": 0.6, "at": [0, 4, 0], "color": "#FF0000"}]})");
@@ -121,7 +123,9 @@ TEST_F(RendererTest, APictureIsFramedByItsViewOnAClearGround) {
     EXPECT_EQ(whole.At(32, 4), (Pixel{255, 0, 0, 255}));
     EXPECT_EQ(whole.At(32, 60), (Pixel{0, 255, 0, 255}));
     EXPECT_EQ(whole.At(12, 56), Pixel());
-    EXPECT_EQ(renderer.DrawModel("test/skittle?view=head", 64).At(12, 56), (Pixel{255, 0, 0, 255}));
+    for (const char* name :
+         {"test/skittle?view=head", "test/skittle?size=1&view=head", "test/skittle?view=head&size=1"})
+        EXPECT_EQ(renderer.DrawModel(name, 64).At(12, 56), (Pixel{255, 0, 0, 255})) << name;
 }
 
 }  // namespace

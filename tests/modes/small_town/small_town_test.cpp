@@ -234,7 +234,7 @@ TEST_F(SmallTownTest, TimeAwayIsPaidOnceTwiceOrThreeTimes) {
     // With no diamonds left, the third way is shut.
     Leave();
     Run("skip 9000 \n wait 1 \n tap Town \n until page SmallTownOffline \n wait 2");
-    Run("tap SmallTownOffline/Triple \n wait 2 \n expect page SmallTownOffline");
+    EXPECT_THROW(Run("tap SmallTownOffline/Triple"), std::exception);
 }
 
 TEST_F(SmallTownTest, TheBoostDoublesTheTownAloneAndItsThirdAdvertEarnsABox) {
