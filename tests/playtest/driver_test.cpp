@@ -34,7 +34,8 @@ TEST(Playtest, CommandsFailWhenTheyShouldAndSayWhy) {
         {"tap Nobody", "nothing is named"},
     };
     for (const auto& [line, reason] : failing) {
-        EXPECT_THAT([&] { driver.Run(line); }, testing::ThrowsMessage<Failure>(HasSubstr(reason))) << line;
+        const auto run = [&driver, script = line] { driver.Run(script); };
+        EXPECT_THAT(run, testing::ThrowsMessage<Failure>(HasSubstr(reason))) << line;
     }
 }
 

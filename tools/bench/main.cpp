@@ -6,7 +6,7 @@
 #include "bench/measures.h"
 #include "engine/core/json.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape): only if an option is declared wrongly
     using namespace merrodale;
     using namespace merrodale::bench;
 

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "engine/animation/tween.h"
-#include "progression/missions/task_system.h"
+#include "progression/missions/mission_view.h"
 
 namespace merrodale {
+
+class ButtonClick;
+class Image;
+class Slider;
 
 /// The main menu's mission chip. It shows the first mission that can be collected, or else the first open one, and
 /// pulses while there is something to collect.

@@ -5,6 +5,8 @@
 #include "infrastructure/channels/channels.h"
 #include "infrastructure/rules.h"
 #include "progression/missions/menu_task_element.h"
+#include "progression/missions/task_system.h"
+#include "progression/missions/task_system_element.h"
 #include "ui/kit/kit.h"
 
 namespace merrodale {

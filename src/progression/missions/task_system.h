@@ -1,63 +1,12 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "progression/missions/task_system_element.h"
 #include "progression/missions/task_system_so.h"
 
 namespace merrodale {
-
-class BoxTable;
-class ButtonClick;
-class Image;
-class Slider;
-class Text;
-struct RewardObject;
-
-/// What a view of a mission needs to show it and to collect it.
-struct MissionLinks {
-    TaskSystemSo& taskSystemSo;
-    const RewardSendSo& rewardSendSo;
-    const GlobalConfigDataManager& config;
-    const GlobalDataManager& globalData;
-    const BoxTable& boxes;
-};
-
-/// The part that the page's rows and the menus' chips share: one mission, its texts and its reward.
-class MissionView : public Component {
-public:
-    explicit MissionView(MissionLinks links) : links(links) {}
-
-    Text* textTaskDesc = nullptr;
-    Text* textTaskProgress = nullptr;
-
-protected:
-    void Show(const TaskSystemObject& mission, std::int64_t shownCount);
-    /// Pays the mission on show, if it is finished, and flies its reward out of `source`.
-    void Receive(Node& source);
-    const RewardObject& FirstReward() const;
-    std::string RewardSprite() const;
-
-    MissionLinks links;
-
-private:
-    std::optional<TaskSystemObject> taskSystemObject;
-};
-
-/// One row of the mission page.
-class TaskSystemElement : public MissionView {
-public:
-    using MissionView::MissionView;
-
-    void SetContent(const TaskSystemObject& mission);
-    void OnClickReceive();
-
-    Image* imgIcon = nullptr;
-    Slider* imgTaskProgress = nullptr;
-    Text* textTaskRewardCount = nullptr;
-    ButtonClick* btnReceive = nullptr;
-};
 
 /// The mission page: the open missions, each with its own button to collect it.
 class TaskSystem : public Component {

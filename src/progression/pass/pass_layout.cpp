@@ -9,10 +9,11 @@
 #include "infrastructure/common_type/product_ids.h"
 #include "infrastructure/rules.h"
 #include "progression/pass/diamond_buy_weed_seed.h"
-#include "progression/pass/pass_items.h"
+#include "progression/pass/pass_reward_item.h"
 #include "progression/pass/pass_system.h"
 #include "progression/pass/pass_system_areas.h"
 #include "progression/pass/pass_system_manager.h"
+#include "progression/pass/pass_task_item.h"
 #include "progression/pass/vavavo_dode_info.h"
 #include "ui/kit/kit.h"
 

@@ -8,22 +8,7 @@ class BoxTable;
 class Button;
 class Image;
 class PassSystemManager;
-class Slider;
 class Text;
-struct PassTaskSystemObject;
-
-/// One row of the pass's task list.
-class PassTaskItem : public Component {
-public:
-    void Refresh(const PassTaskSystemObject& task);
-
-    Text* rewardCountText = nullptr;
-    Text* taskDescText = nullptr;
-    Text* taskCountText = nullptr;
-    Text* taskCompleteText = nullptr;
-    Slider* slider = nullptr;
-    Node* taskCompleteToggle = nullptr;
-};
 
 /// The reward of one level on one track.
 class PassReward : public Component {
