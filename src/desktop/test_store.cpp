@@ -4,7 +4,6 @@
 
 #include "desktop/host_overlay.h"
 #include "engine/core/strings.h"
-#include "engine/storage/durable_file.h"
 #include "infrastructure/helpers/json_tool.h"
 
 namespace merrodale {
@@ -35,19 +34,16 @@ void TestStore::Open(const std::filesystem::path& dataFolder) {
     products.clear();
     asked.clear();
     replies.clear();
-    try {
-        if (const auto text = ReadFileIfPresent(ledgerFile)) ledger = FromJson<Ledger>(Json::Parse(*text));
-    } catch (const std::exception& error) {
-        LogWarning("The test store starts a new ledger: {}", error.what());
+    if (const auto kept = JsonTool::JsonFileToObject<Ledger>(ledgerFile)) {
+        ledger = *kept;
+    } else if (std::filesystem::exists(ledgerFile)) {
+        LogWarning("The test store cannot read {}, and starts a new ledger", ledgerFile.string());
     }
 }
 
 void TestStore::WriteLedger() const {
-    try {
-        StagedFile(ledgerFile, JsonTool::ObjectToJson(ledger)).Commit();
-    } catch (const StorageError& error) {
-        LogWarning("The test store could not write its ledger: {}", error.what());
-    }
+    if (!JsonTool::ObjectToJsonFile(ledger, ledgerFile))
+        LogWarning("The test store could not write {}", ledgerFile.string());
 }
 
 void TestStore::Initialize(std::vector<StoreProduct> registered) {

@@ -54,15 +54,16 @@ void AddFields(Node& root, Rules& rules, Channels& channels, FactoryModels model
     Listen(channels.zoneWeedAreaUnlockedSE, fields, &ZoneWeedAreaManager::CheckLock);
     Listen(channels.weedResearchUpdatedSE, fields, &ZoneWeedAreaManager::InitializeAndResetType);
 
+    const ZoneWeedHandlerSo plotSearch(fields, rules.Get<StorageDataSo>());
     auto& pickers = root.AddChild("Pickers").Add<ZoneWeedPickerManager>(
-        plan.pickerStart, models, fields,
+        plan.pickerStart, models, plotSearch,
         ZoneWeedPicker::Needs{globalData, rules.Get<ZoneWeedPickerSo>(), rules.Get<ZoneWeedPickerToolSo>(),
                               rules.Get<GuideSo>(), stores, channels.taskIncrSE, channels.zoneStoreUpdatedSE});
     Listen(channels.zoneWeedUpdatedSE, pickers, &ZoneWeedPickerManager::ReplenishPickers);
 
     auto& planters = root.AddChild("Planters")
                          .Add<ZoneWeedPlanterManager>(
-                             plan.planterStart, models, fields,
+                             plan.planterStart, models, plotSearch,
                              ZoneWeedPlanter::Needs{globalData, rules.Get<ZoneWeedPlanterSo>(), channels.taskIncrSE});
     Listen(channels.zoneWeedUpdatedSE, planters, &ZoneWeedPlanterManager::ReplenishPlanters);
 }

@@ -19,6 +19,7 @@
 #include "infrastructure/channels/channels.h"
 #include "infrastructure/rules.h"
 #include "infrastructure/scene_state.h"
+#include "ui/sound/audio_click_trigger.h"
 #include "ui/widgets/click_trigger.h"
 
 namespace merrodale {
@@ -44,6 +45,7 @@ void AddFloorMarks(Node& root, const FactoryPlan& plan, const FactoryModels& mod
         Node& tapArea = pad.AddChild(EnumName(type));
         tapArea.Add<BoxCollider>(kMachineTapSize, Vec3(0, kMachineTapSize.y / 2, 0));
         tapArea.Add<ClickTrigger>();
+        tapArea.Add<AudioClickTrigger>();
     }
     for (const ZONE_STORE_TYPE type : EnumValues<ZONE_STORE_TYPE>()) {
         const plan::Store& store = plan.stores.at(ToInt(type));

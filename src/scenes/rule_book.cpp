@@ -38,6 +38,7 @@
 #include "factory/vehicles/zone_vehicle_manager_so.h"
 #include "infrastructure/analytics/event_log_manager.h"
 #include "infrastructure/channels/channels.h"
+#include "infrastructure/common_type/save_keys.h"
 #include "infrastructure/config/global_config_data_manager.h"
 #include "infrastructure/debug_build.h"
 #include "infrastructure/flow/interval_manager.h"
@@ -101,7 +102,7 @@ struct RuleBook {
     NativeHost& host = outside.host;
     AppSettings& settings = outside.settings;
     DebugBuild debugBuild{outside.isDebugBuild};
-    SaveStore saveStore{outside.dataFolder / "MERRODALE"};
+    SaveStore saveStore{outside.dataFolder / CommonType::ES3_STORAGE_PATH};
     Preferences preferences{outside.dataFolder};
     ContentPacks contentPacks{scheduler, assets, http, outside.dataFolder, settings.contentAddress};
 

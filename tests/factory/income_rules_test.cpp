@@ -12,6 +12,7 @@
 #include "factory/machines/machine_so.h"
 #include "factory/stores/zone_store_manager_so.h"
 #include "infrastructure/save/game_data.h"
+#include "infrastructure/save/game_time.h"
 #include "infrastructure/save/training.h"
 #include "infrastructure/scene_state.h"
 #include "progression/boosts/money_up_data.h"
@@ -81,6 +82,7 @@ TEST_F(IncomeRules, UpgradesArePaidInFullOrRefused) {
     Upgrades().SpeedLevelUp(CLIP_1);
     EXPECT_EQ(Machine(CLIP_1).SpeedLevel, 80);
     EXPECT_EQ(Coins(), left);
+    Run("expect event machine_CLIP_1_optimize");
 }
 
 TEST_F(IncomeRules, MachinesAreBuiltInOrderAndPaidForOnce) {
@@ -157,6 +159,24 @@ TEST_F(IncomeRules, TimeAwayIsPaidOnceUpToItsCapAndOnlyForTheCurrentMap) {
 
     Rule<SceneState>().isInWestWorld = true;
     EXPECT_EQ(offline.GetGameOfflineDuration(), 500);
+}
+
+TEST_F(IncomeRules, TheTownPaysWholeCoinsForTimeAwayOnceAndUpToItsCap) {
+    Start();
+    auto& offline = Rule<OfflineSo>();
+    const std::int64_t now = driver->session.clock.Now();
+    Storage().GameTime->latestSmallTownTimestamp = now - 119;
+    EXPECT_FALSE(offline.CanShowSmallTownOffline());
+    Storage().GameTime->latestSmallTownTimestamp = now - 125;
+    EXPECT_TRUE(offline.CanShowSmallTownOffline());
+    EXPECT_EQ(offline.GetSmallTownOfflineReward(), 37) << "a town with nothing open earns 1 a second";
+
+    Storage().GameData->IsFactoryManagerPurchased = true;
+    offline.SmallTownOfflineDuration = 100'000;
+    const double before = Storage().SmallTownBalance->Amount;
+    offline.SendSmallTownReward(2);
+    offline.SendSmallTownReward(3);
+    EXPECT_EQ(Storage().SmallTownBalance->Amount - before, 2 * 10'800);
 }
 
 }  // namespace

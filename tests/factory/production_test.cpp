@@ -1,6 +1,7 @@
 #include "engine/render/model.h"
 #include "engine/render/model_instances.h"
 #include "factory/fields/zone_weed_area_manager.h"
+#include "factory/fields/zone_weed_handler_so.h"
 #include "factory/fields/zone_weed_manager.h"
 #include "factory/fields/zone_weed_picker_manager.h"
 #include "factory/machines/machine_level_up_so.h"
@@ -183,7 +184,8 @@ TEST_F(Production, APlantedPlotGrowsForFourMinutesAsTheResearchedStrain) {
 TEST_F(Production, WorkersGoToTheNearestOpenFieldWhoseStoreHasRoom) {
     StartWithoutVehicles(R"({"ZONE_WEED_DATA": {"ZoneWeedAreaStates": {"1": {"IsLocked": false}}}})");
     const auto findFrom = [&](const ZoneWeed& plot) {
-        return InScene<ZoneWeedAreaManager>().FindNearZoneWeedAreaItem(plot.GetNode().Position(), RIPE);
+        return ZoneWeedHandlerSo(InScene<ZoneWeedAreaManager>(), Storage())
+            .FindNearZoneWeedAreaItem(plot.GetNode().Position(), RIPE);
     };
     EXPECT_EQ(findFrom(Plot(1, 5)), &Plot(1, 5));
     EXPECT_EQ(findFrom(Plot(2, 6)), &Plot(0, 0)) << "the third field is locked";

@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene_manager.h"
 #include "factory/fields/zone_weed_area_manager.h"
+#include "factory/fields/zone_weed_handler_so.h"
 #include "factory/fields/zone_weed_picker_manager.h"
 #include "factory/fields/zone_weed_planter_manager.h"
 #include "factory/guests/normal_guest_item.h"
@@ -115,13 +116,13 @@ TEST_F(RunningFactory, AFullFactoryRunsForAnHourWithNothingStuckOrInAWall) {
             };
             for (const ZoneWeedPicker* picker : InScene<ZoneWeedPickerManager>().zoneWeedPickers) {
                 const bool mayRest = picker->IsWaitingFinishWork() ||
-                                     (picker->IsIdle() && !InScene<ZoneWeedAreaManager>().FindNearZoneWeedAreaItem(
-                                                              {}, ZONE_WEED_STATE::RIPE));
+                                     (picker->IsIdle() && !ZoneWeedHandlerSo(InScene<ZoneWeedAreaManager>(), Storage())
+                                                               .FindNearZoneWeedAreaItem({}, ZONE_WEED_STATE::RIPE));
                 ASSERT_FALSE(workerWatch.IsStalled(*picker, placeOf(*picker), mayRest)) << picker->GetNode().Path();
             }
             for (const ZoneWeedPlanter* planter : InScene<ZoneWeedPlanterManager>().zoneWeedPlanters) {
-                const bool mayRest = planter->IsIdle() && !InScene<ZoneWeedAreaManager>().FindNearZoneWeedAreaItem(
-                                                              {}, ZONE_WEED_STATE::PICKED);
+                const bool mayRest = planter->IsIdle() && !ZoneWeedHandlerSo(InScene<ZoneWeedAreaManager>(), Storage())
+                                                               .FindNearZoneWeedAreaItem({}, ZONE_WEED_STATE::PICKED);
                 ASSERT_FALSE(workerWatch.IsStalled(*planter, placeOf(*planter), mayRest)) << planter->GetNode().Path();
             }
         }

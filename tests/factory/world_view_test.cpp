@@ -2,6 +2,7 @@
 #include "engine/render/renderer.h"
 #include "engine/world/box_collider.h"
 #include "engine/world/touch_camera.h"
+#include "factory/cameras/camera_move.h"
 #include "factory/cameras/global_camera.h"
 #include "factory/machines/machine_level_up_so.h"
 #include "factory/machines/machine_so.h"
@@ -46,6 +47,13 @@ TEST_F(WorldView, ATappedMachineOpensItsPageAndShowsAboveIt) {
         Run("tap Close\nuntil page Menu\nwait 1.1");
     }
     Run("tap Field1\nuntil page Plantation");
+}
+
+TEST_F(WorldView, ATapOutOfSightWaitsForTheTutorialsOpeningMove) {
+    Start();
+    Wait(0.5);
+    ASSERT_TRUE(GetEngine().FindLive<CameraMove>()->IsMoving());
+    Run("tap BAGGING_1 \n until page MachineLevelUp");
 }
 
 TEST_F(WorldView, TheGroundFillsTheScreenAtEveryPanLimit) {

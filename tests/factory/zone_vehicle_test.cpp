@@ -1,3 +1,4 @@
+#include "factory/figures/ai_path_finding.h"
 #include "factory/traffic_fixture.h"
 #include "infrastructure/flow/scene_persistence.h"
 #include "infrastructure/scene_state.h"
@@ -67,6 +68,21 @@ TEST_F(Vehicles, AForkliftDrivesAUnitASecondAndFasterWithADriverOrTheBoost) {
     Storage().SpeedUpData->SetAsSpeedUp(now + 60, now);
     GetChannels().speedUpSE.Raise();
     EXPECT_NEAR(speed(), 2.8, 0.01);
+}
+
+TEST_F(Vehicles, BoostsEndForThemEvenWhileTheMenuIsAway) {
+    StartWith({kOneForklift});
+    const std::int64_t now = driver->session.clock.Now();
+    Storage().SpeedUpData->SetAsSpeedUp(now + 4, now);
+    Storage().NoSleepData->SetAsNoSleep(now + 4, now);
+    Node& forklift = Vehicle(VEHICLE_A).GetNode();
+    Run("wait 2 \n open Setting \n until page Setting");
+    ASSERT_EQ(forklift.Get<AIPathFinding>()->maxSpeed, 2);
+    ASSERT_FALSE(forklift.Require("SleepIndicator").IsActive());
+
+    Wait(4);
+    EXPECT_EQ(forklift.Get<AIPathFinding>()->maxSpeed, 1);
+    EXPECT_TRUE(forklift.Require("SleepIndicator").IsActive());
 }
 
 TEST_F(Vehicles, AStoreFoundEmptyIsUnlockedAgain) {

@@ -89,6 +89,7 @@ TEST_F(RebuildTest, TheFactoryComesBackInTheNextWorld) {
     EXPECT_EQ(GetEngine().Root().Find("SceneGameWorld_0"), nullptr);
     EXPECT_NE(GetEngine().Root().Find("SceneGameWorld_1"), nullptr);
     EXPECT_THAT(tasks, testing::Contains("reconstruction_1+1").Times(1));
+    Run("expect event rebuild_1");
 }
 
 TEST_F(RebuildTest, TheStripFollowsLongSwipesAndItsArrowsOneCardAtATime) {

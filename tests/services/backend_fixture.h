@@ -33,8 +33,8 @@ protected:
                                       .testUserId = 77,
                                       .testAccessToken = "access-SECRET-4"};
         const AppSettings settings{.webhookAddress = webhook.Address(),
-                                   .privacyAddress = "https://example.org/privacy",
-                                   .termsAddress = "https://example.org/terms",
+                                   .GAME_PRIVACY_URL = "https://example.org/privacy",
+                                   .GAME_TOS_URL = "https://example.org/terms",
                                    .backend = backend};
         std::ofstream(folder.Path() / AppSettings::kFileName) << ToJson(settings).Dump();
         driver.reset();

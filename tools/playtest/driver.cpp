@@ -8,6 +8,7 @@
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
 #include "engine/render/renderer.h"
+#include "factory/cameras/camera_move.h"
 #include "infrastructure/channels/channels.h"
 #include "playtest/greedy_player.h"
 #include "playtest/record_query.h"
@@ -139,7 +140,19 @@ void Driver::StepUntil(double seconds, const std::string& what, const std::funct
 }
 
 Vec2 Driver::Target(ScriptLine& line) {
-    return line.NextIsNumber() ? ReadPoint(line) : hands.Require(line.Word("NAME"));
+    if (line.NextIsNumber()) return ReadPoint(line);
+    const std::string name = line.Word("NAME");
+    // As a player would, wait for the camera to be let go of before panning to something.
+    const auto isCameraBusy = [this] {
+        const CameraMove* mover = session.GetEngine().FindLive<CameraMove>();
+        return mover != nullptr && mover->IsMoving();
+    };
+    if (isCameraBusy() && !hands.CanTap(name)) {
+        while (isCameraBusy())
+            session.Step();
+        session.Step();
+    }
+    return hands.Require(name);
 }
 
 Driver::Result Driver::Wait(ScriptLine& line) {

@@ -8,6 +8,7 @@
 #include "engine/render/viewport.h"
 #include "engine/storage/durable_file.h"
 #include "engine/widgets/pointer_input.h"
+#include "infrastructure/common_type/save_keys.h"
 #include "infrastructure/save/storage_data_so.h"
 #include "playtest/script_line.h"
 #include "scenes/game.h"
@@ -30,7 +31,7 @@ Session::Session(Options chosen)
     if (!options.save.empty()) {
         const std::optional<std::string> save = ReadFileIfPresent(options.save);
         if (!save) throw StorageError("there is no save " + options.save.string());
-        StagedFile(DataPath() / "MERRODALE", *save).Commit();
+        StagedFile(DataPath() / CommonType::ES3_STORAGE_PATH, *save).Commit();
     }
     host.remoteValues = settings.remote;
     host.advertAnswer = AdvertAnswer::Complete;

@@ -41,6 +41,8 @@ public:
     void OnUpdate(float deltaTime) override;
 
     Task<> ChangeCameraView(CameraViewChangeSEArg request);
+    /// On its way to a view, and out of the player's hands until it is there.
+    bool IsMoving() const { return !canCameraMove; }
     /// Whether a page or the tutorial keeps the player from moving the camera.
     bool IsPointerOverUIObject() const;
 

@@ -40,8 +40,7 @@ void FreeCamera::OnTouchPadMove(Vec2 swipe) {
 }
 
 void FreeCamera::WalkTo(Vec3 position) const {
-    objFirstPerspective->SetPosition(
-        {std::clamp(position.x, bounds.west, bounds.east), 0, std::clamp(position.z, bounds.north, bounds.south)});
+    objFirstPerspective->SetPosition({std::clamp(position.x, minX, maxX), 0, std::clamp(position.z, minZ, maxZ)});
 }
 
 void FreeCamera::Look(float newYaw, float newPitch) {

@@ -10,7 +10,8 @@ namespace merrodale {
 class FreeCamera : public Component {
 public:
     /// The walker stays within `bounds`.
-    explicit FreeCamera(plan::Area bounds) : bounds(bounds) {}
+    explicit FreeCamera(plan::Area bounds)
+        : minX(bounds.west), maxX(bounds.east), minZ(bounds.north), maxZ(bounds.south) {}
 
     /// It starts at the edge of what the usual camera was showing, looking the same way.
     void OnToggle(bool isOn);
@@ -30,7 +31,10 @@ private:
     void WalkTo(Vec3 position) const;
     void Look(float newYaw, float newPitch);
 
-    plan::Area bounds;
+    float minX;
+    float maxX;
+    float minZ;
+    float maxZ;
     float yaw = 0;
     float pitch = 0;
 };

@@ -6,6 +6,7 @@
 #include "engine/world/joystick.h"
 #include "engine/world/touch_pad.h"
 #include "factory/cameras/global_camera.h"
+#include "infrastructure/channels/base_event_invoker.h"
 #include "ui/canvas_order.h"
 #include "ui/kit/kit.h"
 
@@ -39,23 +40,23 @@ void AddControls(FreeCamera& freeCamera, FreeCameraSwitchSE& freeCameraSwitchSE)
         stick.moved.Subscribe(freeCamera, [&freeCamera](Vec2 tilt) { freeCamera.OnJoystickMove(tilt); });
     };
 
+    const auto leave = [&freeCameraSwitchSE](Node& node) {
+        node.Add<FreeCameraSwitchSEInvoker>(freeCameraSwitchSE, false);
+    };
     Node& controls = freeCamera.objRoot->AddChild("Controls");
     controls.Add<Canvas>(canvas_order::kPages + 1);
-    Build(
-        controls, Stack().Named("LookPad").With(lookAround),
-        Stack(Pill(kNavy, "free_camera_tip").Anchored(Align::kStart, Align::kStart),
-              CloseButton().Named("LeaveFreeCamera").Anchored(Align::kEnd, Align::kStart).OnTap([&freeCameraSwitchSE] {
-                  freeCameraSwitchSE.Raise(false);
-              }),
-              Stack(Stack().Named("Thumb").Size(kThumbSize).Plated(kBlue, Finish::kCard, kThumbSize / 2))
-                  .Named("Joystick")
-                  .Size(kStickSize)
-                  .Plated(kNavy, Finish::kCard, kStickSize / 2)
-                  .Anchored(Align::kCenter, Align::kEnd)
-                  .Margin(80)
-                  .With(walk))
-            .Padding(40)
-            .InSafeArea());
+    Build(controls, Stack().Named("LookPad").With(lookAround),
+          Stack(Pill(kNavy, "free_camera_tip").Anchored(Align::kStart, Align::kStart),
+                CloseButton().Named("LeaveFreeCamera").Anchored(Align::kEnd, Align::kStart).With(leave),
+                Stack(Stack().Named("Thumb").Size(kThumbSize).Plated(kBlue, Finish::kCard, kThumbSize / 2))
+                    .Named("Joystick")
+                    .Size(kStickSize)
+                    .Plated(kNavy, Finish::kCard, kStickSize / 2)
+                    .Anchored(Align::kCenter, Align::kEnd)
+                    .Margin(80)
+                    .With(walk))
+              .Padding(40)
+              .InSafeArea());
 }
 
 }  // namespace

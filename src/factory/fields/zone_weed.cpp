@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/animation/tween.h"
 #include "engine/render/model.h"
 #include "engine/scene/node.h"
 #include "infrastructure/common_type/tuning.h"
+#include "ui/effects/tween_scale.h"
 
 namespace merrodale {
 namespace {
@@ -20,6 +20,8 @@ constexpr float kSwayWhilePicked = 2;
 
 void ZoneWeed::Initialize(ZoneWeedData& data, ZONE_WEED_AREA_TYPE area, int itemId) {
     zoneWeedAreaType = area;
+    growingAnim = &GetNode().Add<TweenScale>(TweenScale::Settings{
+        .orignal = Vec3(0.6f), .during = 0.4f, .cur = Ease::OutBack, .loop = 1, .playOnCreate = false});
     stateObject = data.GetZoneWeedStateObject(Format("{0}_{1}", area, itemId));
     HandleState();
 }
@@ -77,9 +79,7 @@ void ZoneWeed::HandleState() {
 void ZoneWeed::Growing() {
     growingLevel = std::min(growingLevel + 1, kGrowthStages - 1);
     Show(kFirstGrowthModel + growingLevel);
-    Node& plant = currentWeedObj->GetNode();
-    plant.SetLocalScale(0.6f);
-    Tween::Scale(plant, 1.0f, 0.4f).SetEase(Ease::OutBack);
+    growingAnim->Play();
 }
 
 void ZoneWeed::SetAsPipe() {
@@ -94,10 +94,14 @@ void ZoneWeed::PickedClear() {
 
 void ZoneWeed::Show(int modelIndex) {
     if (currentWeedObj != nullptr) currentWeedObj->SetActive(false);
+    currentWeedObj = &LoadWeedObject(modelIndex);
+    currentWeedObj->SetActive(true);
+}
+
+Model& ZoneWeed::LoadWeedObject(int modelIndex) {
     Model*& model = cachedWeedObjs.at(modelIndex);
     if (model == nullptr) model = &SpawnModel(GetNode(), plantModels.at(modelIndex));
-    currentWeedObj = model;
-    currentWeedObj->SetActive(true);
+    return *model;
 }
 
 }  // namespace merrodale

@@ -12,6 +12,7 @@
 namespace merrodale {
 
 class Model;
+class TweenScale;
 
 /// The models of a plot: bare, its four stages of growth, and ripe.
 using PlantModels = std::array<std::string, FactoryModels::kPlantModelCount>;
@@ -46,12 +47,14 @@ private:
     void SetAsPipe();
     void PickedClear();
     void Show(int modelIndex);
+    Model& LoadWeedObject(int modelIndex);
 
     const PlantModels& plantModels;
     GameEffectManagerSE& effectSE;
     ZONE_WEED_AREA_TYPE zoneWeedAreaType{};
     std::shared_ptr<ZoneWeedStateObject> stateObject;
     int growingLevel = -1;
+    TweenScale* growingAnim = nullptr;
     /// Made when first needed, and from then on only shown and hidden.
     std::array<Model*, FactoryModels::kPlantModelCount> cachedWeedObjs{};
     Model* currentWeedObj = nullptr;

@@ -1,14 +1,11 @@
 #include "factory/fields/zone_weed_area_manager.h"
 
-#include <limits>
-
 #include "engine/render/model.h"
 #include "engine/world/box_collider.h"
 #include "factory/fields/zone_weed_manager.h"
-#include "factory/stores/store_tables.h"
-#include "factory/stores/zone_store_data.h"
 #include "infrastructure/global_data_manager.h"
 #include "progression/research/weed_research_data.h"
+#include "ui/sound/audio_click_trigger.h"
 #include "ui/widgets/click_trigger.h"
 
 namespace merrodale {
@@ -32,25 +29,6 @@ void ZoneWeedAreaManager::CheckLock() {
         field->CheckLock();
 }
 
-ZoneWeed* ZoneWeedAreaManager::FindNearZoneWeedAreaItem(Vec3 position, ZONE_WEED_STATE wanted) const {
-    constexpr float kFullStorePenalty = 1e10f;
-    ZoneWeed* best = nullptr;
-    float bestRank = std::numeric_limits<float>::infinity();
-    for (const ZoneWeedManager* field : ZoneWeedManagers) {
-        if (field->IsLocked()) continue;
-        const auto& store =
-            globalData.StorageDataSo.ZoneStoreData->At(CommonType::ZONE_WEED_STORE_MAP(field->ZoneWeedAreaType));
-        const Vec3 apart = field->GetNode().Position() - position;
-        const float rank = glm::dot(apart, apart) + (store.IsFull() ? kFullStorePenalty : 0);
-        if (rank >= bestRank) continue;
-        if (ZoneWeed* plot = field->FindNearest(position, wanted)) {
-            best = plot;
-            bestRank = rank;
-        }
-    }
-    return best;
-}
-
 ZoneWeedManager& ZoneWeedAreaManager::CreateArea(ZONE_WEED_AREA_TYPE area) {
     ZoneWeedData& data = *globalData.StorageDataSo.ZoneWeedData;
     Node& field = plan.fields.at(ToInt(area)).AddTo(GetNode(), Format("Field{0}", ToInt(area) + 1));
@@ -70,6 +48,7 @@ ZoneWeedManager& ZoneWeedAreaManager::CreateArea(ZONE_WEED_AREA_TYPE area) {
     const Vec2 bed = plan.plots.BedSize();
     field.Add<BoxCollider>(Vec3(bed.x, 1, bed.y), Vec3(0, 0.5f, 0));
     field.Add<ClickTrigger>().OnClick.Subscribe(*this, [this] { uiShowSE.Raise({UI_TYPE::Plantation}); });
+    field.Add<AudioClickTrigger>();
 
     Node& lockedMark = SpawnModel(field, models.Dressed("fields/lock_mark")).GetNode();
     return field.Add<ZoneWeedManager>(area, data.ZoneWeedAreaStates.At(area), std::move(plots), lockedMark);

@@ -11,8 +11,8 @@ namespace merrodale {
 class GlobalDataManager;
 class ZoneWeedManager;
 
-/// Creates the five fields where the plan has them, keeps their plants at the researched strain, and finds a worker
-/// the next plot. A tap on a field opens the plantation page.
+/// Creates the five fields where the plan has them, and keeps their plants at the researched strain. A tap on a field
+/// opens the plantation page.
 class ZoneWeedAreaManager : public SceneSingleton<ZoneWeedAreaManager> {
 public:
     ZoneWeedAreaManager(const FactoryPlan& plan, FactoryModels models, const GlobalDataManager& globalData,
@@ -23,10 +23,6 @@ public:
     /// Shows every plot with the plants of the current research level.
     void InitializeAndResetType();
     void CheckLock();
-
-    /// The nearest free plot in this state, within the nearest open field that has one. Fields whose store is full
-    /// come last. Null when there is none.
-    ZoneWeed* FindNearZoneWeedAreaItem(Vec3 position, ZONE_WEED_STATE wanted) const;
 
     /// By ZONE_WEED_AREA_TYPE.
     std::vector<ZoneWeedManager*> ZoneWeedManagers;

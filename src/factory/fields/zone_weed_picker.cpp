@@ -31,10 +31,7 @@ void ZoneWeedPicker::OnCreate() {
 
 void ZoneWeedPicker::TryFinishWork() {
     const ZONE_STORE_TYPE storeType = CommonType::ZONE_WEED_STORE_MAP(targetZoneWeed->Area());
-    if (!needs.stores.At(storeType).ZoneStoreStateObject->TryIncrAmount()) {
-        currentState = ZONE_WEED_PICKER_STATE::WAITING_FOR_IDLE;
-        return;
-    }
+    if (!needs.stores.At(storeType).ZoneStoreStateObject->TryIncrAmount()) return WaitingFinishWork();
     FinishWork();
     needs.zoneStoreUpdatedSE.Raise();
     if (storeType == ZONE_STORE_TYPE::ZONE_STORE_WEED_AREA_1) needs.guideSo.IncrPickerWorkFinishedCount();

@@ -48,6 +48,7 @@ private:
     void OnMoveEnd() override;
     float SecondsForThisHarvest() const;
     void EndHarvest(float seconds);
+    void WaitingFinishWork() { currentState = ZONE_WEED_PICKER_STATE::WAITING_FOR_IDLE; }
     void FinishWork();
     void SetTool(int evolveLevel);
 

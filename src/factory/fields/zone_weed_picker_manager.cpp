@@ -1,6 +1,5 @@
 #include "factory/fields/zone_weed_picker_manager.h"
 
-#include "factory/fields/zone_weed_area_manager.h"
 #include "factory/zone_creater.h"
 #include "infrastructure/global_data_manager.h"
 #include "infrastructure/save/training.h"
@@ -22,7 +21,8 @@ void ZoneWeedPickerManager::OnUpdate(float deltaTime) {
     for (ZoneWeedPicker* picker : zoneWeedPickers) {
         picker->SyncTransform();
         if (picker->IsIdle()) {
-            ZoneWeed* plot = fields.FindNearZoneWeedAreaItem(picker->GetNode().Position(), ZONE_WEED_STATE::RIPE);
+            ZoneWeed* plot =
+                zoneWeedHandlerSo.FindNearZoneWeedAreaItem(picker->GetNode().Position(), ZONE_WEED_STATE::RIPE);
             if (plot != nullptr) picker->StartWork(*plot);
         }
         if (picker->IsWorkOver() || picker->IsWaitingFinishWork()) picker->TryFinishWork();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <limits>
+#include <string>
 #include <utility>
 
 #include "factory/fields/worker_upgrade.h"
@@ -24,6 +25,8 @@ public:
     float GetCurrentProductivity() const;
     /// The look, from 0 to 3, and the number that the player sees for it.
     std::pair<int, int> GetToolEvolveLevel() const;
+    /// The sprite of a look.
+    static std::string AtlasToolIcons(int evolveLevel) { return "picking_tool_" + std::to_string(evolveLevel); }
 };
 
 }  // namespace merrodale

@@ -1,6 +1,5 @@
 #include "factory/fields/zone_weed_planter_manager.h"
 
-#include "factory/fields/zone_weed_area_manager.h"
 #include "factory/zone_creater.h"
 #include "infrastructure/global_data_manager.h"
 #include "infrastructure/save/training.h"
@@ -23,7 +22,8 @@ void ZoneWeedPlanterManager::OnUpdate(float deltaTime) {
     for (ZoneWeedPlanter* planter : zoneWeedPlanters) {
         planter->SyncTransform();
         if (!planter->IsIdle()) continue;
-        ZoneWeed* plot = fields.FindNearZoneWeedAreaItem(planter->GetNode().Position(), ZONE_WEED_STATE::PICKED);
+        ZoneWeed* plot =
+            zoneWeedHandlerSo.FindNearZoneWeedAreaItem(planter->GetNode().Position(), ZONE_WEED_STATE::PICKED);
         // There is none for the others either.
         if (plot == nullptr) return;
         planter->StartWork(*plot);

@@ -37,9 +37,13 @@ void ZoneWeedWorker::SyncTransform() const {
     currentTransformState->SetPositionAndRotation(GetNode().Position(), GetNode().Rotation());
 }
 
-void ZoneWeedWorker::StartWork(ZoneWeed& plot) {
+void ZoneWeedWorker::SetAndLockTargetWeedItem(ZoneWeed& plot) {
     targetZoneWeed = &plot;
     plot.SetAsLocked();
+}
+
+void ZoneWeedWorker::StartWork(ZoneWeed& plot) {
+    SetAndLockTargetWeedItem(plot);
     aiPathFinding->SetDestination(plot.GetNode().Position() + kFromPlot);
     animator->Play("Walk");
     OnMoveStart();

@@ -32,6 +32,8 @@ protected:
     ClipPlayer* animator = nullptr;
 
 private:
+    void SetAndLockTargetWeedItem(ZoneWeed& plot);
+
     AIPathFinding* aiPathFinding = nullptr;
     std::shared_ptr<CustomTransform> currentTransformState;
 };

@@ -3,6 +3,7 @@
 #include "engine/render/model.h"
 #include "engine/scene/node.h"
 #include "engine/world/box_collider.h"
+#include "ui/sound/audio_click_trigger.h"
 #include "ui/widgets/click_trigger.h"
 
 namespace merrodale {
@@ -17,6 +18,7 @@ ClickTrigger& MakeTappable(Node& figure, std::function<void()> onTap) {
     figure.Add<BoxCollider>(Vec3(1.3f, 2.4f, 1.3f), Vec3(0, 1.2f, 0));
     auto& trigger = figure.Add<ClickTrigger>();
     trigger.OnClick.Subscribe(trigger, std::move(onTap));
+    figure.Add<AudioClickTrigger>();
     return trigger;
 }
 

@@ -16,8 +16,12 @@ constexpr Vec3 kStandingAngles{0, 90, 0};
 
 }  // namespace
 
-VipInvestorState::VipInvestorState(StorageDataSo& storage, Node& pathTrans, Investor coin, Investor diamond)
-    : storage(storage), pathTrans(pathTrans), coin(coin), diamond(diamond) {}
+VipInvestorState::VipInvestorState(StorageDataSo& storage, Node& pathTrans, Investor objVipInvestorCoin,
+                                   Investor objVipInvestorDiamond)
+    : storage(storage),
+      pathTrans(pathTrans),
+      objVipInvestorCoin(objVipInvestorCoin),
+      objVipInvestorDiamond(objVipInvestorDiamond) {}
 
 void VipInvestorState::Initialize() {
     vipInvestorData = storage.VipInvestorData;
@@ -27,12 +31,12 @@ void VipInvestorState::Initialize() {
     vipInvestorPathTransIndex = currentVipInvestorState == COMMING ? 0 : pathTrans.ChildCount() - 1;
     if (currentVipInvestorState == COMMING || currentVipInvestorState == WAIT) {
         SetVipInvestor(vipInvestorData->VipInvestorType);
-        chosen->effect->SetActive(currentVipInvestorState == WAIT);
+        objSelectVipInvestor->effect->SetActive(currentVipInvestorState == WAIT);
     }
 }
 
 void VipInvestorState::OnUpdate(float deltaTime) {
-    if (chosen == nullptr) return;
+    if (objSelectVipInvestor == nullptr) return;
     if (currentVipInvestorState == COMMING) {
         SetInvestorComming(deltaTime);
     } else if (currentVipInvestorState == LEVEL || currentVipInvestorState == REFUSE_LEVEL) {
@@ -42,7 +46,7 @@ void VipInvestorState::OnUpdate(float deltaTime) {
 }
 
 void VipInvestorState::HideAll() {
-    for (const Investor& investor : {coin, diamond}) {
+    for (const Investor& investor : {objVipInvestorCoin, objVipInvestorDiamond}) {
         investor.figure->SetActive(false);
         investor.effect->SetActive(false);
         investor.mood->CloseEmoji();
@@ -50,10 +54,10 @@ void VipInvestorState::HideAll() {
 }
 
 void VipInvestorState::SetVipInvestor(VIP_INVESTOR_TYPE type) {
-    chosen = type == VIP_INVESTOR_TYPE::COIN ? &coin : &diamond;
-    chosen->figure->SetActive(true);
-    chosen->figure->SetPosition(pathTrans.Child(vipInvestorPathTransIndex).Position());
-    chosen->figure->SetLocalEuler(kStandingAngles);
+    objSelectVipInvestor = type == VIP_INVESTOR_TYPE::COIN ? &objVipInvestorCoin : &objVipInvestorDiamond;
+    objSelectVipInvestor->figure->SetActive(true);
+    objSelectVipInvestor->figure->SetPosition(pathTrans.Child(vipInvestorPathTransIndex).Position());
+    objSelectVipInvestor->figure->SetLocalEuler(kStandingAngles);
 }
 
 void VipInvestorState::SetInvestorComming(float deltaTime) {
@@ -63,14 +67,15 @@ void VipInvestorState::SetInvestorComming(float deltaTime) {
         return;
     }
     SetState(WAIT);
-    chosen->figure->SetLocalEuler(kStandingAngles);
-    chosen->effect->SetActive(true);
+    objSelectVipInvestor->figure->SetLocalEuler(kStandingAngles);
+    objSelectVipInvestor->effect->SetActive(true);
 }
 
 void VipInvestorState::SetInvestorLevel(float deltaTime) {
-    if (!chosen->mood->IsShow()) {
-        chosen->figure->SetActive(true);
-        chosen->mood->SetEmoji(currentVipInvestorState == LEVEL ? ZoneRoleEmoji::kHappy : ZoneRoleEmoji::kAngry, 0);
+    if (!objSelectVipInvestor->mood->IsShow()) {
+        objSelectVipInvestor->figure->SetActive(true);
+        objSelectVipInvestor->mood->SetEmoji(
+            currentVipInvestorState == LEVEL ? ZoneRoleEmoji::kHappy : ZoneRoleEmoji::kAngry, 0);
     }
     if (!WalkToPoint(deltaTime) || --vipInvestorPathTransIndex >= 0) return;
     SetState(NONE);
@@ -78,7 +83,7 @@ void VipInvestorState::SetInvestorLevel(float deltaTime) {
 }
 
 bool VipInvestorState::WalkToPoint(float deltaTime) {
-    Node& figure = *chosen->figure;
+    Node& figure = *objSelectVipInvestor->figure;
     const Vec3 point = pathTrans.Child(vipInvestorPathTransIndex).Position();
     figure.SetPosition(MoveTowards(figure.Position(), point, moveSpeed * deltaTime));
     if (glm::distance(figure.Position(), point) < kArrivalDistance) return true;
@@ -99,8 +104,8 @@ void VipInvestorState::PlayAnim() {
 void VipInvestorState::PlayAnim(std::string_view name, float speed) {
     if (name == lastAnimName) return;
     lastAnimName = name;
-    chosen->clickTrigger->SetEnabled(name == "Speech");
-    ClipPlayer& investorAnimation = ModelClips(*chosen->figure);
+    objSelectVipInvestor->clickTrigger->SetEnabled(name == "Speech");
+    ClipPlayer& investorAnimation = ModelClips(*objSelectVipInvestor->figure);
     investorAnimation.Play(name);
     investorAnimation.speed = speed;
 }

@@ -24,7 +24,8 @@ public:
     };
 
     /// The children of `pathTrans` lead from where the investor turns up to where it waits.
-    VipInvestorState(StorageDataSo& storage, Node& pathTrans, Investor coin, Investor diamond);
+    VipInvestorState(StorageDataSo& storage, Node& pathTrans, Investor objVipInvestorCoin,
+                     Investor objVipInvestorDiamond);
 
     /// Takes up the saved state; call it whenever that has changed.
     void Initialize();
@@ -50,10 +51,10 @@ private:
 
     StorageDataSo& storage;
     Node& pathTrans;
-    Investor coin;
-    Investor diamond;
+    Investor objVipInvestorCoin;
+    Investor objVipInvestorDiamond;
     /// Null until an offer has been shown in this scene.
-    Investor* chosen = nullptr;
+    Investor* objSelectVipInvestor = nullptr;
     std::shared_ptr<VipInvestorData> vipInvestorData;
     VIP_INVESTOR_STATUS currentVipInvestorState = VIP_INVESTOR_STATUS::NONE;
     int vipInvestorPathTransIndex = 0;

@@ -103,7 +103,8 @@ void ZoneRole::Face(float deltaTime) {
     const bool hasArrived = IsZero(way);
     if (hasArrived && IsZero(habits.dir)) return RandomAction();
 
-    const float left = std::remainder(YawOf(hasArrived ? habits.dir : way) - yaw, 360.0f);
+    const Vec3 turnDir = hasArrived ? habits.dir : way;
+    const float left = std::remainder(YawOf(turnDir) - yaw, 360.0f);
     const float step = habits.speedRotation * deltaTime;
     yaw += std::clamp(left, -step, step);
     figure.SetLocalEuler({0, yaw, 0});

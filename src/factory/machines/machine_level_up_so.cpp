@@ -1,11 +1,11 @@
 #include "factory/machines/machine_level_up_so.h"
 
+#include "engine/core/format.h"
 #include "engine/core/json.h"
 #include "engine/core/numbers.h"
 #include "factory/income/income_factors.h"
 #include "factory/machines/machine_data.h"
 #include "factory/machines/machine_data_so.h"
-#include "factory/machines/machine_events.h"
 #include "factory/machines/machine_tables.h"
 #include "infrastructure/analytics/event_log_manager.h"
 #include "infrastructure/common_type/manager_tables.h"
@@ -73,7 +73,8 @@ int MachineLevelUpSo::LevelUp(MACHINE_TYPE type) {
     const int level = ++State(type).Level;
     balanceUpdatedSE.Raise();
     machineTypeLevelUpSe.Raise(type);
-    LogLevel(type, "upgrade", level);
+    const char* event = globalData.IsInWestWorld() ? "westworld_machine_{0}_upgrade" : "machine_{0}_upgrade";
+    eventLog.EventLog(Format(event, type), {{"level", level}});
     taskIncrSe.Raise({.TaskType = Format("levelup_{0}", CommonType::MachineTaskName(type)),
                       .TaskIncrCount = level,
                       .IsSetCount = true});
@@ -87,7 +88,8 @@ void MachineLevelUpSo::SpeedLevelUp(MACHINE_TYPE type) {
     const int speedLevel = ++State(type).SpeedLevel;
     balanceUpdatedSE.Raise();
     machineTypeSpeedLevelUpSe.Raise(type);
-    LogLevel(type, "optimize", speedLevel);
+    const char* event = globalData.IsInWestWorld() ? "westworld_machine_{0}_optimize" : "machine_{0}_optimize";
+    eventLog.EventLog(Format(event, type), {{"level", speedLevel}});
 }
 
 MachineStateObject& MachineLevelUpSo::State(MACHINE_TYPE type) const {
@@ -108,10 +110,6 @@ double MachineLevelUpSo::ManagerIncomeRatio(MACHINE_TYPE type) const {
     const MANAGER_TYPE manager = CommonType::GetManagerTypeByTargetName(EnumName(type));
     const int level = globalData.StorageDataSo.ManagerData->ManagerStates.At(manager)->Level;
     return config.GetManagerDataSo().ManagerProductionObjects.at(level).IncomeRatio;
-}
-
-void MachineLevelUpSo::LogLevel(MACHINE_TYPE type, std::string_view action, int level) const {
-    eventLog.EventLog(MachineEventName(globalData.IsInWestWorld(), type, action), {{"level", level}});
 }
 
 }  // namespace merrodale

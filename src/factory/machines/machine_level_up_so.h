@@ -45,7 +45,6 @@ private:
     MachineStateObject& State(MACHINE_TYPE type) const;
     double LineEarningsEffect(MACHINE_TYPE type) const;
     double ManagerIncomeRatio(MACHINE_TYPE type) const;
-    void LogLevel(MACHINE_TYPE type, std::string_view action, int level) const;
 
     GlobalDataManager& globalData;
     const GlobalConfigDataManager& config;

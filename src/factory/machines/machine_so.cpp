@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/content/text_table.h"
+#include "engine/core/format.h"
 #include "factory/machines/machine_data.h"
 #include "factory/machines/machine_data_so.h"
-#include "factory/machines/machine_events.h"
 #include "factory/machines/machine_level_up_so.h"
 #include "factory/machines/machine_tables.h"
 #include "infrastructure/analytics/event_log_manager.h"
@@ -121,7 +121,7 @@ MachineStateObject& MachineSo::State(MACHINE_TYPE type) const {
 
 void MachineSo::AnnounceBuild(MACHINE_TYPE type) {
     using enum MACHINE_TYPE;
-    eventLog.EventLog(MachineEventName(globalData.IsInWestWorld(), type, "unlock"));
+    eventLog.EventLog(Format(globalData.IsInWestWorld() ? "westworld_machine_{0}_unlock" : "machine_{0}_unlock", type));
     if (type == BAGGING_1) guideSo.CheckGuideBuildMachineBagging1();
     if (type == BAGGING_2) {
         globalData.StorageDataSo.GuideData->CanGuideMachineBagging2 = true;

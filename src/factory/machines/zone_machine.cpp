@@ -1,6 +1,5 @@
 #include "factory/machines/zone_machine.h"
 
-#include "engine/animation/clip_player.h"
 #include "engine/animation/model_clips.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/numbers.h"
@@ -8,6 +7,7 @@
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
 #include "factory/machines/machine_so.h"
+#include "factory/machines/machine_timeline.h"
 #include "factory/machines/world_machine_area_controller.h"
 #include "factory/stores/zone_store_data.h"
 #include "infrastructure/common_type/manager_tables.h"
@@ -19,7 +19,6 @@
 namespace merrodale {
 namespace {
 
-constexpr char kWorkClip[] = "work";
 constexpr Vec3 kOverTheRoof{0, 4.4f, 0};
 
 }  // namespace
@@ -39,16 +38,16 @@ void ZoneMachine::Initialize(MACHINE_TYPE machineType) {
 void ZoneMachine::OnUpdate(float deltaTime) {
     // A rebuild takes the machine out of the records a few seconds before it takes it out of the world.
     if (!isWork || !needs.machineSo.IsBuilt(type)) return;
-    timeline->Advance(deltaTime * needs.machineSo.GetMachineSpeedCoefficient(type));
-    cycleBar->value = Fraction(timeline->Time(), cycleLength);
+    timeline->EvaluateByDeltaTime(deltaTime * needs.machineSo.GetMachineSpeedCoefficient(type));
+    cycleBar->value = timeline->Progress();
 }
 
 void ZoneMachine::CheckAndSetMachineAsWork() {
-    if (timeline == nullptr || isWork || targetStore->IsFull() || !fromStore->CanDecrAmount()) return;
+    if (timeline == nullptr || isWork || GetTargetStore().IsFull() || !GetFromStore().CanDecrAmount()) return;
 
     isWork = true;
     isPush = isPop = false;
-    timeline->SetTime(0);
+    timeline->Rewind();
     audioSource->clip = appearance == 0 ? MachineSo::AudioClipMachine1 : MachineSo::AudioClipMachine2;
     audioSource->Play();
     if (type == MACHINE_TYPE::CLIP_1) needs.guideSo.CheckGuideMachineClip0();
@@ -88,7 +87,11 @@ void ZoneMachine::CheckManager() {
 
 void ZoneMachine::ResetMark() {
     const auto* world = WorldMachineAreaController::Instance(GetEngine());
-    markBG = world != nullptr ? world->MachineAreaDic.At(type) : nullptr;
+    SetMark(world != nullptr ? world->MachineAreaDic.At(type) : nullptr);
+}
+
+void ZoneMachine::SetMark(Node* pad) {
+    markBG = pad;
     CheckAndUnlock();
 }
 
@@ -99,30 +102,24 @@ void ZoneMachine::SetAppearance(int level) {
 
     // A cycle under way starts again on the new model, but does not repeat a step that it has already taken.
     const Model& model = SpawnModel(GetNode(), needs.models.Machine(CommonType::MachineCategory(type), appearance));
-    timeline = &ModelClips(model.GetNode());
-    timeline->Hold(kWorkClip);
-    timeline->signalled.Subscribe(*this, [this](const std::string& signal) { OnSignal(signal); });
-    cycleLength = timeline->Length(kWorkClip);
-
+    timeline = &model.GetNode().Add<TimelineManualSignalTrigger>();
+    auto& signals = model.GetNode().Add<TimelineSignalsTransfer>();
+    signals.OnMachinePush = [this] { OnMachineProductPush(); };
+    signals.OnMachinePop = [this] { OnMachineProductPop(); };
+    signals.OnMachineFinished = [this] { OnMachineFinish(); };
     CheckManager();
     UpdateMachineSpeed();
 }
 
-void ZoneMachine::OnSignal(const std::string& signal) {
-    if (signal == "push") OnMachineProductPush();
-    if (signal == "pop") OnMachineProductPop();
-    if (signal == "finish") OnMachineFinish();
-}
-
 void ZoneMachine::OnMachineProductPush() {
     if (std::exchange(isPush, true)) return;
-    fromStore->TryDecrAmount();
+    GetFromStore().TryDecrAmount();
     needs.zoneStoreUpdatedSE.Raise();
 }
 
 void ZoneMachine::OnMachineProductPop() {
     if (std::exchange(isPop, true)) return;
-    targetStore->TryIncrAmount();
+    GetTargetStore().TryIncrAmount();
     needs.zoneStoreUpdatedSE.Raise();
 }
 
@@ -130,7 +127,7 @@ void ZoneMachine::OnMachineFinish() {
     OnMachineProductPush();
     OnMachineProductPop();
     needs.machineSo.IncrMachineFinishedIncome(type, GetNode().Position());
-    timeline->SetTime(0);
+    timeline->Rewind();
     audioSource->Stop();
     isWork = false;
 }

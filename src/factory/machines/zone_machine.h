@@ -12,12 +12,12 @@
 namespace merrodale {
 
 class AudioSource;
-class ClipPlayer;
 class GuideSo;
 class MachineSo;
 class Slider;
 class StorageDataSo;
 class Text;
+class TimelineManualSignalTrigger;
 struct ZoneStoreStateObject;
 
 /// One machine in the world. Once built it repeats one cycle: take a unit from its source store, put one into its
@@ -43,6 +43,9 @@ public:
     /// Starts a cycle if the machine is idle, has goods and has room.
     void CheckAndSetMachineAsWork();
     bool IsWorking() const { return isWork; }
+    MACHINE_TYPE GetMachineType() const { return type; }
+    ZoneStoreStateObject& GetFromStore() const { return *fromStore; }
+    ZoneStoreStateObject& GetTargetStore() const { return *targetStore; }
 
     /// Each of these brings one thing that the machine shows up to date with the records.
     void CheckAndUnlock();
@@ -66,8 +69,8 @@ public:
     AudioSource* audioSource = nullptr;
 
 private:
+    void SetMark(Node* pad);
     void SetAppearance(int level);
-    void OnSignal(const std::string& signal);
     void OnMachineProductPush();
     void OnMachineProductPop();
     void OnMachineFinish();
@@ -78,8 +81,7 @@ private:
     std::shared_ptr<ZoneStoreStateObject> targetStore;
     Handle<Node> markBG;
     /// Of the current look; null until the machine is built.
-    ClipPlayer* timeline = nullptr;
-    float cycleLength = 0;
+    TimelineManualSignalTrigger* timeline = nullptr;
     int appearance = -1;
     /// Not yet seen built in this scene.
     bool isLocked = true;

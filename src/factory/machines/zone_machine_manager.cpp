@@ -20,10 +20,8 @@ void ZoneMachineManager::Initialize() {
         machine.Initialize(type);
         zoneMachines.push_back(&machine);
     }
-    const auto onAreaMaskClick = [this](EEvent, const AreaClick& click) {
-        OnAreaMaskClickAction(static_cast<MACHINE_TYPE>(click.area), click.view);
-    };
-    EventManager::Instance(GetEngine()).AddHandler(*this, onAreaMaskClick, {EEvent::ClickZoneAreaAction});
+    EventManager::Instance(GetEngine())
+        .AddHandler(*this, std::bind_front(&ZoneMachineManager::OnAreaMaskClick, this), {EEvent::ClickZoneAreaAction});
 }
 
 void ZoneMachineManager::OnUpdate(float deltaTime) {
@@ -64,6 +62,10 @@ void ZoneMachineManager::OnManagerLevelUp() {
 
 void ZoneMachineManager::RefreshAreaMask() {
     ForEachMachine(&ZoneMachine::ResetMark);
+}
+
+void ZoneMachineManager::OnAreaMaskClick(EEvent /*event*/, const AreaClick& click) {
+    OnAreaMaskClickAction(static_cast<MACHINE_TYPE>(click.area), click.view);
 }
 
 void ZoneMachineManager::OnAreaMaskClickAction(MACHINE_TYPE type, CAMERA_VIEW_TYPE view) {

@@ -6,6 +6,7 @@
 #include "factory/periodic_pass.h"
 #include "infrastructure/channels/camera_channels.h"
 #include "infrastructure/channels/effect_channels.h"
+#include "infrastructure/channels/event_manager.h"
 #include "infrastructure/channels/ui_channels.h"
 #include "infrastructure/scene_singleton.h"
 
@@ -46,6 +47,7 @@ public:
     std::vector<ZoneMachine*> zoneMachines;
 
 private:
+    void OnAreaMaskClick(EEvent event, const AreaClick& click);
     void OnAreaMaskClickAction(MACHINE_TYPE type, CAMERA_VIEW_TYPE view);
     void ShowChange(MACHINE_TYPE type, GAME_EFFECT_TYPE effect, float effectInterval);
     void ForEachMachine(void (ZoneMachine::*step)());

@@ -4,6 +4,7 @@
 #include "engine/scene/node.h"
 #include "engine/world/box_collider.h"
 #include "factory/props/doors.h"
+#include "ui/sound/audio_click_trigger.h"
 #include "ui/widgets/click_trigger.h"
 
 namespace merrodale {
@@ -30,6 +31,7 @@ void BusState::OnCreate() {
     if (busWheel->isOrderBus()) {
         bus->Add<BoxCollider>(Vec3(2.6f, 3, 6.2f), Vec3(0, 1.5f, 0), kOrderBusTag);
         bus->Add<ClickTrigger>().OnClick.Subscribe(*this, [this] { ClickBus(); });
+        bus->Add<AudioClickTrigger>();
     }
     bus->SetActive(false);
 }

@@ -235,13 +235,13 @@ void OrderManager::RefreshWaitingNormalGuestState() {
     }
 }
 
-Task<> OrderManager::BusGuestGetDown(int count) {
+Task<> OrderManager::BusGuestGetDown(int busGuestCount) {
     // The bus calls this as it parks, and cannot be told to leave until it has.
     co_await NextFrame();
-    const auto busGuest = needs.normalGuestSo.AddBusNormalGuest(count);
-    for (const auto& guest : busGuest) {
-        InstantiateItem(guest);
-        if (guest != busGuest.back()) co_await Delay(kGetDownSeconds / static_cast<float>(count));
+    const auto busGuest = needs.normalGuestSo.AddBusNormalGuest(busGuestCount);
+    for (std::size_t busGuestIndex = 0; busGuestIndex < busGuest.size(); ++busGuestIndex) {
+        if (busGuestIndex > 0) co_await Delay(kGetDownSeconds / static_cast<float>(busGuestCount));
+        InstantiateItem(busGuest[busGuestIndex]);
     }
     guestBus->Leaving();
 }

@@ -82,7 +82,7 @@ private:
     NormalGuestItem& InstantiateItem(std::shared_ptr<NormalGuestObject> guest);
     NormalGuestItem* FigureOf(const std::shared_ptr<NormalGuestObject>& guest) const;
     void RefreshWaitingNormalGuestState();
-    Task<> BusGuestGetDown(int count);
+    Task<> BusGuestGetDown(int busGuestCount);
     Task<> RefreshBusGuests();
     void RedrawShelf(ZONE_STORE_TYPE shelf) const;
 

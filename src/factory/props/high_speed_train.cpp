@@ -12,7 +12,7 @@ void HighSpeedTrain::OnStart() {
 
 void HighSpeedTrain::DoMove() {
     GetNode().SetLocalPosition(start);
-    Tween::LocalMove(GetNode(), end, duration).SetEase(Ease::Linear);
+    Tween::LocalMove(GetNode(), end, durtain).SetEase(Ease::Linear);
 }
 
 }  // namespace merrodale

@@ -8,8 +8,8 @@ namespace merrodale {
 /// Crosses the world from one point to the other when the scene starts, and again every `interval` seconds.
 class HighSpeedTrain : public Component {
 public:
-    HighSpeedTrain(Vec3 start, Vec3 end, float duration, float interval)
-        : start(start), end(end), duration(duration), interval(interval) {}
+    HighSpeedTrain(Vec3 start, Vec3 end, float durtain, float interval)
+        : start(start), end(end), durtain(durtain), interval(interval) {}
 
     void OnStart() override;
     void DoMove();
@@ -17,7 +17,7 @@ public:
 private:
     Vec3 start;
     Vec3 end;
-    float duration;
+    float durtain;
     float interval;
 };
 

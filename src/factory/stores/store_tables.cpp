@@ -114,10 +114,10 @@ const StoreRow& Row(ZONE_STORE_TYPE type) {
 
 StoreLayout ZONE_STORE_CAPACITY_MAP(ZONE_STORE_TYPE type) {
     const StoreRow& row = Row(type);
-    return {.length = row.stack.length,
-            .width = row.stack.width,
-            .height = row.stack.height,
-            .heightOffset = row.stack.heightOffset,
+    return {.productAreaLength = row.stack.length,
+            .productAreaWidth = row.stack.width,
+            .productAreaHeight = row.stack.height,
+            .productHeightOffsett = row.stack.heightOffset,
             .inPoint = {row.in.x, row.in.y, 0},
             .outPoint = {row.out.x, row.out.y, 0},
             .markName = row.markName};

@@ -10,10 +10,10 @@ namespace merrodale {
 
 /// How a store stacks its goods and where vehicles stop at it.
 struct StoreLayout {
-    int length;  // goods along x
-    int width;   // rows along z
-    int height;  // layers
-    float heightOffset;
+    int productAreaLength;  // goods along x
+    int productAreaWidth;   // rows along z
+    int productAreaHeight;  // layers
+    float productHeightOffsett;
     /// Local to the store, whose node is pitched so that y runs along the ground.
     glm::vec3 inPoint;
     glm::vec3 outPoint;
@@ -23,8 +23,8 @@ struct StoreLayout {
 
 /// What a belt collects from and delivers to.
 struct TransportStores {
-    std::array<ZONE_STORE_TYPE, 3> sources;
-    ZONE_STORE_TYPE target;
+    std::array<ZONE_STORE_TYPE, 3> fromZoneStoreTypes;
+    ZONE_STORE_TYPE targetZoneStoreType;
 };
 
 namespace CommonType {

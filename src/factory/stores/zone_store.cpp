@@ -73,8 +73,12 @@ void ZoneStore::OnRefresh(bool showEffect) {
 void ZoneStore::CheckUsed() {
     const std::string_view markName = CommonType::ZONE_STORE_CAPACITY_MAP(ZoneStoreType).markName;
     const auto* world = WorldMachineAreaController::Instance(GetEngine());
-    if (markName.empty() || world == nullptr) return;
-    if (Node* markBG = world->GetNode().Find(markName)) markBG->SetActive(ZoneStoreStateObject->IsUsed());
+    if (!markName.empty() && world != nullptr) SetMark(world->GetNode().Find(markName));
+    ShowMark(ZoneStoreStateObject->IsUsed());
+}
+
+void ZoneStore::ShowMark(bool isShown) const {
+    if (markBG) markBG->SetActive(isShown);
 }
 
 void ZoneStore::InitializeAllProduct(const plan::Store& place) {
@@ -82,16 +86,19 @@ void ZoneStore::InitializeAllProduct(const plan::Store& place) {
     if (goods == ZONE_WEED_TYPE::NULL_) return;
 
     const StoreLayout layout = CommonType::ZONE_STORE_CAPACITY_MAP(ZoneStoreType);
-    const Vec3 step{PRODUCT_MODEL_LENGTH, layout.heightOffset + PRODUCT_MODEL_HEIGHT, PRODUCT_MODEL_WIDTH};
-    const int perLayer = layout.length * layout.width;
-    for (int i = 0; i < perLayer * layout.height; ++i) {
-        slots.push_back(Vec3(i % perLayer % layout.length, i / perLayer, i % perLayer / layout.length) * step);
+    const Vec3 step{PRODUCT_MODEL_LENGTH, layout.productHeightOffsett + PRODUCT_MODEL_HEIGHT, PRODUCT_MODEL_WIDTH};
+    const int productLayerCount = layout.productAreaLength * layout.productAreaWidth;
+    const int productAllCount = productLayerCount * layout.productAreaHeight;
+    for (int i = 0; i < productAllCount; ++i) {
+        slots.push_back(Vec3(i % productLayerCount % layout.productAreaLength, i / productLayerCount,
+                             i % productLayerCount / layout.productAreaLength) *
+                        step);
     }
 
     // An outlet only ever holds its first unit, so that is what the plan places; any other stack is placed by its
     // middle.
     const bool isOutlet = place.stand == plan::Stand::OUTLET;
-    const Vec3 toMiddle = isOutlet ? Vec3(0) : slots[perLayer - 1] / 2.0f;
+    const Vec3 toMiddle = isOutlet ? Vec3(0) : slots[productLayerCount - 1] / 2.0f;
     Node& productRoot = GetNode().AddChild("Products");
     productRoot.SetPosition(place.stack.Position(isOutlet ? kOutletHeight : kStandHeight) -
                             GetNode().Rotation() * toMiddle);

@@ -5,6 +5,7 @@
 
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "factory/factory_models.h"
 #include "infrastructure/channels/effect_channels.h"
 #include "infrastructure/enums/factory_types.h"
@@ -55,9 +56,12 @@ public:
     Vec3 outPoint{0};
 
 private:
+    void SetMark(Node* mark) { markBG = mark; }
+    void ShowMark(bool isShown) const;
     void InitializeAllProduct(const plan::Store& place);
 
     Needs needs;
+    Handle<Node> markBG;
     std::string productTemplate;
     ModelInstances* products = nullptr;
     /// Where each unit goes, in the order that the stack fills.

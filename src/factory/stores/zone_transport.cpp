@@ -39,11 +39,11 @@ void ZoneTransportItem::OnMove(bool isSpeedUp, std::function<void()> onLanding) 
 void ZoneTransport::Initialize(ZONE_TRANSPORT_TYPE type, const plan::Belt& belt, const ZoneStoreManager& stores,
                                std::string itemModel) {
     const TransportStores route = CommonType::ZONE_TRANSPORT_STORE_MAP(type);
-    for (std::size_t i = 0; i < route.sources.size(); ++i) {
-        sources.push_back(
-            {stores.At(route.sources[i]).ZoneStoreStateObject.get(), {0, kBeltHeight, belt.spawnDistances.at(i)}});
+    for (std::size_t i = 0; i < route.fromZoneStoreTypes.size(); ++i) {
+        sources.push_back({stores.At(route.fromZoneStoreTypes[i]).ZoneStoreStateObject.get(),
+                           {0, kBeltHeight, belt.spawnDistances.at(i)}});
     }
-    target = stores.At(route.target).ZoneStoreStateObject.get();
+    target = stores.At(route.targetZoneStoreType).ZoneStoreStateObject.get();
 
     GetNode().AddChild("End").Add<BoxCollider>(kItemSize, Vec3(0, kBeltHeight, belt.length + kItemSize.z / 2),
                                                ZoneTransportItem::kEndTag);
@@ -61,7 +61,8 @@ void ZoneTransport::OnCheckAndAction() {
 }
 
 bool ZoneTransport::HasRoom() const {
-    return target->Capacity() + static_cast<double>(movingTrans.size()) < static_cast<double>(target->MaxCapacity);
+    const auto movingCount = static_cast<double>(movingTrans.size());
+    return target->Capacity() + movingCount < static_cast<double>(target->MaxCapacity);
 }
 
 void ZoneTransport::Send(Vec3 spawnPoint) {

@@ -14,7 +14,7 @@ void ZoneTransportManager::Initialize() {
         SpawnModel(node, models.Belt(PackingLine(ToInt(type)), belt.length));
 
         auto& transport = node.Add<ZoneTransport>(storage, zoneStoreUpdateSE);
-        const ZoneStore& stock = stores.At(CommonType::ZONE_TRANSPORT_STORE_MAP(type).target);
+        const ZoneStore& stock = stores.At(CommonType::ZONE_TRANSPORT_STORE_MAP(type).targetZoneStoreType);
         transport.Initialize(type, belt, stores, stock.ProductModel());
         zoneTransports.push_back(&transport);
     }

@@ -10,6 +10,8 @@
 #include "factory/zone_creater.h"
 #include "infrastructure/common_type/manager_tables.h"
 #include "infrastructure/save/storage_data_so.h"
+#include "progression/boosts/no_sleep_data.h"
+#include "progression/boosts/speed_up_data.h"
 
 namespace merrodale {
 
@@ -30,6 +32,8 @@ ZoneVehicle* Fleet::GetVehicle(VEHICLE_TYPE type) const {
 }
 
 void Fleet::OnInterval() {
+    NoticeBoosts();
+
     GetEngine().GetRandom().Shuffle(zoneVehicles);
     const auto serveAt = [&](size_t place, VEHICLE_TYPE type) {
         const auto found = std::ranges::find(zoneVehicles, type, &ZoneVehicle::ZoneVehicleType);
@@ -80,6 +84,14 @@ void Fleet::CheckAllManager() {
         const int bay = std::max(ToInt(type) - 1, 0);
         if (bay < std::ssize(bays)) CheckManager(type, *bays[bay]);
     }
+}
+
+// The menu announces the end of a boost, but not from under a page, nor once it has gone for a visit to the town.
+void Fleet::NoticeBoosts() {
+    const bool isSpeedUp = needs.storage.SpeedUpData->IsSpeedUp();
+    const bool isNoSleep = needs.storage.NoSleepData->IsNoSleep();
+    if (std::exchange(wasSpeedUp, isSpeedUp) != isSpeedUp) OnZoneVehicleUpdate();
+    if (std::exchange(wasNoSleep, isNoSleep) != isNoSleep) RefreshWakeUp();
 }
 
 void Fleet::CheckManager(VEHICLE_TYPE type, Node& bay) {

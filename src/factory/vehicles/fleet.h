@@ -43,6 +43,7 @@ protected:
     std::vector<ZoneVehicle*> zoneVehicles;
 
 private:
+    void NoticeBoosts();
     void CheckManager(VEHICLE_TYPE type, Node& bay);
     bool IsOrderWorked(VEHICLE_TYPE type) const;
     void HandOutDelivery(ZoneVehicle& vehicle) const;
@@ -52,6 +53,9 @@ private:
     const ZoneTransportSo& zoneTransportSo;
     std::vector<VEHICLE_TYPE> vehicleManager;
     std::set<VEHICLE_TYPE> managerDic;
+    /// As of the last tick.
+    bool wasSpeedUp = false;
+    bool wasNoSleep = false;
 };
 
 }  // namespace merrodale

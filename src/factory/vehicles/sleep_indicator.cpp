@@ -1,10 +1,10 @@
 #include "factory/vehicles/sleep_indicator.h"
 
-#include "engine/animation/tween.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/slider.h"
 #include "engine/world/box_collider.h"
 #include "factory/figures/overhead_layout.h"
+#include "ui/effects/tween_scale.h"
 
 namespace merrodale {
 
@@ -15,9 +15,7 @@ SleepIndicator& SleepIndicator::AddTo(Node& vehicle) {
     indicator.sleepEffect = &AddBubble(root, 2.3f, "snore");
     // So that a tap on the snore is a tap on the vehicle.
     indicator.sleepEffect->Add<BoxCollider>(Vec3(1.4f, 2.4f, 1.4f), Vec3(0, 1, 0));
-    Tween::Scale(indicator.sleepEffect->Child(0), 1.25f, 0.8f)
-        .SetEase(Ease::InOutSine)
-        .SetLoops(Tween::kForever, LoopType::Yoyo);
+    EasingBreathe(indicator.sleepEffect->Child(0), 1.25f, 0.8f, Ease::InOutSine);
     indicator.Hide();
     return indicator;
 }

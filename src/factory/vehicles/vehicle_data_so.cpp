@@ -1,19 +1,18 @@
 #include "factory/vehicles/vehicle_data_so.h"
 
-#include "engine/core/archive.h"
 #include "infrastructure/config/load_table.h"
 
 namespace merrodale {
 
-void VehicleDataObject::Serialize(Archive& archive) {
-    ARCHIVE(archive, LeveUpCosts);
-}
-
 VehicleDataSo::VehicleDataSo(const AssetLibrary& assets)
-    : VehicleDataSo(LoadTable<VehicleDataSo>(assets, "VehicleDataSo")) {}
-
-void VehicleDataSo::Serialize(Archive& archive) {
-    ARCHIVE(archive, VehicleSpeeds, VehicleDataObjects, VehicleQuantityLevelPrices);
+    : VehicleSpeeds(LoadTable<std::vector<float>>(assets, "VehicleSpeedConfig")) {
+    for (const char* table : {"VehicleALevelUpCostConfig", "VehicleBLevelUpCostConfig", "VehicleCLevelUpCostConfig",
+                              "VehicleDLevelUpCostConfig", "VehicleELevelUpCostConfig", "VehicleFLevelUpCostConfig",
+                              "VehicleGLevelUpCostConfig", "VehicleHLevelUpCostConfig", "VehicleILevelUpCostConfig"}) {
+        VehicleDataObjects.push_back({LoadTable<std::vector<double>>(assets, table)});
+    }
+    // Forklifts have no levels: their list prices each further one.
+    VehicleQuantityLevelPrices = VehicleDataObjects.front().LeveUpCosts;
 }
 
 }  // namespace merrodale

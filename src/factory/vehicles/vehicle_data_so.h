@@ -4,19 +4,15 @@
 
 namespace merrodale {
 
-class Archive;
 class AssetLibrary;
 
 /// The level-up prices of one vehicle type: entry i takes it from level i + 1 to i + 2.
 struct VehicleDataObject {
     std::vector<double> LeveUpCosts;
-
-    void Serialize(Archive& archive);
 };
 
 /// Vehicle speeds and prices. The one table serves both maps.
 struct VehicleDataSo {
-    VehicleDataSo() = default;
     explicit VehicleDataSo(const AssetLibrary& assets);
 
     /// Entry i is the speed at level i + 1.
@@ -25,8 +21,6 @@ struct VehicleDataSo {
     std::vector<VehicleDataObject> VehicleDataObjects;
     /// The price of the next forklift, by how many there are already.
     std::vector<double> VehicleQuantityLevelPrices;
-
-    void Serialize(Archive& archive);
 };
 
 }  // namespace merrodale

@@ -27,6 +27,7 @@
 #include "infrastructure/scene_state.h"
 #include "progression/boosts/no_sleep_data.h"
 #include "progression/tutorial/guide_so.h"
+#include "ui/sound/audio_click_trigger.h"
 #include "ui/widgets/click_trigger.h"
 
 namespace merrodale {
@@ -86,6 +87,7 @@ void ZoneVehicle::BuildParts() {
     agent->OnTargetReachedEvent.Subscribe(*this, [this] { OnMoveEnd(); });
     node.Add<BoxCollider>(Vec3(1.5f, 1.8f, 2.4f), Vec3(0, 0.9f, 0), kVehicleTag);
     node.Add<ClickTrigger>().OnClick.Subscribe(*this, [this] { OnTap(); });
+    node.Add<AudioClickTrigger>();
 }
 
 void ZoneVehicle::StartWorkPack(ZoneStore& store) {

@@ -15,7 +15,7 @@ void ClickInvoker::OnClick() {
     constexpr float kPause = 0.5f;
     if (!canOnClick) return;
     canOnClick = false;
-    After(kPause, [this] { canOnClick = true; });
+    After(kPause, [this] { ResetOnClick(); });
     Invoke();
 }
 

@@ -17,12 +17,13 @@ public:
 
 private:
     virtual void Invoke() = 0;
+    void ResetOnClick() { canOnClick = true; }
 
     bool canOnClick = true;
 };
 
 /// Raises a channel with a fixed value when its node is clicked:
-/// `button.Add<BaseEventInvoker<UIShowSEArg>>(channels.uiShowSE, UIShowSEArg{UI_TYPE::Shop})`.
+/// `button.Add<UIShowSEInvoker>(channels.uiShowSE, UIShowSEArg{UI_TYPE::Shop})`.
 template <class Value>
 class BaseEventInvoker final : public ClickInvoker {
 public:
@@ -35,5 +36,9 @@ private:
     Channel<Value>& scriptableEvent;
     Value value;
 };
+
+struct UIShowSEArg;
+using UIShowSEInvoker = BaseEventInvoker<UIShowSEArg>;
+using FreeCameraSwitchSEInvoker = BaseEventInvoker<bool>;
 
 }  // namespace merrodale

@@ -13,7 +13,10 @@ AppSettings AppSettings::Load(const std::filesystem::path& dataFolder) {
 }
 
 void AppSettings::Serialize(Archive& archive) {
-    ARCHIVE(archive, webhookAddress, contentAddress, privacyAddress, termsAddress, mailAddress, backend);
+    ARCHIVE(archive, webhookAddress, contentAddress);
+    archive.Member("privacyAddress", GAME_PRIVACY_URL);
+    archive.Member("termsAddress", GAME_TOS_URL);
+    ARCHIVE(archive, mailAddress, backend);
 
     OrderedMap<std::string, Json> values;
     for (const auto& [key, text] : remote)

@@ -22,8 +22,8 @@ struct AppSettings {
 
     std::string webhookAddress;
     std::string contentAddress;
-    std::string privacyAddress;
-    std::string termsAddress;
+    std::string GAME_PRIVACY_URL;
+    std::string GAME_TOS_URL;
     std::string mailAddress;
     BackendSettings backend;
     /// What the desktop host answers when asked for a remote value: a text as it stands, anything else as JSON.

@@ -31,13 +31,17 @@ struct RemoteConfigItem {
 
     void Serialize(Archive& archive) { ARCHIVE(archive, ConfigId, ConfigValue); }
 };
-using RemoteConfigDataSo = std::vector<RemoteConfigItem>;
+using RemoteList = std::vector<RemoteConfigItem>;
+
+struct RemoteConfigDataSo {
+    RemoteList RemoteConfig;
+};
 
 constexpr int kWestWorldWait = 3;
 constexpr int kWestWorldOpenDuration = 4;
 constexpr int kWestWorldAllTime = 5;
 
-bool IsUsable(const RemoteConfigDataSo& list) {
+bool IsUsable(const RemoteList& list) {
     return std::ssize(list) > kWestWorldAllTime && list[kWestWorldAllTime].ConfigValue > 0;
 }
 
@@ -64,7 +68,7 @@ struct GlobalConfigDataManager::Tables {
     OrderDataSo orderDataSo{assets};
     TaskSystemDataSo taskSystemDataSo{assets, "TaskSystemConfig"};
     TaskSystemDataSo westWorldTaskSystemDataSo{assets, "WestWorldTaskSystemConfig"};
-    RemoteConfigDataSo remoteConfigDataSo = LoadTable<RemoteConfigDataSo>(assets, "RemoteConfigConfig");
+    RemoteConfigDataSo remoteConfigDataSo{LoadTable<RemoteList>(assets, "RemoteConfigConfig")};
 };
 
 GlobalConfigDataManager::GlobalConfigDataManager(const AssetLibrary& assets, const SceneState& sceneState)
@@ -74,16 +78,16 @@ GlobalConfigDataManager::~GlobalConfigDataManager() = default;
 
 void GlobalConfigDataManager::InitData(const std::string& remoteList) {
     if (remoteList.empty()) return;
-    const auto list = JsonTool::JsonToObject<RemoteConfigDataSo>(remoteList);
+    const auto list = JsonTool::JsonToObject<RemoteList>(remoteList);
     if (list && IsUsable(*list)) {
-        tables->remoteConfigDataSo = *list;
+        tables->remoteConfigDataSo.RemoteConfig = *list;
     } else {
         LogWarning("The remote value {} is unusable; keeping the built-in list", kRemoteListKey);
     }
 }
 
 int GlobalConfigDataManager::GetRemoteConfig(int id) const {
-    return tables->remoteConfigDataSo.at(id).ConfigValue;
+    return tables->remoteConfigDataSo.RemoteConfig.at(id).ConfigValue;
 }
 
 int GlobalConfigDataManager::WEST_WORLD_WAIT() const {

@@ -14,15 +14,20 @@ Task<> DownloadProgress::ShowDownload(Handle<DownloadHandler> handler) {
     downloadHandler = handler;
     SetProgress(0, 0);
     SetActive(true);
+    const auto tries = ExecuteDownloadTaskHandle();
+    co_await tries;
+    SetProgress(1, 0);
+    SetActive(false);
+}
+
+Task<> DownloadProgress::ExecuteDownloadTaskHandle() {
     while (true) {
-        const auto attempt = handler->ExecuteDownloadTask();
+        const auto attempt = downloadHandler->ExecuteDownloadTask();
         co_await attempt;
-        if (handler->HasDownloaded) break;
+        if (downloadHandler->HasDownloaded) co_return;
         const auto noticeClosed = ExplainFailure();
         co_await noticeClosed;
     }
-    SetProgress(1, 0);
-    SetActive(false);
 }
 
 void DownloadProgress::OnUpdate(float) {

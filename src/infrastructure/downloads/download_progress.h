@@ -28,6 +28,8 @@ public:
     Slider* progress = nullptr;
 
 private:
+    /// Tries until it succeeds.
+    Task<> ExecuteDownloadTaskHandle();
     Task<bool> ExplainFailure() const;
     void SetProgress(float fraction, std::int64_t totalBytes) const;
 

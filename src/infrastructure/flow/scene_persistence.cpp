@@ -97,7 +97,7 @@ void ScenePersistence::InitializeServices() {
 }
 
 Task<> ScenePersistence::LoadToSmallTown() {
-    if (GlobalCamera::Instance(GetEngine())->isInSmallTown || !BeginMove(*loadToSmallTown, true)) co_return;
+    if (GlobalCamera::Instance(GetEngine())->isInSmallTown || !BeginMove(isEnterSmallTown, *loadToSmallTown, true)) co_return;
     GlobalCamera::Instance(GetEngine())->ToSmallTownView();
     const auto content = CheckPreLoadSmallTown();
     co_await content;
@@ -111,11 +111,11 @@ Task<> ScenePersistence::LoadToSmallTown() {
     GuideData& guide = *needs.storage.GuideData;
     guide.IsEnterSmallTown = true;
     guide.GuideSteps.Set(GUIDE_STEP::STEP_SMALL_TOWN_1, true);
-    EndMove(*loadToSmallTown);
+    EndMove(isEnterSmallTown, *loadToSmallTown);
 }
 
 Task<> ScenePersistence::SmallTownBackToWorld() {
-    if (!BeginMove(*loadToSmallTown, false)) co_return;
+    if (!BeginMove(isBackToWorld, *loadToSmallTown, false)) co_return;
     needs.guideSo.IsLocked = false;
     GlobalCamera::Instance(GetEngine())->BackToWorld();
     const auto content = CheckPreLoadSceneGame();
@@ -129,11 +129,11 @@ Task<> ScenePersistence::SmallTownBackToWorld() {
     co_await Delay(kSettleSeconds);
     needs.backToWorldOverSE.Raise();
     needs.intervalManager.SmallTownBackToWorld();
-    EndMove(*loadToSmallTown);
+    EndMove(isBackToWorld, *loadToSmallTown);
 }
 
 Task<> ScenePersistence::LoadToWestWorld() {
-    if (!BeginMove(*loadToWestWorld, true)) co_return;
+    if (!BeginMove(isEnteringWestWorld, *loadToWestWorld, true)) co_return;
     const auto content = CheckPreLoadWestWorld();
     co_await content;
     const auto scenes = needs.sceneLoader.LoadWestWorldScene([this] { UnLoadGameSceneSuccess(); });
@@ -144,11 +144,11 @@ Task<> ScenePersistence::LoadToWestWorld() {
     co_await handOver;
     needs.sceneState.isLoadingScene = false;
     co_await Delay(kSettleSeconds);
-    EndMove(*loadToWestWorld);
+    EndMove(isEnteringWestWorld, *loadToWestWorld);
 }
 
 Task<> ScenePersistence::WestWorldBackToWorld() {
-    if (!BeginMove(*loadToWestWorld, false)) co_return;
+    if (!BeginMove(isBackToWorld, *loadToWestWorld, false)) co_return;
     needs.guideSo.IsLocked = false;
     const auto content = CheckPreLoadSceneGame();
     co_await content;
@@ -161,7 +161,7 @@ Task<> ScenePersistence::WestWorldBackToWorld() {
     co_await handOver;
     co_await Delay(kSettleSeconds);
     needs.backToWorldOverSE.Raise();
-    EndMove(*loadToWestWorld);
+    EndMove(isBackToWorld, *loadToWestWorld);
 }
 
 Task<> ScenePersistence::ReloadFactory() {
@@ -189,19 +189,19 @@ Task<> ScenePersistence::ReloadFactory() {
     animationSceneLoad->SetActive(false);
 }
 
-bool ScenePersistence::BeginMove(SmallTownLoading& overlay, bool isEnterOther) {
-    if (isMoving) return false;
-    isMoving = true;
+bool ScenePersistence::BeginMove(bool& guard, SmallTownLoading& overlay, bool isEnterOther) {
+    if (IsMoving()) return false;
+    guard = true;
     needs.storage.Save();
     needs.sceneState.isLoadingScene = true;
     overlay.Begin(isEnterOther);
     return true;
 }
 
-void ScenePersistence::EndMove(SmallTownLoading& overlay) {
+void ScenePersistence::EndMove(bool& guard, SmallTownLoading& overlay) {
     GetEngine().Service<WidgetRenderer>().ForgetPictures();  // Each place has pictures of its own.
     overlay.SetActive(false);
-    isMoving = false;
+    guard = false;
 }
 
 Task<> ScenePersistence::CheckPreLoadSceneGame() const {

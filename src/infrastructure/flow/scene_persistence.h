@@ -57,6 +57,7 @@ public:
 
     void OnStart() override;
     bool HasStarted() const { return hasStarted; }
+    bool IsMoving() const { return isEnterSmallTown || isEnteringWestWorld || isBackToWorld; }
     void ThrowIfStartUpFailed() const;
 
     Task<> LoadToSmallTown();
@@ -79,8 +80,8 @@ private:
     void InitializeServices();
 
     /// False, with nothing done, while another move runs.
-    bool BeginMove(SmallTownLoading& overlay, bool isEnterOther);
-    void EndMove(SmallTownLoading& overlay);
+    bool BeginMove(bool& guard, SmallTownLoading& overlay, bool isEnterOther);
+    void EndMove(bool& guard, SmallTownLoading& overlay);
 
     Task<> CheckPreLoadSceneGame() const;
     Task<> CheckPreLoadWestWorld() const;
@@ -91,7 +92,10 @@ private:
     Needs needs;
     Task<> startUp;
     bool hasStarted = false;
-    bool isMoving = false;
+    /// The move under way; the two returns share a flag.
+    bool isEnterSmallTown = false;
+    bool isEnteringWestWorld = false;
+    bool isBackToWorld = false;
 };
 
 }  // namespace merrodale

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,22 @@ std::string ObjectToJson(const T& object) {
     } catch (const JsonError&) {
         return {};
     }
+}
+
+/// Empty for a file that is missing or cannot be read.
+std::string ReadText(const std::filesystem::path& path);
+bool WriteText(const std::filesystem::path& path, const std::string& text);
+
+template <class T>
+std::optional<T> JsonFileToObject(const std::filesystem::path& path) {
+    return JsonToObject<T>(ReadText(path));
+}
+
+/// Replaces the file whole, making its folder if need be. False when it could not.
+template <class T>
+bool ObjectToJsonFile(const T& object, const std::filesystem::path& path) {
+    const std::string text = ObjectToJson(object);
+    return !text.empty() && WriteText(path, text);
 }
 
 }  // namespace merrodale::JsonTool

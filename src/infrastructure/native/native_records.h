@@ -14,6 +14,11 @@ class Archive;
 
 NAMED_ENUM(EventPlatform, Umeng, FireBase, Branch, Facebook);
 
+struct EventPlatformParams {
+    /// Where an event goes that names no platform.
+    static std::vector<EventPlatform> CreateNormal() { return {EventPlatform::Umeng, EventPlatform::FireBase}; }
+};
+
 struct AuthReq {
     void Serialize(Archive& archive);
 

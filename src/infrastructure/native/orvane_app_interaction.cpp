@@ -54,7 +54,7 @@ void OrvaneAppInteraction::ToggleNative(int status, float position, const std::s
 
 void OrvaneAppInteraction::GameLogEvent(const std::string& key, const std::string& json,
                                         std::vector<EventPlatform> platforms) const {
-    if (platforms.empty()) platforms = {EventPlatform::Umeng, EventPlatform::FireBase};
+    if (platforms.empty()) platforms = EventPlatformParams::CreateNormal();
     Json::Array names;
     for (const EventPlatform eventPlatform : platforms)
         names.emplace_back(ToLower(EnumName(eventPlatform)));

@@ -10,13 +10,11 @@
 namespace merrodale {
 
 void FeishuManager::SendFeishuMessage(const std::string& customMessage) const {
-    if (webhookAddress.empty()) return;
+    if (FEISHU_URL.empty()) return;
     const Json body =
         Json::Object{{"msg_type", "text"}, {"content", Json::Object{{"text", DeviceHeader() + "\n" + customMessage}}}};
-    http.Send({.method = "POST",
-               .url = webhookAddress,
-               .headers = {{"Content-Type", "application/json"}},
-               .body = body.Dump()});
+    http.Send(
+        {.method = "POST", .url = FEISHU_URL, .headers = {{"Content-Type", "application/json"}}, .body = body.Dump()});
 }
 
 void FeishuManager::SendFeishuNormalMessage(const std::string& message) const {

@@ -12,7 +12,7 @@ class Platform;
 class FeishuManager {
 public:
     FeishuManager(Http& http, const Platform& platform, std::string webhookAddress)
-        : http(http), platform(platform), webhookAddress(std::move(webhookAddress)) {}
+        : http(http), platform(platform), FEISHU_URL(std::move(webhookAddress)) {}
 
     void SendFeishuMessage(const std::string& customMessage) const;
     void SendFeishuNormalMessage(const std::string& message) const;
@@ -25,7 +25,7 @@ private:
 
     Http& http;
     const Platform& platform;
-    std::string webhookAddress;
+    const std::string FEISHU_URL;
 };
 
 }  // namespace merrodale

@@ -11,6 +11,7 @@
 #include "factory/stores/zone_store_data.h"
 #include "factory/vehicles/vehicle_data.h"
 #include "infrastructure/analytics/log_data.h"
+#include "infrastructure/common_type/save_keys.h"
 #include "infrastructure/common_type/tuning.h"
 #include "infrastructure/config/global_config_data_manager.h"
 #include "infrastructure/save/game_data.h"
@@ -37,6 +38,8 @@
 
 namespace merrodale {
 
+using namespace CommonType;
+
 namespace {
 
 constexpr double kStartCoins = 200;
@@ -45,18 +48,16 @@ constexpr double kStartSmallTownCoins = 2000;
 constexpr int kWestWorldStartPickers = 3;
 constexpr int kMaterialAfterRebuild = 3;
 
-constexpr char kPassKey[] = "PASS_TASK_SYSTEM_DATA";
+/// A record that each map has for itself.
+struct MapKeys {
+    const char* Of(bool isInWestWorld) const { return isInWestWorld ? westWorld : main; }
 
-/// The key of a map's record, from the key that it has on the main map.
-std::string MapKey(std::string_view mainKey, bool isInWestWorld) {
-    if (!isInWestWorld) return std::string(mainKey);
-    constexpr std::string_view kPrefix = "ES3_CACHE_";
-    if (mainKey.starts_with(kPrefix)) mainKey.remove_prefix(kPrefix.size());
-    return "ES3_CACHE_WEST_WORLD_" + std::string(mainKey);
-}
+    const char* main;
+    const char* westWorld;
+};
 
 /// Replaces a record by a new one, so that whoever still holds the old one cannot change it.
-constexpr auto kRenew = []<class T>(std::string_view, T& field) {
+constexpr auto kRenew = []<class T>(const auto& /*key*/, T& field) {
     if constexpr (requires { typename T::element_type; }) {
         field = std::make_shared<typename T::element_type>();
     } else {
@@ -74,50 +75,50 @@ void Read(const SaveStore& store, const std::string& key, T& field) {
 
 template <class Self, class Visit>
 void StorageDataSo::VisitGlobalRecords(Self& hub, Visit visit) {
-    visit("DIAMOND_BALANCE", hub.DiamondBalance);
-    visit("AD_TICKET_BALANCE", hub.ADTicketBalance);
-    visit("SMALL_TOWN_BALANCE", hub.SmallTownBalance);
-    visit("SMALL_TOWN_EMPIRICAL", hub.SmallTownBuildEmpiricalBalance);
-    visit("GAME_TIME", hub.GameTime);
-    visit("BUILDING_CARD_BALANCE", hub.BuildingCardBalance);
-    visit("SETTING_DATA", hub.SettingData);
-    visit("SMALL_TOWN_MONEY_UP_DATA", hub.SmallTownExperienceUpData);
-    visit("WEED_RESEARCH_DATA", hub.WeedResearchData);
-    visit("GAME_DATA", hub.GameData);
-    visit("REBUILD_FACTORY_DATA", hub.RebuildFactoryData);
-    visit("GUIDE_DATA", hub.GuideData);
-    visit("ES3_CACHE_SMALL_TOWN_DATA", hub.SmallTownData);
-    visit("ES3_CACHE_WEED_CAKE_BALANCE", hub.WeedCakeBalance);
-    visit("ES3_CACHE_WEED_WINE_BALANCE", hub.WeedWineBalance);
-    visit("MATERIAL_OFFER_DATA", hub.MaterialOfferData);
-    visit("ES3_CACHE_IV_AD_STATE", hub.AdState);
-    visit("ES3_CACHE_DATE", hub.GameDate);
-    visit("ES3_CACHE_RV_COUNT", hub.rvCount);
-    visit("SPECIAL_PACKAGE_DATA", hub.SpecialPackageData);
-    visit("SPECIAL_OFFER_DATA", hub.SpecialOfferData);
-    visit("ES3_CACHE_WEST_WORLD_DATA", hub.WestWorldData);  // shared by both maps, despite its prefix
-    visit("ES3_LOG_DATA", hub.LogData);
+    visit(ES3_CACHE_DIAMOND_BALANCE, hub.DiamondBalance);
+    visit(ES3_CACHE_AD_TICKET_BALANCE, hub.ADTicketBalance);
+    visit(ES3_CACHE_SMALL_TOWN_BALANCE, hub.SmallTownBalance);
+    visit(ES3_CACHE_SMALL_TOWN_EMPIRICAL, hub.SmallTownBuildEmpiricalBalance);
+    visit(ES3_CACHE_GAME_TIME, hub.GameTime);
+    visit(ES3_CACHE_BUILDING_CARD_BALANCE, hub.BuildingCardBalance);
+    visit(ES3_CACHE_SETTING_DATA, hub.SettingData);
+    visit(ES3_CACHE_SMALL_TOWN_MONEY_UP_DATA, hub.SmallTownExperienceUpData);
+    visit(ES3_CACHE_WEED_RESEARCH_DATA, hub.WeedResearchData);
+    visit(ES3_CACHE_GAME_DATA, hub.GameData);
+    visit(ES3_CACHE_REBUILD_FACTORY_DATA, hub.RebuildFactoryData);
+    visit(ES3_CACHE_GUIDE_DATA, hub.GuideData);
+    visit(ES3_CACHE_SMALL_TOWN_DATA, hub.SmallTownData);
+    visit(ES3_CACHE_WEED_CAKE_BALANCE, hub.WeedCakeBalance);
+    visit(ES3_CACHE_WEED_WINE_BALANCE, hub.WeedWineBalance);
+    visit(ES3_CACHE_MATERIAL_OFFER_DATA, hub.MaterialOfferData);
+    visit(ES3_CACHE_IV_AD_STATE, hub.AdState);
+    visit(ES3_CACHE_DATE, hub.GameDate);
+    visit(ES3_CACHE_RV_COUNT, hub.rvCount);
+    visit(ES3_CACHE_SPECIAL_PACKAGE_DATA, hub.SpecialPackageData);
+    visit(ES3_CACHE_SPECIAL_OFFER_DATA, hub.SpecialOfferData);
+    visit(ES3_CACHE_WEST_WORLD_DATA, hub.WestWorldData);  // shared by both maps, despite its prefix
+    visit(ES3_LOG_DATA, hub.LogData);
 }
 
 template <class Self, class Visit>
 void StorageDataSo::VisitMapRecords(Self& hub, Visit visit) {
-    visit("COIN_BALANCE", hub.CoinBalance);
-    visit("SHOP_DATA", hub.ShopData);
-    visit("TRAINING", hub.Training);
-    visit("ZONE_WEED_DATA", hub.ZoneWeedData);
-    visit("HIRE_CARD_BALANCE", hub.HireCardBalance);
-    visit("MACHINE_DATA", hub.MachineData);
-    visit("VEHICLE_DATA", hub.VehicleData);
-    visit("MANAGER_DATA", hub.ManagerData);
-    visit("ZONE_STORE_DATA", hub.ZoneStoreData);
-    visit("TASK_SYSTEM_DATA", hub.TaskSystemData);
-    visit("ORDER_DATA", hub.OrderData);
-    visit("MONEY_UP_DATA", hub.MoneyUpData);
-    visit("SPEED_UP_DATA", hub.SpeedUpData);
-    visit("NO_SLEEP_DATA", hub.NoSleepData);
-    visit("ES3_CACHE_SHOPPING_BUS_DATA", hub.ShoppingBusData);
-    visit("ES3_CACHE_VIP_INVESTOR_DATA", hub.VipInvestorData);
-    visit("ES3_CACHE_FESTIVAL_DATA", hub.FestivalData);
+    visit(MapKeys{ES3_CACHE_COIN_BALANCE, ES3_CACHE_WEST_WORLD_COIN_BALANCE}, hub.CoinBalance);
+    visit(MapKeys{ES3_CACHE_SHOP_DATA, ES3_CACHE_WEST_WORLD_SHOP_DATA}, hub.ShopData);
+    visit(MapKeys{ES3_CACHE_TRAINING, ES3_CACHE_WEST_WORLD_TRAINING}, hub.Training);
+    visit(MapKeys{ES3_CACHE_ZONE_WEED_DATA, ES3_CACHE_WEST_WORLD_ZONE_WEED_DATA}, hub.ZoneWeedData);
+    visit(MapKeys{ES3_CACHE_HIRE_CARD_BALANCE, ES3_CACHE_WEST_WORLD_HIRE_CARD_BALANCE}, hub.HireCardBalance);
+    visit(MapKeys{ES3_CACHE_MACHINE_DATA, ES3_CACHE_WEST_WORLD_MACHINE_DATA}, hub.MachineData);
+    visit(MapKeys{ES3_CACHE_VEHICLE_DATA, ES3_CACHE_WEST_WORLD_VEHICLE_DATA}, hub.VehicleData);
+    visit(MapKeys{ES3_CACHE_MANAGER_DATA, ES3_CACHE_WEST_WORLD_MANAGER_DATA}, hub.ManagerData);
+    visit(MapKeys{ES3_CACHE_ZONE_STORE_DATA, ES3_CACHE_WEST_WORLD_ZONE_STORE_DATA}, hub.ZoneStoreData);
+    visit(MapKeys{ES3_CACHE_TASK_SYSTEM_DATA, ES3_CACHE_WEST_WORLD_TASK_SYSTEM_DATA}, hub.TaskSystemData);
+    visit(MapKeys{ES3_CACHE_ORDER_DATA, ES3_CACHE_WEST_WORLD_ORDER_DATA}, hub.OrderData);
+    visit(MapKeys{ES3_CACHE_MONEY_UP_DATA, ES3_CACHE_WEST_WORLD_MONEY_UP_DATA}, hub.MoneyUpData);
+    visit(MapKeys{ES3_CACHE_SPEED_UP_DATA, ES3_CACHE_WEST_WORLD_SPEED_UP_DATA}, hub.SpeedUpData);
+    visit(MapKeys{ES3_CACHE_NO_SLEEP_DATA, ES3_CACHE_WEST_WORLD_NO_SLEEP_DATA}, hub.NoSleepData);
+    visit(MapKeys{ES3_CACHE_SHOPPING_BUS_DATA, ES3_CACHE_WEST_WORLD_SHOPPING_BUS_DATA}, hub.ShoppingBusData);
+    visit(MapKeys{ES3_CACHE_VIP_INVESTOR_DATA, ES3_CACHE_WEST_WORLD_VIP_INVESTOR_DATA}, hub.VipInvestorData);
+    visit(MapKeys{ES3_CACHE_FESTIVAL_DATA, ES3_CACHE_WEST_WORLD_FESTIVAL_DATA}, hub.FestivalData);
 }
 
 StorageDataSo::StorageDataSo(SaveStore& storage, const SceneState& sceneState, const Clock& clock,
@@ -164,7 +165,7 @@ void StorageDataSo::InitializeData() {
 
 void StorageDataSo::InitGameData() {
     ReadMapRecords(false);
-    Read(Storage, kPassKey, PassData);
+    Read(Storage, ES3_CACHE_PASS_DATA, PassData);
 }
 
 void StorageDataSo::InitializeWestWorldData() {
@@ -180,7 +181,7 @@ void StorageDataSo::InitializeWestWorldData() {
 
 void StorageDataSo::ReadMapRecords(bool isInWestWorld) {
     UseMapDefaults(isInWestWorld);
-    VisitMapRecords(*this, [&](const char* key, auto& field) { Read(Storage, MapKey(key, isInWestWorld), field); });
+    VisitMapRecords(*this, [&](MapKeys keys, auto& field) { Read(Storage, keys.Of(isInWestWorld), field); });
     ManagerData->FixData();
 }
 
@@ -188,8 +189,8 @@ void StorageDataSo::UseGlobalDefaults() {
     VisitGlobalRecords(*this, kRenew);
     BuildingCardBalance->Amount = kStartBuildingCards;
     SmallTownBalance->Amount = kStartSmallTownCoins;
-    WeedCakeBalance->MaxAmount = CommonType::WEED_CAKE_INIT_CAPACITY;
-    WeedWineBalance->MaxAmount = CommonType::WEED_WINE_INIT_CAPACITY;
+    WeedCakeBalance->MaxAmount = WEED_CAKE_INIT_CAPACITY;
+    WeedWineBalance->MaxAmount = WEED_WINE_INIT_CAPACITY;
     GameTime->latestTimestamp = clock.Now();
     for (const SETTING_TYPE setting : EnumValues<SETTING_TYPE>()) {
         SettingData.Set(setting, true);
@@ -203,7 +204,7 @@ void StorageDataSo::UseMapDefaults(bool isInWestWorld) {
     if (isInWestWorld) {
         Training->CollectionHireCount = kWestWorldStartPickers;
     } else {
-        kRenew(kPassKey, PassData);
+        kRenew(ES3_CACHE_PASS_DATA, PassData);
     }
 }
 
@@ -264,9 +265,9 @@ void StorageDataSo::Save() {
 Json StorageDataSo::LiveRecords() const {
     Json records;
     VisitGlobalRecords(*this, [&](const char* key, const auto& field) { records.Set(key, ToJson(field)); });
-    VisitMapRecords(
-        *this, [&](const char* key, const auto& field) { records.Set(MapKey(key, holdsWestWorld), ToJson(field)); });
-    if (!holdsWestWorld) records.Set(kPassKey, ToJson(PassData));
+    VisitMapRecords(*this,
+                    [&](MapKeys keys, const auto& field) { records.Set(keys.Of(holdsWestWorld), ToJson(field)); });
+    if (!holdsWestWorld) records.Set(ES3_CACHE_PASS_DATA, ToJson(PassData));
     return records;
 }
 
@@ -280,7 +281,7 @@ Json StorageDataSo::Snapshot() const {
 }
 
 void StorageDataSo::ClearWestWorldData() {
-    VisitMapRecords(*this, [this](const char* key, const auto&) { Storage.Delete(MapKey(key, true)); });
+    VisitMapRecords(*this, [this](MapKeys keys, const auto&) { Storage.Delete(keys.westWorld); });
     GameTime->latestWestWorldTimestamp = 0;
     WestWorldData->ClearMilestoneData();
 }

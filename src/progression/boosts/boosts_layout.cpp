@@ -15,6 +15,7 @@
 #include "progression/offers/showcase_layout.h"
 #include "progression/upgrades/machine_art.h"
 #include "ui/kit/kit.h"
+#include "ui/widgets/vip_views.h"
 
 namespace merrodale {
 
@@ -51,15 +52,31 @@ Element Chest(Rules& rules, MoneyUp& page) {
                 .Grow()));
 }
 
+/// For a player who still has to watch the advert.
+Element VipInvitation(Rules& rules) {
+    Channels& channels = rules.Get<Channels>();
+    const Element card =
+        Card(kPurple, Row(Icon("crown", 72), Label("boost_vip_hint").FontSize(34).Grow(), Icon("chevron_right", 40)))
+            .Named("BecomeVip")
+            .OnTap([&channels] {
+                channels.uiShowSE.Raise({UI_TYPE::VipInfo, UI_SHOW_TYPE::ADD_SHOW});
+            });
+    return Stack(card).With([&rules, &channels](Node& node) {
+        Listen(channels.shopBuySuccessSE, node.Add<JoinVip>(rules.Get<StorageDataSo>(), node.Child(0)),
+               &JoinVip::OnShopBuySuccess);
+    });
+}
+
 }  // namespace
 
 void BuildSpeedUp(Node& root, Rules& rules) {
     auto& page = root.Add<SpeedUp>(rules.Get<StorageDataSo>(), rules.Get<Channels>().speedUpSE);
     Dialog(root, Header("speed_up_title").Emblem(Icon("bolt"), kPurple).OnClose([&page] { page.OnClose(); }),
-           Showcase(kOrange).Holding(Icon(MachineSprite(MACHINE_TYPE::BAGGING_1, 2), 420).Pinned(0.36f, 0.46f),
+           Showcase(kOrange).Holding(Icon(AtlasIcons(MACHINE_TYPE::BAGGING_1, 2), 420).Pinned(0.36f, 0.46f),
                                      Icon("bolt", 190).Pinned(0.73f, 0.27f), Doubled().Pinned(0.76f, 0.62f),
                                      ShowcaseTime("speed_up_time")),
-           Body("speed_up_desc"), AdvertButton(rules, [&page] { page.OnSpeedUp(); }).Into(page.buttonAdTicket));
+           Body("speed_up_desc"), AdvertButton(rules, [&page] { page.OnSpeedUp(); }).Into(page.buttonAdTicket),
+           VipInvitation(rules));
 }
 
 void BuildNoSleep(Node& root, Rules& rules) {
@@ -68,7 +85,8 @@ void BuildNoSleep(Node& root, Rules& rules) {
            Showcase(kTeal).Holding(
                Icon(rules.Get<VehicleSo>().AtlasVehicleIcons(VEHICLE_TYPE::VEHICLE_A), 410).Pinned(0.36f, 0.46f),
                Icon("coffee", 250).Pinned(0.75f, 0.46f).Tilted(-8), ShowcaseTime("no_sleep_time")),
-           Body("no_sleep_desc"), AdvertButton(rules, [&page] { page.OnNoSleep(); }).Into(page.buttonAdTicket));
+           Body("no_sleep_desc"), AdvertButton(rules, [&page] { page.OnNoSleep(); }).Into(page.buttonAdTicket),
+           VipInvitation(rules));
 }
 
 void BuildMoneyUp(Node& root, Rules& rules) {

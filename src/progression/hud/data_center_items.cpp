@@ -107,7 +107,7 @@ void DataCenterMachinesItem::OnRefresh() {
 void DataCenterMachinesItem::RefreshLook(const DataCenterMachineItem& row) const {
     const bool isBuilt = sources.machineSo.IsBuilt(row.machineType);
     const int evolution = sources.machineSo.GetMachineEvolveLevel(row.machineType).first;
-    row.imgMachineIcon->SetSprite(MachineSprite(row.machineType, evolution));
+    row.imgMachineIcon->SetSprite(AtlasIcons(row.machineType, evolution));
     row.imgMachineIcon->grey = !isBuilt;
     row.imgIsBuild->SetSprite(isBuilt ? spriteBuildLight : spriteBuildDark);
     row.objBenefit->SetActive(isBuilt && (evolution == 0 || evolution == kLastEvolution));

@@ -12,7 +12,8 @@ namespace merrodale {
 using namespace kit;
 
 Element::Step Opens(Channels& channels, UI_TYPE page, UI_SUB_TYPE tab) {
-    return Raises(channels.uiShowSE, UIShowSEArg{page, UI_SHOW_TYPE::HIDE_SHOW, false, tab});
+    const UIShowSEArg request{page, UI_SHOW_TYPE::HIDE_SHOW, false, tab};
+    return [&channels, request](Node& node) { node.Add<UIShowSEInvoker>(channels.uiShowSE, request); };
 }
 
 void Wobbles(Node& node) {

@@ -9,13 +9,17 @@ namespace merrodale {
 void RewardManagerCardEffectManager::InitializeManager(MANAGER_TYPE managerType, int incrCount) {
     OnContentShow();
     managerContentItem->Initialize(managerType, true, false);
-    managerContentItem->SetAsInBoxReward();
+    ManagerContentItemSetAsBoxRewardStyle();
     textTitle->SetText(Translate("manager_name_" + EnumName(managerType)));
     textIncrCount->SetText(Format("+{0}", incrCount));
 }
 
 void RewardManagerCardEffectManager::OnClose() const {
     panelObj->SetActive(false);
+}
+
+void RewardManagerCardEffectManager::ManagerContentItemSetAsBoxRewardStyle() const {
+    managerContentItem->SetAsInBoxReward();
 }
 
 void RewardManagerCardEffectManager::OnContentShow() {

@@ -22,6 +22,7 @@ public:
     Text* textIncrCount = nullptr;
 
 private:
+    void ManagerContentItemSetAsBoxRewardStyle() const;
     void OnContentShow();
 
     Tween sequence;

@@ -17,6 +17,7 @@
 #include "progression/offers/visitor_pages.h"
 #include "ui/kit/kit.h"
 #include "ui/pages/dialog_show.h"
+#include "ui/widgets/delay_show.h"
 
 namespace merrodale {
 
@@ -43,7 +44,9 @@ std::function<void()> ThenClose(Node& root, std::function<void()> answer) {
 }
 
 Element Answers(const std::function<void()>& refuse, Element advert) {
-    return Row(kit::Button(kBlue, "offer_refuse").Named("Refuse").Width(330).OnTap(refuse), advert.Grow());
+    const auto comesLate = [](Node& button) { button.Add<DelayShow>(); };
+    return Row(kit::Button(kBlue, "offer_refuse").Named("Refuse").Width(330).OnTap(refuse).With(comesLate),
+               advert.Grow());
 }
 
 Element Investor(Tone tone, const char* figure, const char* wealth) {

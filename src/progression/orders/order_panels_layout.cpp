@@ -12,6 +12,7 @@
 #include "progression/orders/order_working.h"
 #include "progression/orders/waiting_new_order.h"
 #include "ui/kit/kit.h"
+#include "ui/widgets/toggle_animation.h"
 #include "ui/widgets/color_shake.h"
 
 namespace merrodale {
@@ -74,7 +75,10 @@ Element CancelButton(const char* name, std::function<void()> cancel) {
 
 void FillOffers(Rules& rules, NewOrder& panel) {
     const auto customer = [&panel](int index) {
-        return Tab(Portrait(panel.headers.at(index), 120))
+        const auto swellsWhenChosen = [](Node& portrait) {
+            portrait.Add<ToggleAnimation>(*portrait.GetInParents<Toggle>());
+        };
+        return Tab(Portrait(panel.headers.at(index), 104).Anchored(Align::kCenter, Align::kCenter).With(swellsWhenChosen))
             .Named(Format("Offer{0}", index + 1))
             .Height(140)
             .Into(panel.headerToggles);

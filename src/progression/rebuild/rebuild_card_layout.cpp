@@ -24,7 +24,7 @@ namespace {
 std::vector<std::string> UnlockSprites(const RebuildFactoryReward& reward, const ManagerSo& managerSo) {
     std::vector<std::string> sprites;
     for (const std::string& name : {reward.Machine1Name, reward.Machine2Name}) {
-        if (const auto machine = ParseEnum<MACHINE_TYPE>(name)) sprites.push_back(MachineSprite(*machine, 0));
+        if (const auto machine = ParseEnum<MACHINE_TYPE>(name)) sprites.push_back(AtlasIcons(*machine, 0));
     }
     if (const auto manager = ParseEnum<MANAGER_TYPE>(reward.ManagerName))
         sprites.push_back(ManagerPortraitSprite(managerSo, *manager));

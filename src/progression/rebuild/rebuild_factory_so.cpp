@@ -41,12 +41,15 @@ bool RebuildFactorySo::OnStartRebuild() {
 
     const auto level = static_cast<int>(++storage.GameData->RebuildLevel);
     storage.RebuildFactoryData->MoveTo(level);
-    // Counted before the reset saves: a level is reached only once, so a count lost in the reload could never be made
-    // up.
-    if (level <= kLastLevelWithMission) taskIncrSE.Raise({Format("reconstruction_{0}", level)});
+    HandleReloadFactoryTask(level);
     storage.ResetUserData();
     rebuildFactorySE.Raise();
     return true;
+}
+
+// Before the reset saves: a level is reached only once, so a count lost in the reload could never be made up.
+void RebuildFactorySo::HandleReloadFactoryTask(int level) const {
+    if (level <= kLastLevelWithMission) taskIncrSE.Raise({Format("reconstruction_{0}", level)});
 }
 
 }  // namespace merrodale

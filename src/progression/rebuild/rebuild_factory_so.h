@@ -22,6 +22,8 @@ public:
     bool OnStartRebuild();
 
 private:
+    void HandleReloadFactoryTask(int level) const;
+
     GlobalDataManager& globalData;
     const GlobalConfigDataManager& config;
     TaskIncrSE& taskIncrSE;

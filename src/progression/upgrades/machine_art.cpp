@@ -13,10 +13,10 @@ std::string MachineTitleKey(MACHINE_TYPE type) {
 }
 
 std::string MachineSprite(const MachineSo& machineSo, MACHINE_TYPE type) {
-    return MachineSprite(type, machineSo.GetMachineEvolveLevel(type).first);
+    return AtlasIcons(type, machineSo.GetMachineEvolveLevel(type).first);
 }
 
-std::string MachineSprite(MACHINE_TYPE type, int evolution) {
+std::string AtlasIcons(MACHINE_TYPE type, int evolution) {
     return Format("model:machines/TL_{0}_{1}", CommonType::MachineCategory(type), evolution);
 }
 

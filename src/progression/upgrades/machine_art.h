@@ -12,7 +12,8 @@ class MachineSo;
 std::string MachineTitleKey(MACHINE_TYPE type);
 /// The machine as far as it has evolved.
 std::string MachineSprite(const MachineSo& machineSo, MACHINE_TYPE type);
-std::string MachineSprite(MACHINE_TYPE type, int evolution);
+/// The machine at any of its four looks.
+std::string AtlasIcons(MACHINE_TYPE type, int evolution);
 /// What the machine's line makes.
 std::string ProductSprite(MACHINE_TYPE type);
 

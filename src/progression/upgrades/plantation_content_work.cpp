@@ -62,7 +62,7 @@ void PlantationContentWork::RefreshTool() {
     buttonPurchasePickerTool->OnRefresh(tool.GetCurrentLevelCost(), tool.IsLevelFull());
 
     const int evolution = tool.GetToolEvolveLevel().first;
-    imageToolIcon->SetSprite(Format("picking_tool_{0}", evolution));
+    imageToolIcon->SetSprite(ZoneWeedPickerToolSo::AtlasToolIcons(evolution));
     objPickerToolEvolve->SetActive(evolution < kLastToolEvolution);
     textPickerToolEvolve->SetText(Translate("plantation_tip_10", ZoneWeedPickerToolSo::toolEvolveLevels.at(evolution)));
 }

@@ -121,11 +121,11 @@ void SDKTest::ShowToast() {
 }
 
 void SDKTest::OpenTosUrl() {
-    OpenUrl(settings.termsAddress, "termsAddress");
+    OpenUrl(settings.GAME_TOS_URL, "termsAddress");
 }
 
 void SDKTest::OpenPrivacyUrl() {
-    OpenUrl(settings.privacyAddress, "privacyAddress");
+    OpenUrl(settings.GAME_PRIVACY_URL, "privacyAddress");
 }
 
 void SDKTest::OpenUrl(const std::string& address, std::string_view setting) const {

@@ -20,13 +20,14 @@ void BurstAnimations::Burst(const LevelUpAnimationSEArg& request, const std::str
 }
 
 void LevelUpAnimations::OnShow(const LevelUpAnimationSEArg& request) {
-    AudioManager::ActionSfxPlayer(GetEngine(), "level_up");
+    static constexpr char audioLevelUp[] = "level_up";
+    AudioManager::ActionSfxPlayer(GetEngine(), audioLevelUp);
     Burst(request, "animation3", 0.4f);
 }
 
 void ButtonAnimations::OnShow(const LevelUpAnimationSEArg& request) {
-    static constexpr std::array kAnimationNames{"anniu1", "anniu2", "anniu3"};
-    Burst(request, GetEngine().GetRandom().Pick(kAnimationNames), 0.3f);
+    static constexpr std::array animationNames{"anniu1", "anniu2", "anniu3"};
+    Burst(request, GetEngine().GetRandom().Pick(animationNames), 0.3f);
 }
 
 }  // namespace merrodale

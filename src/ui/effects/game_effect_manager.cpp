@@ -8,7 +8,7 @@ namespace merrodale {
 
 GameEffectManager::GameEffectManager(const std::vector<Template>& effectTemplate) {
     for (const Template& build : effectTemplate) {
-        pools.push_back({NodePool(EnumName(static_cast<GAME_EFFECT_TYPE>(pools.size())), build)});
+        effectPoolL.push_back({NodePool(EnumName(static_cast<GAME_EFFECT_TYPE>(effectPoolL.size())), build)});
     }
 }
 
@@ -23,7 +23,7 @@ void GameEffectManager::ShowEffect(const GameEffectManagerSEArg& request) {
 
     Node& node = pool.instances.Take(GetNode());
     GameEffect* effect = node.Get<GameEffect>();
-    used.push_back({request.Type, effect, request.owner ? std::optional(request.owner) : std::nullopt});
+    useL.push_back({request.Type, effect, request.owner ? std::optional(request.owner) : std::nullopt});
     node.SetPosition(request.Position + effect->offset);
     node.SetActive(true);
     effect->Play(request.Content,
@@ -35,14 +35,14 @@ void GameEffectManager::CloseEffect(GAME_EFFECT_TYPE type, const Handle<Node>& o
 }
 
 void GameEffectManager::OnUpdate(float deltaTime) {
-    for (GameEffectPool& pool : pools)
+    for (GameEffectPool& pool : effectPoolL)
         pool.cooldown = std::max(pool.cooldown - deltaTime, 0.0f);
     // The manager outlives the factory, whose plots cannot close their markers once they are unloaded.
     ReleaseIf([](const UsedEffect& entry) { return entry.owner.has_value() && !*entry.owner; });
 }
 
 void GameEffectManager::ReleaseIf(const std::function<bool(const UsedEffect&)>& isOver) {
-    std::erase_if(used, [&](const UsedEffect& entry) {
+    std::erase_if(useL, [&](const UsedEffect& entry) {
         if (!isOver(entry)) return false;
         entry.effect->Clear();
         PoolOf(entry.type).instances.GiveBack(entry.effect->GetNode());

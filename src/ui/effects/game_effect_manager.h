@@ -34,11 +34,11 @@ private:
         std::optional<Handle<Node>> owner;
     };
 
-    GameEffectPool& PoolOf(GAME_EFFECT_TYPE type) { return pools.at(static_cast<size_t>(type)); }
+    GameEffectPool& PoolOf(GAME_EFFECT_TYPE type) { return effectPoolL.at(static_cast<size_t>(type)); }
     void ReleaseIf(const std::function<bool(const UsedEffect&)>& isOver);
 
-    std::vector<GameEffectPool> pools;
-    std::vector<UsedEffect> used;
+    std::vector<GameEffectPool> effectPoolL;
+    std::vector<UsedEffect> useL;
 };
 
 }  // namespace merrodale

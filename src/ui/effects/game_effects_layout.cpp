@@ -16,6 +16,8 @@
 namespace merrodale {
 namespace {
 
+constexpr char audioClipCoinReward[] = "coin";
+
 constexpr Color kGold = Color::Hex(0xFFDF52);
 constexpr Color kLime = Color::Hex(0xA6EE45);
 constexpr Color kSky = Color::Hex(0x62C8FF);
@@ -81,7 +83,7 @@ void BuildReward(Node& root) {
     GameEffect& effect = AddRisingText(root, 48);
     effect.offset = {0, 2.5f, 0};
     effect.sound = &root.Add<AudioSource>();
-    effect.sound->clip = "coin";
+    effect.sound->clip = audioClipCoinReward;
     effect.sound->spatial = true;
 }
 

@@ -9,7 +9,7 @@ namespace merrodale {
 
 void ParticlesTarget::Play(Vec3 point, int count) {
     targetPos = point;
-    ps.Emit(count == 0 ? kDefaultCount : count);
+    ps.Emit(count == 0 ? defCount : count);
 }
 
 void ParticlesTarget::OnLateUpdate(float /*deltaTime*/) {

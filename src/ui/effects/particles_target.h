@@ -11,7 +11,7 @@ class ParticleSystem;
 /// Bursts a handful of particles and draws them, ever faster, to one point. Its node goes with the last of them.
 class ParticlesTarget : public Component {
 public:
-    static constexpr int kDefaultCount = 12;
+    static constexpr int defCount = 12;
 
     explicit ParticlesTarget(ParticleSystem& ps) : ps(ps) {}
 

@@ -16,4 +16,10 @@ void TweenScale::Play() {
                 .SetLoops(settings.loop, settings.loopType);
 }
 
+void EasingBreathe(Node& node, float scale, float time, Curve ease) {
+    const Vec3 size = node.LocalScale();
+    node.Add<TweenScale>(
+        TweenScale::Settings{.orignal = size, .target = size * scale, .during = time, .cur = std::move(ease)});
+}
+
 }  // namespace merrodale

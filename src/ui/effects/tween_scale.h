@@ -5,7 +5,7 @@
 
 namespace merrodale {
 
-/// Scales its node over and over, as a growing plant breathes.
+/// Scales its node between two sizes, once or over and over.
 class TweenScale : public Component {
 public:
     struct Settings {
@@ -28,5 +28,8 @@ private:
     Settings settings;
     Tween tween;
 };
+
+/// Swells the node to `scale` times its size and back, for ever, taking `time` seconds each way.
+void EasingBreathe(Node& node, float scale, float time, Curve ease);
 
 }  // namespace merrodale

@@ -41,11 +41,12 @@ Element SwitchTrack(bool on) {
         .With(ShownWhile(on));
 }
 
-void SlideWithToggle(Node& knob) {
-    knob.GetInParents<Toggle>()->AddLook([&knob](bool on) {
+void SlideWithToggle(Node& toggleSlider) {
+    toggleSlider.GetInParents<Toggle>()->AddLook([&toggleSlider](bool on) {
         constexpr float kTravel = 60;
-        Tween::KillAll(knob);
-        InputBlock::ExecuteTask(knob.GetEngine(), Tween::LocalMoveX(knob, on ? kTravel : -kTravel, 0.1f).AsTask());
+        Tween::KillAll(toggleSlider);
+        InputBlock::ExecuteTask(toggleSlider.GetEngine(),
+                                Tween::LocalMoveX(toggleSlider, on ? kTravel : -kTravel, 0.1f).AsTask());
     });
 }
 

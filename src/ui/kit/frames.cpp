@@ -5,6 +5,7 @@
 #include "ui/kit/containers.h"
 #include "ui/kit/pictures.h"
 #include "ui/pages/dialog_show.h"
+#include "ui/widgets/image_effect.h"
 
 namespace merrodale::kit {
 namespace {
@@ -152,10 +153,11 @@ Frame BuildFullPage(Node& root, const Header& header, const Element& content) {
     Node* body = nullptr;
     const Element column =
         Column(content).Named("Body").MaxWidth(kPageWidth).Padding({32, 18, 32, 10}).Grow().Into(body);
+    const auto drifts = [](Node& pattern) { pattern.Add<ImageEffect>(*pattern.Get<Image>()); };
     show.useScaleShow = false;
     show.main = &Painted("Panel", &Theme::pageTop, &Theme::pageBottom)
                      .Blocking()
-                     .Holding(Tiled("leaf_pattern").Tinted(Color().WithAlpha(0.05f)),
+                     .Holding(Tiled("leaf_pattern").Tinted(Color().WithAlpha(0.05f)).With(drifts),
                               Tiled("skyline").Height(kSkylineHeight).Anchored(Align::kAuto, Align::kEnd),
                               Column(PageTop(header, show), column).Gap(0).InSafeArea())
                      .Build(root);

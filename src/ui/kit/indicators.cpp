@@ -4,6 +4,7 @@
 #include "ui/kit/containers.h"
 #include "ui/kit/pictures.h"
 #include "ui/kit/texts.h"
+#include "ui/widgets/auto_rotate.h"
 
 namespace merrodale::kit {
 namespace {
@@ -70,7 +71,9 @@ Element RedDot() {
 }
 
 Element Seal(Tone tone, Element text) {
-    return Stack(Icon(tone == kRed ? "seal_red" : "seal_gold", Widget::kAuto).Floating(), text.FontSize(34).Margin(16))
+    const auto turns = [](Node& rosette) { rosette.Add<AutoRotate>(-0.3f); };
+    return Stack(Icon(tone == kRed ? "seal_red" : "seal_gold", Widget::kAuto).Floating().With(turns),
+                 text.FontSize(34).Margin(16))
         .Named("Seal")
         .Size(120)
         .Prepared(Toned(tone))

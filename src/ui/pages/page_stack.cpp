@@ -65,10 +65,8 @@ void PageStack::Push(const UIShowSEArg& request) {
     const bool covers = request.UiShowType == UI_SHOW_TYPE::HIDE_SHOW;
     wiring.logEvent(fmt::format("ui_page_{}_show", EnumName(request.UiType)));
     if (covers && !uiObjectQueue.empty()) Top().OnClosePlay();
-    uiObjectQueue.push_back(request.UiType);
+    DialogShow& dialog = AddUiObjectQueue(request.UiType).Dialog();
     SetCurrentShowUIType(request.UiType);
-
-    DialogShow& dialog = Top();
     dialog.GetNode().SetSiblingIndex(dialog.GetNode().Parent()->ChildCount());
     dialog.UIType = request.UiType;
     dialog.UISubType = request.UISubType;
@@ -77,6 +75,11 @@ void PageStack::Push(const UIShowSEArg& request) {
     dialog.canClose = uiObjectQueue.size() > 1;
     dialog.OnCloseAction = std::bind_front(covers ? &PageStack::OnUIClose : &PageStack::RemoveUIQueueTop, this);
     dialog.OnShow();
+}
+
+GameUIObjectMap PageStack::AddUiObjectQueue(UI_TYPE type) {
+    uiObjectQueue.push_back(type);
+    return GetUiObjectByType(type);
 }
 
 void PageStack::OnUIClose(UI_TYPE type) {

@@ -62,6 +62,7 @@ private:
     Task<> LoadUI(UI_TYPE type);
     void OpenPendingPages();
     void Push(const UIShowSEArg& request);
+    GameUIObjectMap AddUiObjectQueue(UI_TYPE type);
     void OnUIClose(UI_TYPE type);
     void RemoveUIQueueTop(UI_TYPE type);
     void Pop();

@@ -23,10 +23,10 @@ void Setting::OnCreate() {
 }
 
 void Setting::OnPrivacyPolicy() const {
-    if (settings.privacyAddress.empty()) {
+    if (settings.GAME_PRIVACY_URL.empty()) {
         noticeSE.Raise(Translate("setting_privacy_summary"));
-    } else if (!platform.OpenUrl(settings.privacyAddress)) {
-        noticeSE.Raise(Translate("setting_privacy_address", settings.privacyAddress));
+    } else if (!platform.OpenUrl(settings.GAME_PRIVACY_URL)) {
+        noticeSE.Raise(Translate("setting_privacy_address", settings.GAME_PRIVACY_URL));
     }
 }
 

@@ -9,7 +9,7 @@ namespace merrodale {
 /// Adds a sound of its own to the toggle, button or ClickTrigger on its node.
 class AudioClickTrigger : public Component {
 public:
-    explicit AudioClickTrigger(std::string audioClip) : audioClip(std::move(audioClip)) {}
+    explicit AudioClickTrigger(std::string audioClip = "click") : audioClip(std::move(audioClip)) {}
 
     void OnStart() override;
 

@@ -11,7 +11,7 @@ void AudioManager::ActionSfxPlayer(Engine& engine, const std::string& clip) {
 }
 
 void AudioManager::OnStart() {
-    GetEngine().Service<ButtonSound>().ActionCommonButtonPlayer.Subscribe(*this, [this] { PlaySFX("click"); });
+    GetEngine().Service<ButtonSound>().ActionCommonButtonPlayer.Subscribe(*this, [this] { PlaySFXCommonButton(); });
     RefreshMusic();
 }
 
@@ -20,11 +20,16 @@ void AudioManager::PlaySFX(const std::string& clip) {
 }
 
 void AudioManager::RefreshMusic() {
-    if (!storage.SettingData.At(SETTING_TYPE::MUSIC)) {
-        musicSource.Stop();
-    } else if (!musicSource.IsPlaying()) {
-        musicSource.Play();
-    }
+    if (storage.SettingData.At(SETTING_TYPE::MUSIC)) return PlayMusic();
+    StopMusic();
+}
+
+void AudioManager::PlayMusic() {
+    if (!musicSource.IsPlaying()) musicSource.Play();
+}
+
+void AudioManager::StopMusic() {
+    musicSource.Stop();
 }
 
 }  // namespace merrodale

@@ -25,6 +25,12 @@ public:
     void RefreshMusic();
 
 private:
+    static constexpr char clipSfxCommonButton[] = "click";
+
+    void PlaySFXCommonButton() { PlaySFX(clipSfxCommonButton); }
+    void PlayMusic();
+    void StopMusic();
+
     const StorageDataSo& storage;
     AudioSource& musicSource;
     AudioSource& sfxSource;

@@ -21,7 +21,8 @@ void ProgressLevelUpHandler::Initialize(float score, std::vector<ScoreLevel> lev
 Task<> ProgressLevelUpHandler::UpdateTargetValue(float score) {
     // Carries a score that ends exactly on a boundary into the next level.
     constexpr float kNudge = 0.001f;
-    score = std::min(score, scoreLevels.back().upper);
+    const float maxValue = scoreLevels.back().upper;
+    score = std::min(score, maxValue);
     if (score <= targetValue) return {};
     targetValue = score + kNudge;
     if (run.IsDone()) run = UpdateProgress();
