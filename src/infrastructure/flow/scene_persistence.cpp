@@ -97,7 +97,8 @@ void ScenePersistence::InitializeServices() {
 }
 
 Task<> ScenePersistence::LoadToSmallTown() {
-    if (GlobalCamera::Instance(GetEngine())->isInSmallTown || !BeginMove(isEnterSmallTown, *loadToSmallTown, true)) co_return;
+    if (GlobalCamera::Instance(GetEngine())->isInSmallTown || !BeginMove(isEnterSmallTown, *loadToSmallTown, true))
+        co_return;
     GlobalCamera::Instance(GetEngine())->ToSmallTownView();
     const auto content = CheckPreLoadSmallTown();
     co_await content;
