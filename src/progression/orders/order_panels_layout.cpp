@@ -78,7 +78,9 @@ void FillOffers(Rules& rules, NewOrder& panel) {
         const auto swellsWhenChosen = [](Node& portrait) {
             portrait.Add<ToggleAnimation>(*portrait.GetInParents<Toggle>());
         };
-        return Tab(Portrait(panel.headers.at(index), 104).Anchored(Align::kCenter, Align::kCenter).With(swellsWhenChosen))
+        return Tab(Portrait(panel.headers.at(index), 104)
+                       .Anchored(Align::kCenter, Align::kCenter)
+                       .With(swellsWhenChosen))
             .Named(Format("Offer{0}", index + 1))
             .Height(140)
             .Into(panel.headerToggles);
