@@ -12,8 +12,8 @@
 #include "progression/orders/order_working.h"
 #include "progression/orders/waiting_new_order.h"
 #include "ui/kit/kit.h"
-#include "ui/widgets/toggle_animation.h"
 #include "ui/widgets/color_shake.h"
+#include "ui/widgets/toggle_animation.h"
 
 namespace merrodale {
 
