@@ -77,7 +77,7 @@ WidgetRenderer::WidgetRenderer(Engine& engine) : engine(engine), device(engine.S
 }
 
 WidgetRenderer::~WidgetRenderer() {
-    if (gpu) device.Activate();
+    if (gpu) RunGuarded([this] { device.Activate(); });
 }
 
 void WidgetRenderer::ForgetPictures() {
