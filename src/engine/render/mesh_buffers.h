@@ -21,6 +21,7 @@ public:
     /// One call for each run of items that share a mesh. Returns the number of triangles drawn.
     int Draw(std::span<const DrawItem* const> items);
     void Forget(const Mesh& mesh) { uploaded.erase(&mesh); }
+    void ForgetAll() { uploaded.clear(); }
 
 private:
     struct InstanceRow {

@@ -105,6 +105,10 @@ void Renderer::DrawFrame(ShadowQuality quality, bool mayPutOff) {
     if (overlay) overlay(size, mayPutOff);
 }
 
+void Renderer::ForgetMeshes() {
+    if (resources) Prepare().painter.ForgetAll();
+}
+
 Bitmap Renderer::DrawModel(std::string_view name, int size) {
     // The view may stand anywhere among the arguments, since a skin adds its own after it.
     constexpr std::string_view kViewArgument = "view=";

@@ -38,6 +38,9 @@ public:
     /// "view" of the model's: "figures/clerk?view=portrait".
     Bitmap DrawModel(std::string_view name, int size);
 
+    /// Frees the device's copies of all meshes. Those still in use are uploaded again as they are drawn.
+    void ForgetMeshes();
+
     /// How many triangles the cameras had in view in the last frame.
     int TrianglesInView() const { return trianglesInView; }
 

@@ -33,6 +33,7 @@ public:
     int Draw(const DrawList& list, const WorldView& view, const gl::Framebuffer& target);
     /// Lets go of the list's meshes, which may then be destroyed.
     void Forget(const DrawList& list);
+    void ForgetAll() { buffers.ForgetAll(); }
 
 private:
     int DrawInOrder(std::span<const DrawItem* const> items, const WorldView& view);

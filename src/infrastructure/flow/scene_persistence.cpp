@@ -4,6 +4,7 @@
 #include "commerce/adverts/reward_video_log_manager.h"
 #include "commerce/rewards/reward_send_so.h"
 #include "engine/animation/clip_player.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/widgets/widget_renderer.h"
 #include "factory/cameras/global_camera.h"
@@ -200,7 +201,9 @@ bool ScenePersistence::BeginMove(bool& guard, SmallTownLoading& overlay, bool is
 }
 
 void ScenePersistence::EndMove(bool& guard, SmallTownLoading& overlay) {
-    GetEngine().Service<WidgetRenderer>().ForgetPictures();  // Each place has pictures of its own.
+    // Each place has pictures and meshes of its own.
+    GetEngine().Service<WidgetRenderer>().ForgetPictures();
+    GetEngine().Service<Renderer>().ForgetMeshes();
     overlay.SetActive(false);
     guard = false;
 }
