@@ -314,7 +314,7 @@ Driver::Result Driver::RunMonkey(ScriptLine& line) {
     for (int left = SaturatingCast(line.Number("COUNT")); left > 0; --left) {
         monkey.Act();
     }
-    return {};
+    return Json::Object(monkey.inputsByPage.begin(), monkey.inputsByPage.end());
 }
 
 Driver::Result Driver::Autoplay(ScriptLine& line) {

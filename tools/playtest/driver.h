@@ -29,6 +29,7 @@ public:
 
     Session session;
     Hands hands{session};
+    Monkey monkey{session, hands};
 
 private:
     using Result = std::optional<Json>;
@@ -59,8 +60,6 @@ private:
     Result RunMonkey(ScriptLine& line);
     Result Autoplay(ScriptLine& line);
     Result AllowErrors(ScriptLine& line);
-
-    Monkey monkey{session, hands};
 };
 
 }  // namespace merrodale::playtest

@@ -1,6 +1,6 @@
 #include "commerce/shop/shop_data.h"
 
-#include "engine/core/archive.h"
+#include "infrastructure/save/saved_range.h"
 
 namespace merrodale {
 
@@ -15,7 +15,7 @@ void ShopStateObject::BuyProductSuccess(std::int64_t now, std::int64_t duration)
 }
 
 void ShopStateObject::Serialize(Archive& archive) {
-    ARCHIVE(archive, LatestPurchasedTimestamp, CanPurchaseCountDown);
+    ARCHIVE_WITHIN(archive, kSavedSeconds, LatestPurchasedTimestamp, CanPurchaseCountDown);
 }
 
 std::shared_ptr<ShopStateObject> ShopData::GetShopStateObjectByProductId(const std::string& productId) {
@@ -32,8 +32,10 @@ int ShopData::GetWatchBoxAdCount(const std::string& today) {
 }
 
 void ShopData::Serialize(Archive& archive) {
-    ARCHIVE(archive, ShopStates, WatchBoxAdDataId, WatchBoxAdCount, WatchBoxAdCountDownEndTimestamp, BoxAdCountDown,
-            LastRefreshManagerTimestamps, BuyManagerTypes, RandomManagerTypes, isBuySmallTownPackage);
+    ARCHIVE(archive, ShopStates, WatchBoxAdDataId, BuyManagerTypes, RandomManagerTypes, isBuySmallTownPackage);
+    ARCHIVE_WITHIN(archive, kSavedSeconds, WatchBoxAdCountDownEndTimestamp, BoxAdCountDown,
+                   LastRefreshManagerTimestamps);
+    ARCHIVE_WITHIN(archive, kSavedCount, WatchBoxAdCount);
 }
 
 }  // namespace merrodale

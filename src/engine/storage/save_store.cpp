@@ -12,16 +12,19 @@ bool Exists(const fs::path& path) {
     return fs::exists(fs::symlink_status(path, ignored));
 }
 
+fs::path FreeDamagedName(const fs::path& source) {
+    for (int number = 1;; ++number) {
+        fs::path aside = fmt::format("{}.damaged-{}", source.string(), number);
+        if (!Exists(aside)) return aside;
+    }
+}
+
 // True when nothing is left at `source`.
 bool MoveAside(const fs::path& source) {
     if (!Exists(source)) return true;
-    for (int number = 1;; ++number) {
-        const fs::path aside = fmt::format("{}.damaged-{}", source.string(), number);
-        if (Exists(aside)) continue;
-        std::error_code error;
-        fs::rename(source, aside, error);
-        return !error;
-    }
+    std::error_code error;
+    fs::rename(source, FreeDamagedName(source), error);
+    return !error;
 }
 
 }  // namespace
@@ -60,6 +63,11 @@ void SaveStore::SetAsideDamaged() {
     values = Json::Object();
     fileIsSound = false;
     MoveAside(opened);
+}
+
+void SaveStore::KeepCopyAsDamaged() const {
+    std::error_code ignored;
+    fs::copy_file(Exists(file) ? file : previous, FreeDamagedName(file), ignored);
 }
 
 std::string SaveStore::RawTextOnDisk() const {

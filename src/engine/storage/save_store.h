@@ -27,6 +27,9 @@ public:
     /// Empties the store and renames the file last opened to the first free NAME.damaged-N. Never throws: if the file
     /// cannot be moved now, Sync tries again and refuses to overwrite it.
     void SetAsideDamaged();
+    /// For damage in a few keys of a file that stays in use: copies it, if the disk allows, to the first free
+    /// NAME.damaged-N, so that those keys outlast the next Sync.
+    void KeepCopyAsDamaged() const;
     /// The bytes of the file last opened; empty when they cannot be read.
     std::string RawTextOnDisk() const;
 

@@ -1,6 +1,6 @@
 #include "factory/guests/normal_guest_object.h"
 
-#include "engine/core/archive.h"
+#include "infrastructure/save/saved_range.h"
 
 namespace merrodale {
 
@@ -33,7 +33,9 @@ bool NormalGuestObject::GetIsLeaving() const {
 }
 
 void NormalGuestObject::Serialize(Archive& archive) {
-    ARCHIVE(archive, AvatarIndex, NormalGuestArea, NormalGuestState, IsFromBus, BusGuestIndex, rewardCount);
+    ARCHIVE(archive, AvatarIndex, NormalGuestArea, NormalGuestState, IsFromBus);
+    ARCHIVE_WITHIN(archive, kSavedCount, BusGuestIndex);
+    ARCHIVE_WITHIN(archive, kSavedAmount, rewardCount);
 }
 
 }  // namespace merrodale

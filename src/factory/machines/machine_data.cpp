@@ -1,11 +1,12 @@
 #include "factory/machines/machine_data.h"
 
-#include "engine/core/archive.h"
+#include "infrastructure/save/saved_range.h"
 
 namespace merrodale {
 
 void MachineStateObject::Serialize(Archive& archive) {
-    ARCHIVE(archive, IsBuilt, Level, SpeedLevel);
+    ARCHIVE(archive, IsBuilt);
+    ARCHIVE_WITHIN(archive, kSavedCount, Level, SpeedLevel);
     archive.Require(Level >= 1 && SpeedLevel >= 1, "levels start at 1");
 }
 

@@ -1,8 +1,19 @@
 #include "factory/orders/order_data.h"
 
-#include "engine/core/archive.h"
+#include "infrastructure/save/saved_range.h"
 
 namespace merrodale {
+namespace {
+
+// No order could be chosen, finished or claimed in such a record, so it waits for new offers instead.
+bool LacksItsOffers(const OrderData& orders) {
+    using enum ORDER_STATE;
+    const ORDER_STATE state = orders.OrderState;
+    if (state == WAITING_AGREE) return orders.CurrentOrderObjects.size() != OrderData::kOfferCount;
+    return (state == AGREE_WORKING || state == QUEUE_WAIT || state == COMPLETE) && !orders.GetCurrentOrder();
+}
+
+}  // namespace
 
 int OrderObject::GetTargetCount() const {
     return TargetWeedBagCount + TargetWeedBottleCount + TargetWeedCigaretteCount;
@@ -27,15 +38,17 @@ OrderNeed OrderObject::GetNeedTypeAndCount() const {
 
 void OrderObject::Serialize(Archive& archive) {
     ARCHIVE(archive, AvatarId, IsVip, OrderTypeIndex);
-    ARCHIVE(archive, TargetWeedBagCount, TargetWeedBottleCount, TargetWeedCigaretteCount);
-    ARCHIVE(archive, CurrentWeedBagCount, CurrentWeedBottleCount, CurrentWeedCigaretteCount);
-    ARCHIVE(archive, RewardCoinAmount, RewardHireCardAmount, RewardWeedCakeBalance, RewardWeedLiquorBalance);
     ARCHIVE(archive, IsBoxReward, IsGiveCarnivalReward, IsRefuse, IsLookAD, zeroCount);
+    ARCHIVE_WITHIN(archive, kSavedCount, TargetWeedBagCount, TargetWeedBottleCount, TargetWeedCigaretteCount,
+                   CurrentWeedBagCount, CurrentWeedBottleCount, CurrentWeedCigaretteCount, RewardHireCardAmount,
+                   RewardWeedCakeBalance, RewardWeedLiquorBalance);
+    ARCHIVE_WITHIN(archive, kSavedAmount, RewardCoinAmount);
     archive.Require(OrderTypeIndex >= 0 && OrderTypeIndex <= 2, "an offer wants one of the three products");
 }
 
 void BigOrderObject::Serialize(Archive& archive) {
-    ARCHIVE(archive, NeedType, NeedWeedCount, CurrentWeedCount);
+    ARCHIVE(archive, NeedType);
+    ARCHIVE_WITHIN(archive, kSavedCount, NeedWeedCount, CurrentWeedCount);
 }
 
 std::shared_ptr<OrderObject> OrderData::GetCurrentOrder() const {
@@ -60,10 +73,13 @@ void OrderData::Reset() {
 }
 
 void OrderData::Serialize(Archive& archive) {
-    ARCHIVE(archive, OrderState, BigOrderState, OrderIndex, orderBeginWaitingTime, bigOrderBeginWaitingTime);
-    ARCHIVE(archive, CurrentOrderObjects, NormalGuestObjects, BigOrderObject, NormalGuestBuyIndex);
+    ARCHIVE(archive, OrderState, BigOrderState, OrderIndex);
+    ARCHIVE(archive, CurrentOrderObjects, NormalGuestObjects, BigOrderObject);
     ARCHIVE(archive, NormalGuestBuyIndexDic, IsRandomOrder, festivalRewardType);
+    ARCHIVE_WITHIN(archive, kSavedSeconds, orderBeginWaitingTime, bigOrderBeginWaitingTime);
+    ARCHIVE_WITHIN(archive, kSavedCount, NormalGuestBuyIndex);
     archive.Require(CurrentOrderObjects.size() <= kOfferCount, "there are at most three offers");
+    if (archive.IsReading() && LacksItsOffers(*this)) OrderState = ORDER_STATE::WAITING_NEW;
 }
 
 }  // namespace merrodale

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/archive.h"
 #include "factory/stores/store_tables.h"
+#include "infrastructure/save/saved_range.h"
 
 namespace merrodale {
 
@@ -29,7 +29,8 @@ void ZoneStoreStateObject::ClearOccupy(int count) {
 }
 
 void ZoneStoreStateObject::Serialize(Archive& archive) {
-    ARCHIVE(archive, isUsed, IsLocked, MaxCapacity, CurrentCapacity, preOccupy);
+    ARCHIVE(archive, isUsed, IsLocked, MaxCapacity, CurrentCapacity);
+    ARCHIVE_WITHIN(archive, kSavedCount, preOccupy);
     archive.Require(MaxCapacity >= 0, "a capacity cannot be negative");
     CurrentCapacity.MaxAmount = static_cast<double>(MaxCapacity);
 }

@@ -40,8 +40,11 @@ void VehicleData::FixWestWorldData() {
 void VehicleData::Serialize(Archive& archive) {
     ARCHIVE(archive, VehicleStates);
     if (!archive.IsReading()) return;
-    for (const VEHICLE_TYPE type : EnumValues<VEHICLE_TYPE>())
-        VehicleStates.FindOrAdd(type, NewVehicle(type));
+    for (const VEHICLE_TYPE type : EnumValues<VEHICLE_TYPE>()) {
+        const auto fresh = NewVehicle(type);
+        // Which types have a driver is fixed: the tables hold a manager for those, and levels for the others.
+        VehicleStates.FindOrAdd(type, fresh)->NeedManager = fresh->NeedManager;
+    }
 }
 
 }  // namespace merrodale

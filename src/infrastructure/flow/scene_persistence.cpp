@@ -85,6 +85,7 @@ Task<> ScenePersistence::StartUp() {
     loadingScreen->Destroy();
     needs.storage.LogData->LogOpenGameCounts(needs.eventLog);
     hasStarted = true;
+    LogInfo("The game has started");
 }
 
 void ScenePersistence::InitializeServices() {

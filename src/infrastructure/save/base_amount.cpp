@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/archive.h"
+#include "infrastructure/save/saved_range.h"
 
 namespace merrodale {
 
@@ -23,7 +23,7 @@ bool BaseAmount::TryDecrAmount(double decrBy) {
 }
 
 void BaseAmount::Serialize(Archive& archive) {
-    ARCHIVE(archive, Amount, MaxAmount);
+    ARCHIVE_WITHIN(archive, kSavedAmount, Amount, MaxAmount);
 }
 
 }  // namespace merrodale

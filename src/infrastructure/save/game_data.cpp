@@ -1,11 +1,17 @@
 #include "infrastructure/save/game_data.h"
 
-#include "engine/core/archive.h"
+#include "infrastructure/save/saved_range.h"
 
 namespace merrodale {
+namespace {
+
+constexpr SavedRange kBoxesInARow{0, 500};
+
+}  // namespace
 
 void WaitingBox::Serialize(Archive& archive) {
-    ARCHIVE(archive, BoxId, ContinueShowTime);
+    ARCHIVE(archive, BoxId);
+    ARCHIVE_WITHIN(archive, kBoxesInARow, ContinueShowTime);
 }
 
 double GameData::GetIncomeCoefficient(bool isInWestWorld) const {
@@ -24,7 +30,11 @@ void GameData::SetAsNoAd(std::int64_t endTimestamp, std::int64_t now) {
 
 void GameData::Serialize(Archive& archive) {
     ARCHIVE(archive, RebuildLevel, IsVip, IsFactoryManagerPurchased, IsMarketExpertPurchased, VipOpenChestDateString,
-            NoAdCountDown, NoAdEndTimestamp, WaitingBoxes, PackageBoxIds);
+            WaitingBoxes, PackageBoxIds);
+    ARCHIVE_WITHIN(archive, kSavedSeconds, NoAdCountDown, NoAdEndTimestamp);
+    for (const auto& [boxId, count] : PackageBoxIds) {
+        RequireWithin(archive, kBoxesInARow, "a count of PackageBoxIds", {static_cast<double>(count)});
+    }
 }
 
 }  // namespace merrodale

@@ -1,11 +1,11 @@
 #include "infrastructure/save/game_time.h"
 
-#include "engine/core/archive.h"
+#include "infrastructure/save/saved_range.h"
 
 namespace merrodale {
 
 void GameTime::Serialize(Archive& archive) {
-    ARCHIVE(archive, latestTimestamp, latestSmallTownTimestamp, latestWestWorldTimestamp);
+    ARCHIVE_WITHIN(archive, kSavedSeconds, latestTimestamp, latestSmallTownTimestamp, latestWestWorldTimestamp);
 }
 
 }  // namespace merrodale

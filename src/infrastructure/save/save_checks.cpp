@@ -10,6 +10,7 @@
 #include "factory/vehicles/vehicle_data_so.h"
 #include "infrastructure/config/global_config_data_manager.h"
 #include "infrastructure/save/game_data.h"
+#include "infrastructure/save/saved_range.h"
 #include "infrastructure/save/storage_data_so.h"
 #include "infrastructure/save/training.h"
 #include "modes/festival/festival_data.h"
@@ -20,6 +21,8 @@
 namespace merrodale {
 
 namespace {
+
+constexpr auto kMostOfAnything = static_cast<std::int64_t>(kSavedCount.high);
 
 void RequireWithin(const std::string& field, std::int64_t value, std::int64_t low, std::int64_t high) {
     if (value >= low && value <= high) return;
@@ -59,10 +62,12 @@ void CheckFestival(const FestivalData& festival, const FestivalDataSo& table) {
     for (const auto& [type, slots] : festival.Chips) {
         for (const auto& [slot, count] : slots) {
             RequireWithin("Chips/" + EnumName(type) + "/slot", slot, 0, FestivalData::kClipSlots - 1);
+            RequireWithin("Chips/" + EnumName(type) + "/count", count, 0, kMostOfAnything);
         }
     }
     constexpr int kStages = FestivalContentOrderObject::kStageCount;
     for (const auto& order : festival.FestivalContentOrderObjects) {
+        RequireWithin("StageRequired/length", std::ssize(order->FestivalOrderObject.StageRequired), kStages, kStages);
         RequireWithin("CurrentStage", order->CurrentStage, -1, kStages - 1);
         RequireWithin("TargetStage", order->TargetStage, 0, order->IsBuilt ? kStages - 1 : kStages);
     }
@@ -71,6 +76,7 @@ void CheckFestival(const FestivalData& festival, const FestivalDataSo& table) {
 }  // namespace
 
 void CheckGlobalRecords(const StorageDataSo& hub, const GlobalConfigDataManager& config) {
+    RequireWithin("rvCount", hub.rvCount, 0, kMostOfAnything);
     RequireWithin("RebuildLevel", hub.GameData->RebuildLevel, 0,
                   std::ssize(config.GetRebuildFactoryDataSo().RebuildFactoryDataObjects));
     for (const auto& [type, building] : hub.SmallTownData->SmallTownBuildStateObjects) {

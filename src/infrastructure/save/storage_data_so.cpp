@@ -174,6 +174,7 @@ void StorageDataSo::InitializeWestWorldData() {
         CheckMapRecords(*this, config);
     } catch (const std::exception& error) {
         ReportLoadError(error);
+        Storage.KeepCopyAsDamaged();
         UseMapDefaults(true);
     }
     VehicleData->FixWestWorldData();

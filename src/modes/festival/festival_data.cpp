@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/core/archive.h"
+#include "infrastructure/save/saved_range.h"
 
 namespace merrodale {
 
@@ -45,7 +45,8 @@ float FestivalStageStateObject::GetBuildingProcess() const {
 }
 
 void FestivalStageStateObject::Serialize(Archive& archive) {
-    ARCHIVE(archive, stage, buildEndTimestamp, BuildCountDown);
+    ARCHIVE(archive, stage);
+    ARCHIVE_WITHIN(archive, kSavedSeconds, buildEndTimestamp, BuildCountDown);
 }
 
 FestivalData::FestivalData() : FestivalStageStateObject(std::make_shared<merrodale::FestivalStageStateObject>()) {
@@ -106,8 +107,10 @@ void FestivalData::AddSeriesChips(FESTIVAL_ORDER_TYPE type, int count) {
 }
 
 void FestivalData::Serialize(Archive& archive) {
-    ARCHIVE(archive, FestivalStageStateObject, FestivalOrderCompletedCount, FestivalContentOrderObjects,
-            LastClickSkipTime, FestivalLevelDic, OpenFestivalByTimeDic, Chips);
+    ARCHIVE(archive, FestivalStageStateObject, FestivalContentOrderObjects, FestivalLevelDic, OpenFestivalByTimeDic,
+            Chips);
+    ARCHIVE_WITHIN(archive, kSavedSeconds, LastClickSkipTime);
+    ARCHIVE_WITHIN(archive, kSavedCount, FestivalOrderCompletedCount);
 }
 
 }  // namespace merrodale

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/archive.h"
 #include "engine/core/random.h"
 #include "infrastructure/common_type/tuning.h"
+#include "infrastructure/save/saved_range.h"
 #include "modes/festival/festival_data_so.h"
 
 namespace merrodale {
@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kVipPersonId = 10;
 constexpr int kVipChatId = 5;  // the other customers' lines come before it
+constexpr SavedRange kPersonIds{1, kVipPersonId};
+constexpr SavedRange kChatIds{0, kVipChatId};
 
 int RewardFactor(bool isVip) {
     return isVip ? 2 : 1;
@@ -26,7 +28,7 @@ bool FestivalMaterials::Covers(const FestivalMaterials& need) const {
 }
 
 void FestivalMaterials::Serialize(Archive& archive) {
-    ARCHIVE(archive, WeedProduct, WeedCake, WeedWine);
+    ARCHIVE_WITHIN(archive, kSavedCount, WeedProduct, WeedCake, WeedWine);
 }
 
 FestivalOrderObject::FestivalOrderObject(const FestivalDataObject& row)
@@ -52,8 +54,9 @@ void FestivalOrderObject::CreateStageRequired() {
 }
 
 void FestivalOrderObject::Serialize(Archive& archive) {
-    ARCHIVE(archive, Type, WeedProduct, WeedCake, WeedWine, RewardBuildCard, RewardCoinTime, SendFreeChest, BuildTime,
-            NeedRebuildTime, Star, VipLimit, StageRequired, RewardEmpirical);
+    ARCHIVE(archive, Type, SendFreeChest, NeedRebuildTime, StageRequired);
+    ARCHIVE_WITHIN(archive, kSavedCount, WeedProduct, WeedCake, WeedWine, RewardBuildCard, RewardCoinTime, BuildTime,
+                   Star, VipLimit, RewardEmpirical);
 }
 
 FestivalContentOrderObject::FestivalContentOrderObject(merrodale::FestivalOrderObject order, int personId,
@@ -153,10 +156,14 @@ float FestivalContentOrderObject::GetCurrentProgress() const {
 }
 
 void FestivalContentOrderObject::Serialize(Archive& archive) {
-    ARCHIVE(archive, FestivalOrderObject, RewardCoinAmount, IsAccepted, IsBuilt, IsCompleted, CurrentStage, TargetStage,
-            BuildEndTimestamp, BuildDurationProgress, BuildCountDown);
-    ARCHIVE(archive, VipWaitEndTimestamp, VipWaitCountDown, VipBuildLimitEndTimestamp, VipBuildLimitCountDown, IsVip,
-            IsVipLimitEnd, personId, chatId);
+    ARCHIVE(archive, FestivalOrderObject, IsAccepted, IsBuilt, IsCompleted, CurrentStage, TargetStage,
+            BuildDurationProgress);
+    ARCHIVE(archive, IsVip, IsVipLimitEnd);
+    ARCHIVE_WITHIN(archive, kPersonIds, personId);
+    ARCHIVE_WITHIN(archive, kChatIds, chatId);
+    ARCHIVE_WITHIN(archive, kSavedAmount, RewardCoinAmount);
+    ARCHIVE_WITHIN(archive, kSavedSeconds, BuildEndTimestamp, BuildCountDown, VipWaitEndTimestamp, VipWaitCountDown,
+                   VipBuildLimitEndTimestamp, VipBuildLimitCountDown);
 }
 
 }  // namespace merrodale

@@ -82,7 +82,7 @@ struct FestivalContentOrderObject {
     std::int64_t VipBuildLimitCountDown = 0;
     bool IsVip = false;
     bool IsVipLimitEnd = false;
-    int personId = 0;  // the customer's portrait
+    int personId = 1;  // the customer's portrait
     int chatId = 0;    // and line
 
     int GetPersonId() const;

@@ -2,16 +2,18 @@
 
 #include <algorithm>
 
-#include "engine/core/archive.h"
+#include "infrastructure/save/saved_range.h"
 
 namespace merrodale {
 
 void SmallTownBuildStateObject::Serialize(Archive& archive) {
-    ARCHIVE(archive, Level, StartCollectTime);
+    ARCHIVE(archive, Level);
+    ARCHIVE_WITHIN(archive, kSavedSeconds, StartCollectTime);
 }
 
 void SmallTownAdministratorStateObject::Serialize(Archive& archive) {
-    ARCHIVE(archive, SummonCardCount, Level, isOpenAuto);
+    ARCHIVE(archive, Level, isOpenAuto);
+    ARCHIVE_WITHIN(archive, kSavedCount, SummonCardCount);
 }
 
 SmallTownData::SmallTownData() {
@@ -54,6 +56,8 @@ bool SmallTownData::GetAllAdministratorIsFull() const {
 void SmallTownData::Serialize(Archive& archive) {
     ARCHIVE(archive, OpenSmallTownTypes, SmallTownBuildStateObjects, CameraPos, CameraSize, IsCollectOnce,
             AdministratorStates);
+    RequireWithin(archive, kSavedCoordinate, "CameraPos/x, CameraPos/y, CameraPos/z, CameraSize",
+                  {CameraPos.x, CameraPos.y, CameraPos.z, CameraSize});
     AddMissingEntries();
 }
 

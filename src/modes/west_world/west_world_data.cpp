@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/core/archive.h"
+#include "infrastructure/save/saved_range.h"
 
 namespace merrodale {
 
 void WestWorldMilestoneData::Serialize(Archive& archive) {
-    ARCHIVE(archive, WestWorldRewardRound, MaxDollar);
+    ARCHIVE(archive, WestWorldRewardRound);
+    ARCHIVE_WITHIN(archive, kSavedAmount, MaxDollar);
 }
 
 void WestWorldData::SetCurrentRound(int currentRound) {

@@ -1,6 +1,6 @@
 #include "progression/boosts/money_up_data.h"
 
-#include "engine/core/archive.h"
+#include "infrastructure/save/saved_range.h"
 
 namespace merrodale {
 
@@ -10,7 +10,9 @@ void MoneyUpData::ResetCountDown(std::int64_t now) {
 }
 
 void MoneyUpData::Serialize(Archive& archive) {
-    ARCHIVE(archive, CountDown, CanClaimCountDown, HasWatchedAd, MoneyUpEndTimestamp, CanClaimBoxRewardTimeStamp);
+    ARCHIVE_WITHIN(archive, kSavedSeconds, CountDown, CanClaimCountDown, MoneyUpEndTimestamp,
+                   CanClaimBoxRewardTimeStamp);
+    ARCHIVE_WITHIN(archive, kSavedCount, HasWatchedAd);
 }
 
 }  // namespace merrodale

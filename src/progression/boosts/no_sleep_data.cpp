@@ -1,6 +1,6 @@
 #include "progression/boosts/no_sleep_data.h"
 
-#include "engine/core/archive.h"
+#include "infrastructure/save/saved_range.h"
 
 namespace merrodale {
 
@@ -12,7 +12,7 @@ void NoSleepData::SetAsNoSleep(std::int64_t end, std::int64_t now) {
 
 void NoSleepData::Serialize(Archive& archive) {
     ActivityWindow::Serialize(archive);
-    ARCHIVE(archive, NoSleepEndTimestamp, CountDown);
+    ARCHIVE_WITHIN(archive, kSavedSeconds, NoSleepEndTimestamp, CountDown);
 }
 
 }  // namespace merrodale

@@ -1,6 +1,6 @@
 #include "progression/boosts/speed_up_data.h"
 
-#include "engine/core/archive.h"
+#include "infrastructure/save/saved_range.h"
 
 namespace merrodale {
 
@@ -11,8 +11,10 @@ void SpeedUpData::SetAsSpeedUp(std::int64_t end, std::int64_t now) {
 }
 
 void SpeedUpData::Serialize(Archive& archive) {
+    constexpr SavedRange kBaseSpeeds{1, 10};  // what the cheat panel offers
     ActivityWindow::Serialize(archive);
-    ARCHIVE(archive, SpeedUpEndTimestamp, BaseSpeedCoefficient, CountDown);
+    ARCHIVE_WITHIN(archive, kSavedSeconds, SpeedUpEndTimestamp, CountDown);
+    ARCHIVE_WITHIN(archive, kBaseSpeeds, BaseSpeedCoefficient);
 }
 
 }  // namespace merrodale

@@ -1,11 +1,12 @@
 #include "progression/managers/manager_data.h"
 
-#include "engine/core/archive.h"
+#include "infrastructure/save/saved_range.h"
 
 namespace merrodale {
 
 void ManagerStateObject::Serialize(Archive& archive) {
-    ARCHIVE(archive, SummonCardCount, Level);
+    ARCHIVE(archive, Level);
+    ARCHIVE_WITHIN(archive, kSavedCount, SummonCardCount);
     archive.Require(Level >= 0 && Level <= kMaxLevel, "Level is out of range");
 }
 

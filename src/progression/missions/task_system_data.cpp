@@ -1,11 +1,17 @@
 #include "progression/missions/task_system_data.h"
 
-#include "engine/core/archive.h"
+#include "engine/core/numbers.h"
+#include "infrastructure/save/saved_range.h"
 
 namespace merrodale {
 
+void TaskSystemStateObject::IncrCount(std::int64_t count) {
+    Count = SaturatingAdd(Count, count);
+}
+
 void TaskSystemStateObject::Serialize(Archive& archive) {
-    ARCHIVE(archive, Count, IsReceived);
+    ARCHIVE(archive, IsReceived);
+    ARCHIVE_WITHIN(archive, kSavedAmount, Count);
 }
 
 std::shared_ptr<TaskSystemStateObject> TaskSystemData::GetTaskSystemStateObjectByTaskId(int id) {

@@ -14,7 +14,7 @@ struct TaskSystemStateObject {
     std::int64_t Count = 0;
     bool IsReceived = false;
 
-    void IncrCount(std::int64_t count) { Count += count; }
+    void IncrCount(std::int64_t count);
     void SetCount(std::int64_t count) { Count = count; }
     void SetAsReceived() { IsReceived = true; }
 

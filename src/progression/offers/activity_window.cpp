@@ -1,6 +1,6 @@
 #include "progression/offers/activity_window.h"
 
-#include "engine/core/archive.h"
+#include "infrastructure/save/saved_range.h"
 
 namespace merrodale {
 
@@ -10,7 +10,7 @@ void ActivityWindow::SetActivityInterval(std::int64_t start, std::int64_t end) {
 }
 
 void ActivityWindow::Serialize(Archive& archive) {
-    ARCHIVE(archive, ActivityStartTimestamp, ActivityEndTimestamp);
+    ARCHIVE_WITHIN(archive, kSavedSeconds, ActivityStartTimestamp, ActivityEndTimestamp);
 }
 
 }  // namespace merrodale

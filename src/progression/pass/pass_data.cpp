@@ -1,7 +1,7 @@
 #include "progression/pass/pass_data.h"
 
-#include "engine/core/archive.h"
 #include "infrastructure/common_type/tuning.h"
+#include "infrastructure/save/saved_range.h"
 
 namespace merrodale {
 
@@ -57,9 +57,9 @@ void PassData::StartNewTaskData(LocalTime now) {
 }
 
 void PassData::Serialize(Archive& archive) {
-    ARCHIVE(archive, PassTaskSystemData, AllWeedSeedCount, PassNormalRewardState, PassHeightRewardState, TaskEndTime,
-            PassEndTime, StartTime, IsStartPass, VavavoDodePurchaseEndTime, DiamondBuyTimes);
-    archive.Require(AllWeedSeedCount >= 0 && DiamondBuyTimes >= 0, "a count is negative");
+    ARCHIVE(archive, PassTaskSystemData, PassNormalRewardState, PassHeightRewardState, TaskEndTime, PassEndTime,
+            StartTime, IsStartPass, VavavoDodePurchaseEndTime);
+    ARCHIVE_WITHIN(archive, kSavedCount, AllWeedSeedCount, DiamondBuyTimes);
 }
 
 }  // namespace merrodale

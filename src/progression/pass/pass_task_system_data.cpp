@@ -1,11 +1,17 @@
 #include "progression/pass/pass_task_system_data.h"
 
-#include "engine/core/archive.h"
+#include "engine/core/numbers.h"
+#include "infrastructure/save/saved_range.h"
 
 namespace merrodale {
 
+void PassTaskSystemStateObject::IncrCount(std::int64_t count) {
+    Count = SaturatingAdd(Count, count);
+}
+
 void PassTaskSystemStateObject::Serialize(Archive& archive) {
-    ARCHIVE(archive, Count, ReceivedTime);
+    ARCHIVE_WITHIN(archive, kSavedAmount, Count);
+    ARCHIVE_WITHIN(archive, kSavedCount, ReceivedTime);
 }
 
 std::shared_ptr<PassTaskSystemStateObject> PassTaskSystemData::GetTaskSystemStateObjectByTaskId(int id) {

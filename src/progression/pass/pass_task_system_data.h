@@ -17,7 +17,7 @@ struct PassTaskSystemStateObject {
 
     void Init() { *this = {}; }
     void SetCount(std::int64_t count) { Count = count; }
-    void IncrCount(std::int64_t count) { Count += count; }
+    void IncrCount(std::int64_t count);
 
     void Serialize(Archive& archive);
 };

@@ -53,6 +53,7 @@ void RebuildFactoryData::Serialize(Archive& archive) {
     if (!archive.IsReading()) return;
     RebuildFactoryData complete;
     for (const auto& [level, state] : RebuildFactoryStateObjectDic) {
+        state->RebuildFactoryMap = RegionOf(level);  // only those levels have a city
         complete.RebuildFactoryStateObjectDic.Set(level, state);
     }
     *this = std::move(complete);

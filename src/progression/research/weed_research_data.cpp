@@ -1,11 +1,12 @@
 #include "progression/research/weed_research_data.h"
 
-#include "engine/core/archive.h"
+#include "infrastructure/save/saved_range.h"
 
 namespace merrodale {
 
 void WeedResearchStateObject::Serialize(Archive& archive) {
-    ARCHIVE(archive, WeedResearchObjectStatus, WeedResearchEndTimeStamp, WeedResearchEndCountDown);
+    ARCHIVE(archive, WeedResearchObjectStatus);
+    ARCHIVE_WITHIN(archive, kSavedSeconds, WeedResearchEndTimeStamp, WeedResearchEndCountDown);
 }
 
 void WeedResearchData::AddMissingLevels() {
@@ -16,7 +17,8 @@ void WeedResearchData::AddMissingLevels() {
 }
 
 void WeedResearchData::Serialize(Archive& archive) {
-    ARCHIVE(archive, CurrentLevel, LastClickSkipTime, WeedResearchStateObjectDic);
+    ARCHIVE(archive, CurrentLevel, WeedResearchStateObjectDic);
+    ARCHIVE_WITHIN(archive, kSavedSeconds, LastClickSkipTime);
     archive.Require(CurrentLevel >= 0 && CurrentLevel <= ToInt(WEED_LEVEL_TYPE::LEVEL_8),
                     "CurrentLevel is out of range");
     if (archive.IsReading()) AddMissingLevels();

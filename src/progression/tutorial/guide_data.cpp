@@ -1,6 +1,6 @@
 #include "progression/tutorial/guide_data.h"
 
-#include "engine/core/archive.h"
+#include "infrastructure/save/saved_range.h"
 
 namespace merrodale {
 
@@ -17,13 +17,14 @@ void GuideData::AddLocalHaveNotGuide() {
 }
 
 void GuideData::Serialize(Archive& archive) {
-    ARCHIVE(archive, GuideSteps, ZoneWeedPickerWorkFinishedCount);
+    ARCHIVE(archive, GuideSteps);
     ARCHIVE(archive, CanGuideMachine0, CanShowMenuMain, CanGuideMachineClip, CanGuideMachineBagging2, CanGuidePlanter,
             CanGuideVip, CanGuideMachineBagging, CanGuideOrder0, CanGuideOrder2);
     ARCHIVE(archive, CanGuideManager0, CanGuideRebuild0, CanGuideFestival0, CanGuideFestival4, CanGuideTips,
             CanGuideVehicleA, CanGuideVehicleJ, CanGuideVehicleK);
     ARCHIVE(archive, IsPlanter2Finish, IsVip1Finish, IsGuideMachineBagging1Finish, IsFirstNormalOrderShow,
             IsFirstFestivalOrderShow, IsCouldShowSmallTown, IsEnterSmallTown);
+    ARCHIVE_WITHIN(archive, kSavedCount, ZoneWeedPickerWorkFinishedCount);
     if (archive.IsReading()) AddLocalHaveNotGuide();
 }
 

@@ -53,7 +53,10 @@ Element TitleBar(const Header& header, DialogShow& show) {
     return bar.Holding(CloseOf(header, show));
 }
 
-Element Framed(const Header& header, DialogShow& show, Element paper) {
+Element Framed(const Header& header, DialogShow& show, float width, Element paper) {
+    constexpr float kRim = 20;
+    // Whatever the paper holds, it must not push the close button off the screen.
+    paper.MaxWidth(width - 2 * kRim);
     const Tone tone = FrameTone(header, show);
     paper.Named("Body").Plated(kPaper, Finish::kCard, 44).Grow().Prepared([tone](Node& node) {
         PanelStyle& style = node.Get<Panel>()->style;
@@ -63,7 +66,8 @@ Element Framed(const Header& header, DialogShow& show, Element paper) {
     return Column(TitleBar(header, show), paper)
         .Named("Panel")
         .Plated(tone, Finish::kFrame, 60)
-        .Padding({20, 0, 20, 20})
+        .Width(width)
+        .Padding({kRim, 0, kRim, kRim})
         .Gap(0)
         .InSafeArea();
 }
@@ -128,8 +132,7 @@ Frame BuildDialog(Node& root, const Header& header, const Element& content) {
     auto& show = root.GetOrAdd<DialogShow>();
     Node* body = nullptr;
     Backdrop().Into(show.imageMask).Build(root);
-    show.main = &Framed(header, show, Column(content).Padding(40).Gap(26).Into(body))
-                     .Width(980)
+    show.main = &Framed(header, show, 980, Column(content).Padding(40).Gap(26).Into(body))
                      .Margin({0, kCurrencyBarHeight + 30, 0, 110})
                      .Anchored(Align::kCenter, Align::kCenter)
                      .Build(root);
@@ -140,11 +143,11 @@ Frame BuildSheet(Node& root, const Header& header, const Element& content) {
     auto& show = root.GetOrAdd<DialogShow>();
     Node* body = nullptr;
     Element::Blank("Backdrop").Blocking().Build(root);
-    show.bottom = &Framed(header, show, Column(content).Padding({30, 26, 30, kSheetSkirt + 16}).Into(body))
-                       .Width(kPageWidth + 4)
-                       .Margin({0, kCurrencyBarHeight + 60, 0, -kSheetSkirt})
-                       .Anchored(Align::kCenter, Align::kEnd)
-                       .Build(root);
+    show.bottom =
+        &Framed(header, show, kPageWidth + 4, Column(content).Padding({30, 26, 30, kSheetSkirt + 16}).Into(body))
+             .Margin({0, kCurrencyBarHeight + 60, 0, -kSheetSkirt})
+             .Anchored(Align::kCenter, Align::kEnd)
+             .Build(root);
     return {show, *show.bottom, *body};
 }
 

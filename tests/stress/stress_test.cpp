@@ -1,0 +1,138 @@
+// Short runs, with fixed seeds, of what merrodale-stress does at length.
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "engine/core/build_info.h"
+#include "engine/storage/durable_file.h"
+#include "infrastructure/save/storage_data_so.h"
+#include "scenes/game.h"
+#include "stress/damage_trial.h"
+#include "stress/kill_trial.h"
+
+namespace merrodale::stress {
+namespace {
+
+using playtest::Driver;
+
+const std::filesystem::path kEverythingOpen = build_info::ProjectRoot() / "tests/saves/everything-open.json";
+
+/// No file can grow beyond a few bytes while this exists.
+class FullDisk {
+public:
+    FullDisk() {
+        ::getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit full{16, usual.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk() {
+        ::setrlimit(RLIMIT_FSIZE, &usual);
+        std::signal(SIGXFSZ, usualHandler);
+    }
+
+private:
+    rlimit usual{};
+    sighandler_t usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+TEST(Monkey, BreaksNothingInANewGame) {
+    Driver({.seed = 1}).Run("monkey 150");
+}
+
+TEST(Monkey, BreaksNothingInAnyPlace) {
+    Driver driver({.save = kEverythingOpen, .seed = 2});
+    for (const Place place : kPlaces) {
+        GoTo(driver, place);
+        driver.Run("monkey 60");
+    }
+}
+
+TEST(Monkey, NoticesABadBalance) {
+    Driver driver;
+    driver.Run("until started");
+    driver.session.GetGame().GetRules().Get<StorageDataSo>().WeedWineBalance->Amount = -1;
+    EXPECT_THROW(driver.Run("monkey 1"), playtest::Failure);
+}
+
+TEST(MutatedSaves, ArePlayedOrKeptAside) {
+    const RichSave rich(0);
+    std::set<bool> outcomes;
+    for (uint64_t seed = 0; seed < 6; ++seed) {
+        const MutatedSave mutated = MutateSave(rich, seed);
+        SCOPED_TRACE(mutated.description);
+        EXPECT_NO_THROW(outcomes.insert(PlayMutatedSave(rich, mutated, seed)));
+    }
+    EXPECT_EQ(outcomes.size(), 2U);
+}
+
+TEST(MutatedSaves, WildNumbersAreDamageAtLoad) {
+    for (const char* text : {
+             R"({"DIAMOND_BALANCE": {"Amount": -1}})",
+             R"({"MONEY_UP_DATA": {"MoneyUpEndTimestamp": -9223372036854775808}})",
+             R"({"SPEED_UP_DATA": {"BaseSpeedCoefficient": 0}})",
+             R"({"ORDER_DATA": {"CurrentOrderObjects": [{"TargetWeedBagCount": 2147483647}]}})",
+             R"({"ZONE_WEED_DATA": {"ZoneWeedWorkerStates": {"a": {"Position": {"x": 3e38}}}}})",
+             R"({"ES3_CACHE_FESTIVAL_DATA": {"FestivalContentOrderObjects": [{}]}})",
+             R"({"ES3_CACHE_WEST_WORLD_TRAINING": {"CollectionHireCount": 1000}})",
+         }) {
+        EXPECT_FALSE(SaveLoader().Loads(text)) << text;
+    }
+}
+
+TEST(MutatedSaves, RecordsThatContradictThemselvesAreMended) {
+    const TemporaryFolder folder;
+    Json records = Json::Parse(ReadFileIfPresent(kEverythingOpen).value());
+    records.Set("ORDER_DATA", Json::Parse(R"({"OrderState": "WAITING_AGREE"})"));
+    records.Set("VEHICLE_DATA", Json::Parse(R"({"VehicleStates": {"1": {"NeedManager": true}, "9": {}}})"));
+    StagedFile(folder.Path() / "MERRODALE", records.Dump()).Commit();
+    Driver({.dataFolder = folder.Path()})
+        .Run("until page Menu \n until ORDER_DATA/CurrentOrderObjects/length == 3 \n tap Orders \n until page Order");
+}
+
+TEST(MutatedSaves, AFigureOfThreeHundredDigitsLeavesADialogClosable) {
+    Driver driver({.save = kEverythingOpen});
+    driver.Run("until page Menu");
+    driver.session.GetGame().GetRules().Get<StorageDataSo>().HireCardBalance->Amount = 1e300;
+    driver.Run("tap Managers \n until page Manager \n tap MANAGER_CLIP_2 \n until page ManagerLevelUp \n tap Close");
+    driver.Run("until page Manager 2");
+}
+
+TEST(MutatedSaves, DamagedDaruDirevRecordsOutlastTheNextSave) {
+    const TemporaryFolder folder;
+    Json records = Json::Parse(ReadFileIfPresent(kEverythingOpen).value());
+    records.Set("ES3_CACHE_WEST_WORLD_MACHINE_DATA", "unreadable");
+    StagedFile(folder.Path() / "MERRODALE", records.Dump()).Commit();
+    Driver driver({.dataFolder = folder.Path()});
+    GoTo(driver, Place::DaruDirev);
+    driver.Run("pause \n resume");
+    EXPECT_THAT(ReadFileIfPresent(folder.Path() / "MERRODALE.damaged-1").value(), testing::HasSubstr("unreadable"));
+}
+
+TEST(KilledWhileSaving, LeavesTheOldOrTheNewState) {
+    const TemporaryFolder folder;
+    Driver({.dataFolder = folder.Path(), .save = kEverythingOpen}).Run("until started \n pause");
+    EXPECT_EQ(KillWhileSaving(folder.Path(), 0), Survivor::OldSave);
+    EXPECT_EQ(KillWhileSaving(folder.Path(), 10), Survivor::OldSave);
+    EXPECT_EQ(KillWhileSaving(folder.Path(), kStepsOfASave - 1), Survivor::NewSave);
+}
+
+TEST(OnAFullDisk, TheGameStartsPlaysAndLosesNothingThatWasSaved) {
+    Driver driver({.save = kEverythingOpen});
+    driver.Run("until started \n pause \n resume");
+    const auto onDisk = [&](const char* name) { return ReadFileIfPresent(driver.session.DataPath() / name); };
+    const auto saved = std::pair(onDisk("MERRODALE"), onDisk("MERRODALE.previous"));
+    {
+        const FullDisk fullDisk;
+        driver.Run("restart \n until started \n expect DIAMOND_BALANCE/Amount == 20000 \n monkey 80");
+        GoTo(driver, Place::Factory);
+    }
+    EXPECT_EQ(std::pair(onDisk("MERRODALE"), onDisk("MERRODALE.previous")), saved);
+
+    driver.session.GetGame().GetRules().Get<StorageDataSo>().BuildingCardBalance->Amount = 7;
+    driver.Run("restart \n until started \n expect BUILDING_CARD_BALANCE/Amount == 7");
+}
+
+}  // namespace
+}  // namespace merrodale::stress

@@ -1,0 +1,34 @@
+#pragma once
+
+// A quick way through the whole game, for trials that need to see every place and page at work.
+
+#include <array>
+
+#include "engine/core/json.h"
+#include "playtest/driver.h"
+
+namespace merrodale::stress {
+
+enum class Place { Factory, Town, DaruDirev };
+inline constexpr std::array kPlaces{Place::Factory, Place::Town, Place::DaruDirev};
+
+/// Closes what is open and moves there, by way of the factory.
+void GoTo(playtest::Driver& driver, Place place);
+
+/// Opens each page that the place's menu leads to, calls `visit` on it, and closes it again.
+void VisitPages(playtest::Driver& driver, Place place, const std::function<void()>& visit);
+
+/// Visits the pages of every place and taps about in each. It ends in Daru Direv.
+void Tour(playtest::Driver& driver, int tapsOnEachPage);
+
+/// A save that holds every key of both maps, with orders, guests and timers under way.
+struct RichSave {
+    /// Plays on from a late stage of the game. Each seed gives another save.
+    explicit RichSave(uint64_t seed);
+
+    Json records;
+    /// When it was saved.
+    int64_t clock = 0;
+};
+
+}  // namespace merrodale::stress
