@@ -58,13 +58,16 @@ TEST(Monkey, NoticesABadBalance) {
 
 TEST(MutatedSaves, ArePlayedOrKeptAside) {
     const RichSave rich(0);
-    std::set<bool> outcomes;
-    for (uint64_t seed = 0; seed < 6; ++seed) {
+    // A save that loads is played through every place, which takes far longer than a refusal.
+    std::map<bool, int> leftByOutcome{{true, 2}, {false, 4}};
+    for (uint64_t seed = 0; leftByOutcome[true] > 0 || leftByOutcome[false] > 0; ++seed) {
+        ASSERT_LT(seed, 100U);
         const MutatedSave mutated = MutateSave(rich, seed);
+        const bool loads = SaveLoader().Loads(mutated.text);
+        if (leftByOutcome[loads]-- <= 0) continue;
         SCOPED_TRACE(mutated.description);
-        EXPECT_NO_THROW(outcomes.insert(PlayMutatedSave(rich, mutated, seed)));
+        EXPECT_EQ(PlayMutatedSave(rich, mutated, seed), loads);
     }
-    EXPECT_EQ(outcomes.size(), 2U);
 }
 
 TEST(MutatedSaves, WildNumbersAreDamageAtLoad) {
@@ -75,6 +78,8 @@ TEST(MutatedSaves, WildNumbersAreDamageAtLoad) {
              R"({"ORDER_DATA": {"CurrentOrderObjects": [{"TargetWeedBagCount": 2147483647}]}})",
              R"({"ZONE_WEED_DATA": {"ZoneWeedWorkerStates": {"a": {"Position": {"x": 3e38}}}}})",
              R"({"ES3_CACHE_FESTIVAL_DATA": {"FestivalContentOrderObjects": [{}]}})",
+             R"({"ZONE_STORE_DATA": {"ZoneWeedStoreStates": {"1": {"MaxCapacity": 1000000000}}}})",
+             R"({"ES3_CACHE_SMALL_TOWN_DATA": {"OpenSmallTownTypes": [9]}})",
              R"({"ES3_CACHE_WEST_WORLD_TRAINING": {"CollectionHireCount": 1000}})",
          }) {
         EXPECT_FALSE(SaveLoader().Loads(text)) << text;

@@ -48,7 +48,10 @@ void OrderObject::Serialize(Archive& archive) {
 
 void BigOrderObject::Serialize(Archive& archive) {
     ARCHIVE(archive, NeedType);
-    ARCHIVE_WITHIN(archive, kSavedCount, NeedWeedCount, CurrentWeedCount);
+    // The need is what the workshop lacks, which is below zero when it holds more than enough.
+    constexpr SavedRange kNeeds{-kSavedCount.high, kSavedCount.high};
+    ARCHIVE_WITHIN(archive, kNeeds, NeedWeedCount);
+    ARCHIVE_WITHIN(archive, kSavedCount, CurrentWeedCount);
 }
 
 std::shared_ptr<OrderObject> OrderData::GetCurrentOrder() const {

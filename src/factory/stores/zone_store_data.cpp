@@ -29,9 +29,9 @@ void ZoneStoreStateObject::ClearOccupy(int count) {
 }
 
 void ZoneStoreStateObject::Serialize(Archive& archive) {
-    ARCHIVE(archive, isUsed, IsLocked, MaxCapacity, CurrentCapacity);
-    ARCHIVE_WITHIN(archive, kSavedCount, preOccupy);
-    archive.Require(MaxCapacity >= 0, "a capacity cannot be negative");
+    ARCHIVE(archive, isUsed, IsLocked, CurrentCapacity);
+    ARCHIVE_WITHIN(archive, kSavedCount, MaxCapacity, preOccupy);
+    RequireWithin(archive, kSavedCount, "CurrentCapacity", {CurrentCapacity.Amount});
     CurrentCapacity.MaxAmount = static_cast<double>(MaxCapacity);
 }
 

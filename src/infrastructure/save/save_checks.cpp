@@ -8,6 +8,7 @@
 #include "factory/machines/machine_data_so.h"
 #include "factory/vehicles/vehicle_data.h"
 #include "factory/vehicles/vehicle_data_so.h"
+#include "infrastructure/common_type/tuning.h"
 #include "infrastructure/config/global_config_data_manager.h"
 #include "infrastructure/save/game_data.h"
 #include "infrastructure/save/saved_range.h"
@@ -67,6 +68,7 @@ void CheckFestival(const FestivalData& festival, const FestivalDataSo& table) {
     }
     constexpr int kStages = FestivalContentOrderObject::kStageCount;
     for (const auto& order : festival.FestivalContentOrderObjects) {
+        RequireWithin("Type", ToInt(order->FestivalOrderObject.Type), 0, CommonType::MAX_FESTIVAL - 1);
         RequireWithin("StageRequired/length", std::ssize(order->FestivalOrderObject.StageRequired), kStages, kStages);
         RequireWithin("CurrentStage", order->CurrentStage, -1, kStages - 1);
         RequireWithin("TargetStage", order->TargetStage, 0, order->IsBuilt ? kStages - 1 : kStages);
@@ -79,6 +81,9 @@ void CheckGlobalRecords(const StorageDataSo& hub, const GlobalConfigDataManager&
     RequireWithin("rvCount", hub.rvCount, 0, kMostOfAnything);
     RequireWithin("RebuildLevel", hub.GameData->RebuildLevel, 0,
                   std::ssize(config.GetRebuildFactoryDataSo().RebuildFactoryDataObjects));
+    for (const SMALL_TOWN_TYPES type : hub.SmallTownData->OpenSmallTownTypes) {
+        RequireWithin("OpenSmallTownTypes", ToInt(type), 0, CommonType::MAX_FESTIVAL - 1);
+    }
     for (const auto& [type, building] : hub.SmallTownData->SmallTownBuildStateObjects) {
         RequireWithin(EnumName(type) + "/Level", building->Level, 0, kMaxSmallTownLevel);
     }

@@ -162,7 +162,8 @@ TEST_F(SaveHubTest, TheHighestLevelsThatAPlayerCanReachAreNotDamage) {
         "VEHICLE_DATA": {"VehicleStates": {"0": {"Quantity": 4}, "1": {"Level": 80}}},
         "MACHINE_DATA": {"MachineStates": {"0": {"Level": 5000, "SpeedLevel": 80}}},
         "ES3_CACHE_SMALL_TOWN_DATA": {"SmallTownBuildStateObjects": {"0": {"Level": 10}}},
-        "ES3_CACHE_FESTIVAL_DATA": {"FestivalLevelDic": {"0": 10}, "FestivalContentOrderObjects": [{"CurrentStage": 3, "TargetStage": 4}]}})");
+        "ES3_CACHE_FESTIVAL_DATA": {"FestivalLevelDic": {"0": 10}, "FestivalContentOrderObjects": [{
+            "FestivalOrderObject": {"StageRequired": [{}, {}, {}, {}]}, "CurrentStage": 3, "TargetStage": 4}]}})");
     EXPECT_THAT(reports, IsEmpty());
     EXPECT_DOUBLE_EQ(hub->GameData->GetIncomeCoefficient(false), 27.0 * 4 * 5 * 6 * 8 * 12 * 15 * 20 * 25 * 30 * 35);
 }
