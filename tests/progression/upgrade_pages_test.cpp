@@ -26,11 +26,12 @@ TEST_F(UpgradePagesTest, TheSharedSheetShowsOnlyWhatHoldsForItsPresentMachine) {
     StartWith(R"("MACHINE_DATA": {"MachineStates": {"0": {"IsBuilt": true, "Level": 1000, "SpeedLevel": 24},
                                                     "2": {"IsBuilt": true, "Level": 24}}})");
     OpenFromMenu("CLIP_1", "MachineLevelUp");
-    Run("expect text \"raise Otis to level 1\"");
+    Run("expect text \"raise Otis to level 1\" \n expect text \"Every income bonus earned\"");
     EXPECT_FLOAT_EQ(Sheet().imageProgressLevelUp->value, 0.99f);
     EXPECT_FALSE(Sheet().pagePrev->IsInteractable());
 
     Run("tap NextMachine \n until text \"Bagger 1\" \n expect no-text \"To unlock\" \n expect no-text \"Lv 1000\"");
+    Run("expect text \"Next income bonus\" \n expect no-text \"Every income bonus\"");
     EXPECT_TRUE(Sheet().textLevelRight->GetNode().IsActive());
     EXPECT_FLOAT_EQ(Sheet().imageProgressLevelUp->value, 24.0f / 25);
     EXPECT_FALSE(Sheet().pageNext->IsInteractable());

@@ -137,6 +137,7 @@ void MachineLevelUp::RefreshLevelBar() {
     textLevelLeft->SetText(Translate("plantation_tip_3", level));
     textLevelCenter->SetText(Format("<sprite={0}>   x{1}", links.config.GetCoinIcon(),
                                     ToShortString(hasBonusAhead ? bonuses[next] : bonuses.back())));
+    textLevelCaption->SetText(Translate(hasBonusAhead ? "machine_next_bonus" : "machine_all_bonuses"));
     textLevelRight->SetActive(hasBonusAhead);
     // Past the last bonus the bar stands nearly full, and only creeps.
     float fill = std::min(static_cast<float>(level) / 100000 + 0.98f, 1.0f);

@@ -70,6 +70,8 @@ public:
     Text* textLevelLeft = nullptr;
     Text* textLevelRight = nullptr;
     Text* textLevelCenter = nullptr;
+    /// Says whether the bar leads to a further bonus.
+    Text* textLevelCaption = nullptr;
     Text* textLevelContentLocked = nullptr;
     Text* textEvolveLockDesc = nullptr;
     Node* objEvolve = nullptr;

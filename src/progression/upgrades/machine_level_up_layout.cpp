@@ -26,9 +26,10 @@ Element LevelBar(MachineLevelUp& page) {
     const Element bar = ProgressBar(kGold, Outlined().Into(page.textLevelCenter), sparkle)
                             .Width(MachineLevelUp::kLevelBarWidth)
                             .Into(page.imageProgressLevelUp);
-    return Column(Caption("machine_next_bonus"), Row(Label().FontSize(42).Into(page.textLevelLeft), Spacer(), bar,
-                                                     Spacer(), Caption().FontSize(32).Into(page.textLevelRight))
-                                                     .Gap(4))
+    return Column(Caption().Into(page.textLevelCaption),
+                  Row(Label().FontSize(42).Into(page.textLevelLeft), Spacer(), bar, Spacer(),
+                      Caption().FontSize(32).Into(page.textLevelRight))
+                      .Gap(4))
         .Gap(2)
         .Into(page.objLevelContent);
 }
