@@ -46,10 +46,14 @@ SmallTownLoading& BuildMoveOverlay(Node& root, bool isWestWorld) {
     Node& canvas =
         AddCanvas(root, isWestWorld ? "LoadToWestWorld" : "LoadToSmallTown", canvas_order::kLoadingScreen, false);
     auto& loading = canvas.Add<SmallTownLoading>(isWestWorld);
-    Build(canvas, SkyBehind(isWestWorld ? kDesert : kEvening),
-          Column(Picture(isWestWorld ? "cowboy_hat" : "town", 520), Outlined().FontSize(64).Into(loading.tip))
-              .Gap(60)
-              .Content(Align::kCenter, Align::kCenter));
+    constexpr float kPictureSize = 520;
+    Build(
+        canvas, SkyBehind(isWestWorld ? kDesert : kEvening),
+        Column(Stack(Picture(isWestWorld ? "cowboy_hat" : "town", kPictureSize).Named("Away").Into(loading.awayPicture),
+                     Picture("factory", kPictureSize).Named("Home").Into(loading.homePicture)),
+               Outlined().FontSize(64).Into(loading.tip))
+            .Gap(60)
+            .Content(Align::kCenter, Align::kCenter));
     return loading;
 }
 

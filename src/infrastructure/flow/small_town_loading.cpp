@@ -1,5 +1,6 @@
 #include "infrastructure/flow/small_town_loading.h"
 
+#include "engine/scene/node.h"
 #include "engine/widgets/text.h"
 
 namespace merrodale {
@@ -13,6 +14,8 @@ constexpr int kMostDots = 3;
 void SmallTownLoading::Begin(bool isEnterOther) {
     const char* destination = isWestWorld ? "west_world_loading" : "small_town_loading";
     defaultStr = Translate(isEnterOther ? destination : "back_to_world_loading");
+    awayPicture->SetActive(isEnterOther);
+    homePicture->SetActive(!isEnterOther);
     ShowNextText();
     SetActive(true);
 }

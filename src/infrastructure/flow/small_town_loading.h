@@ -6,6 +6,7 @@
 
 namespace merrodale {
 
+class Node;
 class Text;
 
 /// The screen that covers a move to or from the small town or Daru Direv: it names the destination, with moving dots.
@@ -18,6 +19,9 @@ public:
     void OnUpdate(float deltaTime) override;
 
     Text* tip = nullptr;
+    /// The destination's picture, and the factory's for the way home.
+    Node* awayPicture = nullptr;
+    Node* homePicture = nullptr;
 
 private:
     void ShowNextText();

@@ -149,6 +149,23 @@ TEST_F(SmallTownTest, TwentyVisitsAtOddMomentsLeaveNothingBehindAndTheFactoryRun
     Run("tap CLIP_1 \n until page MachineLevelUp");
 }
 
+TEST_F(SmallTownTest, TheCoverOfAMoveShowsWhereItLeads) {
+    StartFrom(TestSave("busy-town"));
+    const Node& cover = GetEngine().Root().Require("LoadToSmallTown");
+    const auto shows = [&cover](const char* picture) { return cover.Require(picture).IsActiveInHierarchy(); };
+    Run(R"(tap Town
+           wait 0.05
+           expect text "Heading into town.")");
+    EXPECT_TRUE(shows("Away"));
+    EXPECT_FALSE(shows("Home"));
+    Run(R"(until page SmallTownMenu
+           tap BackToFactory
+           wait 0.05
+           expect text "Back to the factory.")");
+    EXPECT_FALSE(shows("Away"));
+    EXPECT_TRUE(shows("Home"));
+}
+
 TEST_F(SmallTownTest, LeavingInMidLoadCancelsTheRest) {
     StartFrom(TestSave("busy-town"));
     auto& manager = InScene<SmallTownBuildManager>();
