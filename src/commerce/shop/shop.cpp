@@ -1,6 +1,7 @@
 #include "commerce/shop/shop.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/node.h"
 #include "engine/widgets/scroll_view.h"
@@ -60,11 +61,16 @@ void Shop::OnScrollMove(UI_SUB_TYPE uiSubType) {
         return;
     }
     ColorShake& heading = *section->second;
+    // The shelves settle after the page is enabled (rows hide until the player has reached them), so the heading's
+    // place is measured again at every step rather than once.
+    const auto target = [this, &heading] {
+        return std::max(shopScrollRect->OffsetOf(heading.GetNode()) - kRoomAboveHeading, 0.0f);
+    };
     const float from = shopScrollRect->Offset();
-    const float to = std::max(shopScrollRect->OffsetOf(heading.GetNode()) - kRoomAboveHeading, 0.0f);
-    scrolling = Tween::Value(*this, from, to, std::max(std::abs(to - from) / kScrollSpeed, kShortestScroll),
-                             [this](float offset) { shopScrollRect->SetOffset(offset); })
-                    .OnComplete([&heading] { heading.Shake(); });
+    scrolling =
+        Tween::Progress(*this, std::max(std::abs(target() - from) / kScrollSpeed, kShortestScroll),
+                        [this, from, target](float t) { shopScrollRect->SetOffset(std::lerp(from, target(), t)); })
+            .OnComplete([&heading] { heading.Shake(); });
 }
 
 }  // namespace merrodale
