@@ -4,6 +4,7 @@
 #include "engine/widgets/inspection.h"
 #include "infrastructure/flow/scene_persistence.h"
 #include "infrastructure/global_data_manager.h"
+#include "infrastructure/save/training.h"
 #include "infrastructure/scene_state.h"
 #include "modes/west_world/west_world_data.h"
 #include "modes/west_world/west_world_manager.h"
@@ -218,6 +219,31 @@ TEST_F(WestWorldTest, ACrashOnAnyFrameOfEitherMoveKeepsTheTwoMapsApart) {
             Run("expect ES3_CACHE_WEST_WORLD_HIRE_CARD_BALANCE/Amount == 22");
         }
     }
+}
+
+TEST_F(WestWorldTest, ACrashWhilePlayingThereRestartsAtHomeWithEachMapAsItWasSaved) {
+    StartAfterVisit(kRound, 1, R"(, "COIN_BALANCE": {"Amount": 7000}, "TRAINING": {"PlantationHireCount": 2},
+                                    "ES3_CACHE_WEST_WORLD_COIN_BALANCE": {"Amount": 40000})");
+    Join();
+    // Closing the page saves the hire.
+    Run(R"(tap Fields
+           until page Plantation
+           tap HirePlanter
+           tap Close
+           until page WestWorldMenu
+           wait 30
+           crash
+           until page Menu)");
+    EXPECT_FALSE(Rule<SceneState>().isInWestWorld);
+    EXPECT_EQ(Storage().Training->PlantationHireCount, 2);
+    EXPECT_EQ(Coins(), 7000);
+    Run(R"(expect ES3_CACHE_WEST_WORLD_TRAINING/PlantationHireCount == 1
+           expect ES3_CACHE_WEST_WORLD_COIN_BALANCE/Amount == 39990)");
+
+    Join();
+    EXPECT_EQ(Storage().Training->PlantationHireCount, 1);
+    EXPECT_GE(Coins(), 39990);
+    Run("expect TRAINING/PlantationHireCount == 2");
 }
 
 }  // namespace
