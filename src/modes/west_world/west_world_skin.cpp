@@ -10,7 +10,7 @@ namespace merrodale {
 namespace {
 
 std::string FrontierSprite(const std::string& sprite) {
-    if (sprite == "coin" || sprite == "hire_card" || sprite == "awning" || sprite == "skyline")
+    if (sprite == "coin" || sprite == "hire_card" || sprite == "money_bag" || sprite == "awning" || sprite == "skyline")
         return "westworld_" + sprite;
     if (sprite == "leaf_pattern") return "westworld_planks";
     if (sprite.find("theme=") != std::string::npos) return sprite;
