@@ -10,8 +10,9 @@ namespace merrodale {
 namespace {
 
 std::string FrontierSprite(const std::string& sprite) {
-    if (sprite == "coin" || sprite == "hire_card" || sprite == "money_bag" || sprite == "awning" || sprite == "skyline")
-        return "westworld_" + sprite;
+    for (const char* own : {"coin", "hire_card", "money_bag", "manager", "awning", "skyline"}) {
+        if (sprite == own) return "westworld_" + sprite;
+    }
     if (sprite == "leaf_pattern") return "westworld_planks";
     if (sprite.find("theme=") != std::string::npos) return sprite;
     if (sprite.starts_with("model:machines/")) return FactoryModels(true).Dressed(sprite);
