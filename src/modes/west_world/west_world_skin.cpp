@@ -10,8 +10,9 @@ namespace merrodale {
 namespace {
 
 std::string FrontierSprite(const std::string& sprite) {
-    if (sprite == "coin" || sprite == "hire_card" || sprite == "awning" || sprite == "skyline")
-        return "westworld_" + sprite;
+    for (const char* own : {"coin", "hire_card", "money_bag", "manager", "awning", "skyline"}) {
+        if (sprite == own) return "westworld_" + sprite;
+    }
     if (sprite == "leaf_pattern") return "westworld_planks";
     if (sprite.find("theme=") != std::string::npos) return sprite;
     if (sprite.starts_with("model:machines/")) return FactoryModels(true).Dressed(sprite);
@@ -31,11 +32,13 @@ void AddWestWorldSkin(Node& root) {
     theme.swatches[kIndigo] = Hexes(0xD89A58, 0xA9642F, 0x80451F, 0x58290F);
     theme.swatches[kGrey] = Hexes(0xD9CDBE, 0xAC9A88, 0x86725F, 0x574434);
     theme.swatches[kNavy] = Hexes(0x4E2C1A, 0x663B22, 0x3B2012, 0x30190D);
+    // Text on the light plates is in saddle browns: 0x945425 plain, and the captions 0x915200 on paper and 0xBD7139 on
+    // white. A price beyond reach stays 0xEA0048, as on the main map.
     theme.swatches[kPaper] = Hexes(0xFCE9C0, 0xF2D29A, 0xD2A566, 0x915200);
     theme.swatches[kWhite] = Hexes(0xFFF9E8, 0xFFF0D0, 0xD9AC6C, 0xBD7139);
     theme.swatches[kLilac] = Hexes(0xFFE2C4, 0xFAC99C, 0xDC9660, 0x915200);
     theme.ink = Color::Hex(0x3B2012);
-    theme.paperText = Color::Hex(0x7A4019);
+    theme.paperText = Color::Hex(0x945425);
     theme.dimming = Color::Hex(0x2A140A, 0.68f);
     theme.pageTop = Color::Hex(0x9A5A2C);
     theme.pageBottom = Color::Hex(0x552B14);

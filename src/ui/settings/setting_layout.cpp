@@ -1,8 +1,13 @@
 #include "ui/settings/setting_layout.h"
 
 #include "commerce/purchases/iap_so.h"
+#include "engine/content/text_table.h"
+#include "engine/scene/engine.h"
+#include "engine/widgets/text.h"
 #include "engine/widgets/toggle.h"
 #include "infrastructure/channels/channels.h"
+#include "infrastructure/config/global_config_data_manager.h"
+#include "infrastructure/helpers/text_icons.h"
 #include "infrastructure/rules.h"
 #include "services/developer/developer_screens.h"
 #include "ui/kit/kit.h"
@@ -26,15 +31,18 @@ Element Link(Tone tone, const char* name, const char* icon, const char* label) {
     return kit::Button(tone, Icon(icon, 76), Label(label)).Named(name).Height(132);
 }
 
-Element Lesson(const std::string& topic, const char* picture, Tone tone) {
+/// A lesson's text may show the coin of the map that the player is on.
+Element Lesson(const std::string& topic, const char* picture, Tone tone, int coin) {
     const auto clipRays = [](Node& node) { Widget::Of(node).clips = true; };
     const Element tile = Stack(Stack(Picture(picture, 230)).With(clipRays)).Size(250).Plated(tone);
-    return Card(kPaper,
-                Row(tile, Column(Heading("game_doc_" + topic).Left(), Body("game_doc_" + topic + "_text").Left())
-                              .Gap(4)
-                              .Content(Align::kAuto, Align::kCenter)
-                              .Grow())
-                    .Gap(30));
+    Element text = Body({}).With([key = "game_doc_" + topic + "_text", coin](Node& node) {
+        node.Get<Text>()->SetText(node.GetEngine().Texts().Translate(key, SpriteTag(coin)));
+    });
+    return Card(kPaper, Row(tile, Column(Heading("game_doc_" + topic).Left(), text.Left())
+                                      .Gap(4)
+                                      .Content(Align::kAuto, Align::kCenter)
+                                      .Grow())
+                            .Gap(30));
 }
 
 }  // namespace
@@ -57,13 +65,15 @@ void BuildSetting(Node& root, Rules& rules, Channels& channels) {
                 })));
 }
 
-void BuildGameDoc(Node& root, Rules& /*rules*/) {
+void BuildGameDoc(Node& root, Rules& rules) {
+    const int coin = rules.Get<GlobalConfigDataManager>().GetCoinIcon();
     FullPage(root, "game_doc_title",
-             Scroll(Column(
-                 Lesson("grow", "model:figures/picker", kGreen), Lesson("make", "model:machines/TL_BAGGING_1", kOrange),
-                 Lesson("haul", "model:vehicles/VEHICLE_A", kBlue), Lesson("sell", "model:vehicles/truck_0", kTeal),
-                 Lesson("manage", "model:figures/MANAGER_CLIP_1", kPurple), Lesson("rebuild", "factory", kGold),
-                 Lesson("away", "moon", kIndigo))));
+             Scroll(Column(Lesson("grow", "model:figures/picker", kGreen, coin),
+                           Lesson("make", "model:machines/TL_BAGGING_1", kOrange, coin),
+                           Lesson("haul", "model:vehicles/VEHICLE_A", kBlue, coin),
+                           Lesson("sell", "model:vehicles/truck_0", kTeal, coin),
+                           Lesson("manage", "model:figures/MANAGER_CLIP_1", kPurple, coin),
+                           Lesson("rebuild", "factory", kGold, coin), Lesson("away", "moon", kIndigo, coin))));
 }
 
 }  // namespace merrodale

@@ -2,9 +2,12 @@
 #include <ctime>
 
 #include "engine/widgets/inspection.h"
+#include "engine/widgets/layout.h"
 #include "infrastructure/flow/scene_persistence.h"
 #include "infrastructure/global_data_manager.h"
+#include "infrastructure/save/training.h"
 #include "infrastructure/scene_state.h"
+#include "modes/west_world/pages/package_reward_item.h"
 #include "modes/west_world/west_world_data.h"
 #include "modes/west_world/west_world_manager.h"
 #include "modes/west_world/west_world_milestone_data_so.h"
@@ -218,6 +221,52 @@ TEST_F(WestWorldTest, ACrashOnAnyFrameOfEitherMoveKeepsTheTwoMapsApart) {
             Run("expect ES3_CACHE_WEST_WORLD_HIRE_CARD_BALANCE/Amount == 22");
         }
     }
+}
+
+TEST_F(WestWorldTest, ACrashWhilePlayingThereRestartsAtHomeWithEachMapAsItWasSaved) {
+    StartAfterVisit(kRound, 1, R"(, "COIN_BALANCE": {"Amount": 7000}, "TRAINING": {"PlantationHireCount": 2},
+                                    "ES3_CACHE_WEST_WORLD_COIN_BALANCE": {"Amount": 40000})");
+    Join();
+    // Closing the page saves the hire.
+    Run(R"(tap Fields
+           until page Plantation
+           tap HirePlanter
+           tap Close
+           until page WestWorldMenu
+           wait 30
+           crash
+           until page Menu)");
+    EXPECT_FALSE(Rule<SceneState>().isInWestWorld);
+    EXPECT_EQ(Storage().Training->PlantationHireCount, 2);
+    EXPECT_EQ(Coins(), 7000);
+    Run(R"(expect ES3_CACHE_WEST_WORLD_TRAINING/PlantationHireCount == 1
+           expect ES3_CACHE_WEST_WORLD_COIN_BALANCE/Amount == 39990)");
+
+    Join();
+    EXPECT_EQ(Storage().Training->PlantationHireCount, 1);
+    EXPECT_GE(Coins(), 39990);
+    Run("expect TRAINING/PlantationHireCount == 2");
+}
+
+TEST_F(WestWorldTest, EveryPackageCardRisesAsFarAsTheFirstAndStaysInSight) {
+    StartWith(R"("ES3_CACHE_WEST_WORLD_DATA": {"IsOpen": true})");
+    Join();
+    Run("host deliver com.westworldpackage.2.99 \n until tappable PackageRewardGet/Continue \n wait 1");
+    const auto cards = GetEngine().Root().GetAllInChildren<PackageRewardItem>();
+    ASSERT_EQ(cards.size(), 4u);
+    std::vector<Vec2> centres;
+    for (PackageRewardItem* card : cards) {
+        const Rect rect = ScreenRectOf(card->GetNode()).value();
+        EXPECT_TRUE((Rect{{0, 0}, {540, 960}}).Contains(rect));
+        centres.push_back(rect.Center());
+    }
+    // The first card has reached the point; the other three keep their places in the grid of two by two.
+    const Vec2 goal = ScreenRectOf(*GetEngine().Root().Find("FirstRow")).value().Center();
+    EXPECT_NEAR(centres[0].y, goal.y, 1);
+    EXPECT_NEAR(centres[1].y, centres[0].y, 1);
+    EXPECT_NEAR(centres[2].x, centres[0].x, 1);
+    EXPECT_NEAR(centres[3].y - centres[1].y, centres[2].y - centres[0].y, 1);
+    EXPECT_GT(centres[2].y - centres[0].y, ScreenRectOf(cards[0]->GetNode())->size.y);
 }
 
 }  // namespace
