@@ -76,11 +76,9 @@ TEST_F(Downloads, ARebuildIntoAMissingWorldShowsItsProgressAndWaitsOutAFailure) 
     Game& game = driver.session.GetGame();
     const std::size_t reportsBefore = chat.Requests().size();
 
-    // The old factory is gone before the new one is fetched, so only the persistent scene can ask for a retry. The move
-    // holds the input, so the driver's `until` would wait for ever here.
+    // The old factory is gone before the new one is fetched, so only the persistent scene can ask for a retry.
     ASSERT_TRUE(game.GetRules().Get<RebuildFactorySo>().OnStartRebuild());
-    driver.Run(R"(wait 5
-                  expect text "Check your connection")");
+    driver.Run(R"(until text "Check your connection")");
     EXPECT_EQ(game.GetEngine().Scenes().FindScene("SceneGameWorld_4"), nullptr);
     EXPECT_GT(chat.Requests().size(), reportsBefore);
 
