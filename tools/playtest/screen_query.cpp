@@ -7,6 +7,8 @@
 #include "infrastructure/scene_state.h"
 #include "playtest/targets.h"
 #include "scenes/game.h"
+#include "ui/notices/notice_with_callback.h"
+#include "ui/pages/dialog_show.h"
 #include "ui/pages/game_ui_manager_so.h"
 #include "ui/pages/input_block.h"
 
@@ -41,7 +43,10 @@ bool ShowsText(Game& game, const std::string& text) {
 
 bool IsInputFree(Game& game) {
     const InputBlock* block = InputBlock::Instance(game.GetEngine());
-    return !game.GetRules().Get<SceneState>().isLoadingScene && (!block || block->ShowCount() == 0);
+    if (block && block->ShowCount() > 0) return false;
+    // A notice that waits for an answer stands above every move's cover.
+    const NoticeWithCallback* notice = game.GetEngine().FindLive<NoticeWithCallback>();
+    return !game.GetRules().Get<SceneState>().isLoadingScene || (notice && notice->dialogShow->IsOpen());
 }
 
 Json DescribeScreen(Game& game) {

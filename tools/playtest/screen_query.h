@@ -19,7 +19,7 @@ std::vector<std::string> OpenPages(Game& game);
 std::string TopPage(Game& game);
 /// Whether a visible text contains this one.
 bool ShowsText(Game& game, const std::string& text);
-/// No page is sliding in or out, and no scene move is under way.
+/// No page is sliding in or out, and no scene move is under way unless a notice waits for an answer above it.
 bool IsInputFree(Game& game);
 /// The value of `ui`.
 Json DescribeScreen(Game& game);

@@ -16,7 +16,7 @@ namespace merrodale {
 namespace {
 
 GraphicsError Unusable() {
-    return GraphicsError(std::string("No usable OpenGL ES 3: ") + SDL_GetError());
+    return GraphicsError(std::string("no usable OpenGL ES 3: ") + SDL_GetError());
 }
 
 /// A software rasteriser allocates and frees many megabytes in every frame. Handing them back to the system each time

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
@@ -31,6 +31,32 @@ TEST(SettingTest, TheSoundSwitchesActAtOnceAndAgainAtTheNextStart) {
     driver.Run("tap Settings \n until page Setting \n tap MUSIC \n wait 0.2 \n tap SFX");
     EXPECT_TRUE(musicPlays());
     EXPECT_EQ(volume(), 1);
+}
+
+TEST(SettingTest, TheVibrationSwitchStopsTheMachinesFromShakingThePhone) {
+    playtest::Driver driver({.save = TestSave("full-factory")});
+    const auto levelUp = [&] {
+        return driver
+            .Run(R"(events
+                             tap CLIP_1
+                             until page MachineLevelUp
+                             tap LevelUp
+                             events)")
+            .Dump();
+    };
+    driver.Run("until page Menu");
+    EXPECT_THAT(levelUp(), testing::HasSubstr(R"("gameVibrator","args":[)"));
+
+    driver.Run(R"(until tappable MachineLevelUp/Close
+                  tap MachineLevelUp/Close
+                  until page Menu
+                  tap Settings
+                  until page Setting
+                  tap VIBRATION
+                  until tappable Setting/Close
+                  tap Setting/Close
+                  until page Menu)");
+    EXPECT_THAT(levelUp(), testing::Not(testing::HasSubstr("gameVibrator")));
 }
 
 }  // namespace
