@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/content/text_table.h"
+#include "engine/core/format.h"
+#include "engine/core/strings.h"
+#include "engine/render/models/model_library.h"
+#include "engine/scene/engine.h"
+#include "engine/widgets/sprite_library.h"
+#include "factory/factory_models.h"
+#include "factory/machines/machine_so.h"
+#include "factory/machines/machine_tables.h"
+#include "infrastructure/common_type/manager_tables.h"
+#include "infrastructure/common_type/town_tables.h"
+#include "infrastructure/common_type/tuning.h"
+#include "modes/festival/festival_art.h"
+#include "modes/festival/festival_types.h"
+#include "modes/small_town/small_town_administrator_data_so.h"
+#include "modes/small_town/small_town_names.h"
+#include "playtest/driver.h"
+#include "progression/managers/manager_so.h"
+#include "progression/rebuild/rebuild_factory_data.h"
+#include "progression/research/strain_art.h"
+#include "progression/upgrades/machine_art.h"
+
+namespace merrodale {
+namespace {
+
+/// Every text, sprite and model whose name the game builds from a value of an enumeration exists for each value that it
+/// can ask for, and not only for those that a played game happens to reach.
+class AssetCensus : public testing::Test {
+protected:
+    void SetUp() override { driver.Run("until started"); }
+
+    void Text(const std::string& key) {
+        if (!engine.Texts().Contains(key)) missing.push_back("text " + key);
+    }
+    void Sprite(const std::string& name) {
+        if (!engine.Service<SpriteLibrary>().Has(name)) missing.push_back("sprite " + name);
+    }
+    void Model(const std::string& name) {
+        const std::string bare = name.substr(0, name.find('?'));
+        if (!engine.Service<ModelLibrary>().Exists(bare)) missing.push_back("model " + bare);
+    }
+
+    playtest::Driver driver;
+    Engine& engine = driver.session.GetEngine();
+    std::vector<std::string> missing;
+};
+
+TEST_F(AssetCensus, EveryMachineVehicleAndFieldIsNamedAndDrawn) {
+    const FactoryModels models(false);
+    for (const MACHINE_TYPE type : EnumValues<MACHINE_TYPE>()) {
+        Text(MachineTitleKey(type));
+        Sprite(ProductSprite(type));
+        for (int evolution = 0; evolution < std::ssize(MachineSo::machineEvolveLevels); ++evolution) {
+            Text(Format("machine_desc_{0}_{1}", type, evolution + 1));
+            Sprite(AtlasIcons(type, evolution));
+            Model(models.Machine(CommonType::MachineCategory(type), evolution));
+        }
+    }
+    for (const MACHINE_CATEGORY line : EnumValues<MACHINE_CATEGORY>()) {
+        Text(Format("data_center_machine_{0}", ToInt(line)));
+        Text(Format("data_center_machines_{0}", ToInt(line)));
+    }
+    for (const VEHICLE_TYPE type : EnumValues<VEHICLE_TYPE>())
+        Text(Format("vehicle_title_{0}", type));
+    for (const ZONE_WEED_AREA_TYPE field : EnumValues<ZONE_WEED_AREA_TYPE>()) {
+        Text(Format("plantation_title_{0}", field));
+        Text(Format("plantation_tip_unlock_area_{0}", field));
+    }
+    for (const WEED_LEVEL_TYPE strain : EnumValues<WEED_LEVEL_TYPE>()) {
+        Text(Format("weed_research_title_{0}", strain));
+        Sprite(StrainSprite(ToInt(strain)));
+        Sprite(FieldSprite(ToInt(strain)));
+        for (int index = 0; index < FactoryModels::kPlantModelCount; ++index)
+            Model(models.Plant(index, ToInt(strain)));
+    }
+    for (int index = 0; index < FactoryModels::kPlantModelCount; ++index)
+        Model(FactoryModels(true).Plant(index, 0));
+    EXPECT_EQ(missing, std::vector<std::string>());
+}
+
+TEST_F(AssetCensus, EveryManagerHasANameADutyAndItsGroupsTexts) {
+    for (const MANAGER_TYPE type : EnumValues<MANAGER_TYPE>()) {
+        Text(Format("manager_name_{0}", type));
+        Text(Format("manager_title_{0}", type));
+        const ManagerGroup group = GroupOf(type);
+        if (group == ManagerGroup::Production) Text(MachineTitleKey(static_cast<MACHINE_TYPE>(type)));
+        if (group == ManagerGroup::Driver) Text("machine_title_" + CommonType::MANAGER_TARGET_MAP(type));
+        if (group == ManagerGroup::Festival) Text(Format("manager_content_desc_{0}", type));
+        if (group == ManagerGroup::Sale) Text(Format("manager_content_desc2_{0}", type));
+        if (group == ManagerGroup::Super) {
+            Text(Format("manager_skill_name_{0}", type));
+            Text(Format("manager_tip_super_lock_tip_{0}", ToInt(type) - ToInt(MANAGER_TYPE::MANAGER_SUPER_1) + 1));
+        }
+    }
+    for (const bool isOn : {false, true})
+        Text(Format("manager_tip_automate_{0}", isOn));
+    EXPECT_EQ(missing, std::vector<std::string>());
+}
+
+TEST_F(AssetCensus, EveryFactoryOfTheMoveHasANameAPictureAndARegion) {
+    for (const REBUILD_FACTORY_LEVEL level : EnumValues<REBUILD_FACTORY_LEVEL>()) {
+        Text(Format("Rebuild_tip_{0}", ToInt(level)));
+        if (level == REBUILD_FACTORY_LEVEL::BASIC || level == REBUILD_FACTORY_LEVEL::COMMING_SOON) continue;
+        Text(Format("Rebuild_tip_des_{0}", ToInt(level)));
+        Sprite(Format("model:cities/{0}", level));
+    }
+    for (const REBUILD_FACTORY_MAP region : EnumValues<REBUILD_FACTORY_MAP>()) {
+        if (region == REBUILD_FACTORY_MAP::NONE) continue;
+        Text(Format("rebuild_region_{0}", region));
+        Sprite("map_" + ToLower(EnumName(region)));
+    }
+    EXPECT_EQ(missing, std::vector<std::string>());
+}
+
+/// Only the first seven kinds of festival get blueprints, so only their buildings and administrators ever open.
+TEST_F(AssetCensus, EveryFestivalOrderTownBuildingAndAdministratorThatCanOpenIsNamedAndDrawn) {
+    const auto opens = [](auto type) { return ToInt(type) < CommonType::MAX_FESTIVAL; };
+    for (const FESTIVAL_ORDER_TYPE type : EnumValues<FESTIVAL_ORDER_TYPE>()) {
+        Sprite(FestivalPicture(type));
+        if (!opens(type)) continue;
+        Text(Format("festival_title_{0}", type));
+        Model(FestivalPieceModel(type));
+    }
+    for (const FESTIVAL_STAGE step : {FESTIVAL_STAGE::STAGE_1, FESTIVAL_STAGE::STAGE_2})
+        Text(Format("festival_title_{0}", step));
+    for (const SMALL_TOWN_TYPES building : EnumValues<SMALL_TOWN_TYPES>()) {
+        Text(BuildingTitleKey(building));
+        if (!opens(building)) continue;
+        Model(BuildingModel(building));
+        Model(Format("town_buildings/landmark_{0}", ToInt(building) + 1));
+        const SMALL_TOWN_EFFECT_TYPES effect = CommonType::SMALL_TWON_EFFECT_MAP(building);
+        Text(Format("small_town_build_reward_{0}", effect));
+        Text(Format("small_town_next_effect_{0}", effect));
+    }
+    for (const SMALL_TOWN_ADMINISTRATOR_TYPE type : EnumValues<SMALL_TOWN_ADMINISTRATOR_TYPE>()) {
+        Text(AdministratorNameKey(type));
+        if (!opens(type)) continue;
+        Model(FactoryModels(false).Figure(Format("{0}", type)));
+    }
+    for (const SMALL_TOWN_ADMINISTRATOR_EFFECT_TYPE effect : EnumValues<SMALL_TOWN_ADMINISTRATOR_EFFECT_TYPE>())
+        Text(Format("small_town_administrator_effect_{0}", effect));
+    EXPECT_EQ(missing, std::vector<std::string>());
+}
+
+}  // namespace
+}  // namespace merrodale
