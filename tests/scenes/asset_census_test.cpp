@@ -3,18 +3,24 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/model_clips.h"
 #include "engine/content/text_table.h"
 #include "engine/core/format.h"
 #include "engine/core/strings.h"
+#include "engine/render/model.h"
 #include "engine/render/models/model_library.h"
 #include "engine/scene/engine.h"
 #include "engine/widgets/sprite_library.h"
 #include "factory/factory_models.h"
+#include "factory/fields/training_data_so.h"
+#include "factory/fields/zone_weed_picker_tool_so.h"
+#include "factory/guests/normal_guest_so.h"
 #include "factory/machines/machine_so.h"
 #include "factory/machines/machine_tables.h"
 #include "infrastructure/common_type/manager_tables.h"
 #include "infrastructure/common_type/town_tables.h"
 #include "infrastructure/common_type/tuning.h"
+#include "infrastructure/config/global_config_data_manager.h"
 #include "modes/festival/festival_art.h"
 #include "modes/festival/festival_types.h"
 #include "modes/small_town/small_town_administrator_data_so.h"
@@ -24,6 +30,7 @@
 #include "progression/rebuild/rebuild_factory_data.h"
 #include "progression/research/strain_art.h"
 #include "progression/upgrades/machine_art.h"
+#include "scenes/game.h"
 
 namespace merrodale {
 namespace {
@@ -39,6 +46,17 @@ protected:
     }
     void Sprite(const std::string& name) {
         if (!engine.Service<SpriteLibrary>().Has(name)) missing.push_back("sprite " + name);
+    }
+    /// The clips of a figure, in both its dresses.
+    void Clips(const std::string& figure, const std::vector<std::string>& clips) {
+        for (const bool isWestWorld : {false, true}) {
+            const std::string model = FactoryModels(isWestWorld).Figure(figure);
+            Node& node = SpawnModel(engine.Root(), model).GetNode();
+            for (const std::string& clip : clips) {
+                if (!ModelClips(node).Has(clip)) missing.push_back("clip " + clip + " of " + model);
+            }
+            node.Destroy();
+        }
     }
     void Model(const std::string& name) {
         const std::string bare = name.substr(0, name.find('?'));
@@ -144,6 +162,24 @@ TEST_F(AssetCensus, EveryFestivalOrderTownBuildingAndAdministratorThatCanOpenIsN
     }
     for (const SMALL_TOWN_ADMINISTRATOR_EFFECT_TYPE effect : EnumValues<SMALL_TOWN_ADMINISTRATOR_EFFECT_TYPE>())
         Text(Format("small_town_administrator_effect_{0}", effect));
+    EXPECT_EQ(missing, std::vector<std::string>());
+}
+
+TEST_F(AssetCensus, EveryPickerHasAClipForEachToolAndEveryGuestItsIdlesAndDances) {
+    const auto& table = driver.session.GetGame().GetRules().Get<GlobalConfigDataManager>().GetTrainingDataSo();
+    std::vector<std::string> pickerClips{"Idle", "Walk", "Work"};
+    for (int tool = 1; tool < std::ssize(ZoneWeedPickerToolSo::toolEvolveLevels); ++tool)
+        pickerClips.push_back(Format("Work{0}", tool));
+    for (std::size_t look = 0; look < table.CollectionIncrCountCoinCosts.size(); ++look)
+        Clips(Format("picker?look={0}", look), pickerClips);
+    for (std::size_t look = 0; look < table.PlantationIncrCountCoinCosts.size(); ++look)
+        Clips(Format("planter?look={0}", look), {"Idle", "Walk", "Work"});
+
+    const auto& guests = driver.session.GetGame().GetRules().Get<NormalGuestSo>();
+    for (int model = 0; model < guests.GetTemplateCount(); ++model) {
+        Clips(guests.GetNormalOrderTemplate(model).substr(std::string("figures/").size()),
+              {"Idle1", "Idle2", "Idle3", "Angry", "Dance1", "Dance2", "Dance3"});
+    }
     EXPECT_EQ(missing, std::vector<std::string>());
 }
 
