@@ -26,6 +26,7 @@
 #include "modes/small_town/small_town_administrator_data_so.h"
 #include "modes/small_town/small_town_names.h"
 #include "playtest/driver.h"
+#include "progression/managers/manager_art.h"
 #include "progression/managers/manager_so.h"
 #include "progression/rebuild/rebuild_factory_data.h"
 #include "progression/research/strain_art.h"
@@ -101,8 +102,11 @@ TEST_F(AssetCensus, EveryMachineVehicleAndFieldIsNamedAndDrawn) {
     EXPECT_EQ(missing, std::vector<std::string>());
 }
 
-TEST_F(AssetCensus, EveryManagerHasANameADutyAndItsGroupsTexts) {
+TEST_F(AssetCensus, EveryManagerHasANameADutyItsGroupsTextsAndAFigure) {
+    const auto& managers = driver.session.GetGame().GetRules().Get<ManagerSo>();
     for (const MANAGER_TYPE type : EnumValues<MANAGER_TYPE>()) {
+        Sprite(ManagerPortraitSprite(managers, type));
+        Sprite(ManagerFigureSprite(managers, type));
         Text(Format("manager_name_{0}", type));
         Text(Format("manager_title_{0}", type));
         const ManagerGroup group = GroupOf(type);
