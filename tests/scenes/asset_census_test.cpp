@@ -21,13 +21,17 @@
 #include "infrastructure/common_type/town_tables.h"
 #include "infrastructure/common_type/tuning.h"
 #include "infrastructure/config/global_config_data_manager.h"
+#include "infrastructure/config/load_table.h"
 #include "modes/festival/festival_art.h"
+#include "modes/festival/festival_order_object.h"
 #include "modes/festival/festival_types.h"
 #include "modes/small_town/small_town_administrator_data_so.h"
 #include "modes/small_town/small_town_names.h"
 #include "playtest/driver.h"
 #include "progression/managers/manager_art.h"
 #include "progression/managers/manager_so.h"
+#include "progression/missions/task_system_data_so.h"
+#include "progression/pass/pass_data_so.h"
 #include "progression/rebuild/rebuild_factory_data.h"
 #include "progression/research/strain_art.h"
 #include "progression/upgrades/machine_art.h"
@@ -166,6 +170,20 @@ TEST_F(AssetCensus, EveryFestivalOrderTownBuildingAndAdministratorThatCanOpenIsN
     }
     for (const SMALL_TOWN_ADMINISTRATOR_EFFECT_TYPE effect : EnumValues<SMALL_TOWN_ADMINISTRATOR_EFFECT_TYPE>())
         Text(Format("small_town_administrator_effect_{0}", effect));
+    EXPECT_EQ(missing, std::vector<std::string>());
+}
+
+/// The missions and the pass tasks take their texts from their rows' numbers, and festival customers one of six lines.
+TEST_F(AssetCensus, EveryMissionPassTaskAndFestivalCustomerHasItsWords) {
+    for (const auto& [table, key] :
+         {std::pair("TaskSystemConfig", "mission{0}"), std::pair("WestWorldTaskSystemConfig", "westworldmission{0}")}) {
+        for (const TaskSystemDataObject& row : TaskSystemDataSo(engine.Assets(), table).TaskSystemDataObjects)
+            Text(Format(key, row.Id));
+    }
+    for (const auto& row : LoadTable<std::vector<PassTaskSystemDataObject>>(engine.Assets(), "PassTaskSystemConfig"))
+        Text(Format("pass_mission_{0}", row.Id));
+    for (int chat = 0; chat <= FestivalContentOrderObject::kVipChatId; ++chat)
+        Text(Format("festival_order_chat_{0}", chat));
     EXPECT_EQ(missing, std::vector<std::string>());
 }
 
