@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "commerce/rewards/box_table.h"
+#include "commerce/rewards/reward_art.h"
+#include "commerce/rewards/reward_data_so.h"
 #include "engine/animation/model_clips.h"
 #include "engine/content/text_table.h"
 #include "engine/core/format.h"
@@ -17,12 +20,15 @@
 #include "factory/guests/normal_guest_so.h"
 #include "factory/machines/machine_so.h"
 #include "factory/machines/machine_tables.h"
+#include "factory/orders/order_generator.h"
+#include "factory/orders/order_state_so.h"
 #include "infrastructure/common_type/manager_tables.h"
 #include "infrastructure/common_type/town_tables.h"
 #include "infrastructure/common_type/tuning.h"
 #include "infrastructure/config/global_config_data_manager.h"
 #include "infrastructure/config/load_table.h"
 #include "modes/festival/festival_art.h"
+#include "modes/festival/festival_data.h"
 #include "modes/festival/festival_order_object.h"
 #include "modes/festival/festival_types.h"
 #include "modes/small_town/small_town_administrator_data_so.h"
@@ -170,6 +176,29 @@ TEST_F(AssetCensus, EveryFestivalOrderTownBuildingAndAdministratorThatCanOpenIsN
     }
     for (const SMALL_TOWN_ADMINISTRATOR_EFFECT_TYPE effect : EnumValues<SMALL_TOWN_ADMINISTRATOR_EFFECT_TYPE>())
         Text(Format("small_town_administrator_effect_{0}", effect));
+    EXPECT_EQ(missing, std::vector<std::string>());
+}
+
+TEST_F(AssetCensus, EveryRewardBoxProductToolAndCustomerHasAPicture) {
+    const BoxTable boxes(engine.Assets());
+    for (const RewardObject& reward : LoadTable<std::vector<RewardObject>>(engine.Assets(), "RewardsConfig")) {
+        for (const bool isWestWorld : {false, true}) {
+            Sprite(RewardIcon(reward.RewardType, isWestWorld));
+            if (!reward.BoxId.empty()) Sprite(BoxIcon(boxes, reward.BoxId, isWestWorld));
+        }
+    }
+    for (int product = 0; product < 3; ++product)
+        Sprite(OrderStateSo::orderTypeAtlasAsset(product));
+    for (int avatar = 0; avatar < OrderGenerator::kPortraitCount; ++avatar)
+        Sprite(OrderStateSo::headAtlas(avatar));
+    for (int tool = 0; tool < std::ssize(ZoneWeedPickerToolSo::toolEvolveLevels); ++tool)
+        Sprite(ZoneWeedPickerToolSo::AtlasToolIcons(tool));
+    for (const FESTIVAL_ORDER_TYPE type : EnumValues<FESTIVAL_ORDER_TYPE>()) {
+        for (int slot = 0; slot < FestivalData::kClipSlots; ++slot)
+            Sprite(FestivalClipPicture(type, slot));
+    }
+    for (int person = 1; person <= FestivalContentOrderObject::kVipPersonId; ++person)
+        Sprite(FestivalClientPortrait(person));
     EXPECT_EQ(missing, std::vector<std::string>());
 }
 

@@ -12,8 +12,7 @@ namespace merrodale {
 
 namespace {
 
-constexpr int kVipPersonId = 10;
-constexpr SavedRange kPersonIds{1, kVipPersonId};
+constexpr SavedRange kPersonIds{1, FestivalContentOrderObject::kVipPersonId};
 constexpr SavedRange kChatIds{0, FestivalContentOrderObject::kVipChatId};
 
 int RewardFactor(bool isVip) {

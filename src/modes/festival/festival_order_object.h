@@ -52,7 +52,8 @@ struct FestivalOrderObject {
 /// A festival order that is on offer or being built. It is built in steps, each of one or more of its four stages.
 struct FestivalContentOrderObject {
     static constexpr int kStageCount = 4;
-    /// The line of a VIP customer; the others' lines come before it.
+    /// A VIP customer's face and line; the others' come before them.
+    static constexpr int kVipPersonId = 10;
     static constexpr int kVipChatId = 5;
 
     /// Each stage's share of the build time and of the progress bar.
