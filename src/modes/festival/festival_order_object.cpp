@@ -12,10 +12,8 @@ namespace merrodale {
 
 namespace {
 
-constexpr int kVipPersonId = 10;
-constexpr int kVipChatId = 5;  // the other customers' lines come before it
-constexpr SavedRange kPersonIds{1, kVipPersonId};
-constexpr SavedRange kChatIds{0, kVipChatId};
+constexpr SavedRange kPersonIds{1, FestivalContentOrderObject::kVipPersonId};
+constexpr SavedRange kChatIds{0, FestivalContentOrderObject::kVipChatId};
 
 int RewardFactor(bool isVip) {
     return isVip ? 2 : 1;

@@ -52,6 +52,9 @@ struct FestivalOrderObject {
 /// A festival order that is on offer or being built. It is built in steps, each of one or more of its four stages.
 struct FestivalContentOrderObject {
     static constexpr int kStageCount = 4;
+    /// A VIP customer's face and line; the others' come before them.
+    static constexpr int kVipPersonId = 10;
+    static constexpr int kVipChatId = 5;
 
     /// Each stage's share of the build time and of the progress bar.
     static constexpr std::array<float, kStageCount> ProgressByStage = {0.3f, 0.3f, 0.3f, 0.1f};
