@@ -48,6 +48,11 @@ void WriteAndSync(const fs::path& path, std::string_view contents) {
     if (::fsync(file.Number()) != 0 || !file.Close()) Fail("write", path);
 }
 
+bool Exists(const fs::path& path) {
+    std::error_code ignored;
+    return fs::exists(fs::symlink_status(path, ignored));
+}
+
 }  // namespace
 
 std::optional<std::string> ReadFileIfPresent(const fs::path& file) {
@@ -70,6 +75,20 @@ void SyncFolder(const fs::path& folder) {
     const Descriptor directory(folder.empty() ? "." : folder, O_RDONLY | O_DIRECTORY);
     // Some file systems cannot sync a folder at all, and say so with EINVAL.
     if (!directory.IsOpen() || (::fsync(directory.Number()) != 0 && errno != EINVAL)) Fail("sync", folder);
+}
+
+fs::path FreeDamagedName(const fs::path& file) {
+    for (int number = 1;; ++number) {
+        fs::path aside = fmt::format("{}.damaged-{}", file.string(), number);
+        if (!Exists(aside)) return aside;
+    }
+}
+
+bool MoveAsideAsDamaged(const fs::path& file) {
+    if (!Exists(file)) return true;
+    std::error_code error;
+    fs::rename(file, FreeDamagedName(file), error);
+    return !error;
 }
 
 StagedFile::StagedFile(fs::path target, std::string_view contents)

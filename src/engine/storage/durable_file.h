@@ -20,6 +20,12 @@ std::optional<std::string> ReadFileIfPresent(const std::filesystem::path& file);
 /// Makes a folder's entries survive a power cut. Throws StorageError.
 void SyncFolder(const std::filesystem::path& folder);
 
+/// The first NAME.damaged-N beside `file` that does not exist yet.
+std::filesystem::path FreeDamagedName(const std::filesystem::path& file);
+/// Renames a file that could not be read to FreeDamagedName, so that nothing overwrites it. True when nothing is left
+/// at `file`.
+bool MoveAsideAsDamaged(const std::filesystem::path& file);
+
 /// New contents for a file, safely on the disk beside it but not yet in its place. Whenever the process or the power
 /// stops, the target holds either all of its old bytes or all of the new. Only the user may read the result.
 class StagedFile {

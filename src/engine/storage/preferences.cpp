@@ -13,6 +13,8 @@ Preferences::Preferences(const std::filesystem::path& folder)
         values = Json::Parse(ReadFileIfPresent(file).value_or("{}")).AsObject();
     } catch (const std::exception& error) {
         LogWarning("Starting with empty preferences: {}", error.what());
+        // The login and the device's id live here: a later write must not take the only copy.
+        MoveAsideAsDamaged(file);
     }
 }
 

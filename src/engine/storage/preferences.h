@@ -8,8 +8,8 @@
 namespace merrodale {
 
 /// Small keyed values in the data folder's preferences.json, written through at every change. Nothing here is worth
-/// stopping the game for: a file that cannot be read or written costs a warning, and a value of the wrong kind reads
-/// as absent.
+/// stopping the game for: a file that cannot be read or written costs a warning (an unreadable one is first kept as
+/// preferences.json.damaged-N), and a value of the wrong kind reads as absent.
 class Preferences {
 public:
     explicit Preferences(const std::filesystem::path& folder);

@@ -12,21 +12,6 @@ bool Exists(const fs::path& path) {
     return fs::exists(fs::symlink_status(path, ignored));
 }
 
-fs::path FreeDamagedName(const fs::path& source) {
-    for (int number = 1;; ++number) {
-        fs::path aside = fmt::format("{}.damaged-{}", source.string(), number);
-        if (!Exists(aside)) return aside;
-    }
-}
-
-// True when nothing is left at `source`.
-bool MoveAside(const fs::path& source) {
-    if (!Exists(source)) return true;
-    std::error_code error;
-    fs::rename(source, FreeDamagedName(source), error);
-    return !error;
-}
-
 }  // namespace
 
 SaveStore::SaveStore(fs::path file)
@@ -62,7 +47,7 @@ void SaveStore::Read(const fs::path& source) {
 void SaveStore::SetAsideDamaged() {
     values = Json::Object();
     fileIsSound = false;
-    MoveAside(opened);
+    MoveAsideAsDamaged(opened);
 }
 
 void SaveStore::KeepCopyAsDamaged() const {
@@ -102,7 +87,7 @@ void SaveStore::Sync() {
     StagedFile staged(file, RawText());
     if (fileIsSound) {
         KeepAsPrevious();
-    } else if (!MoveAside(file)) {
+    } else if (!MoveAsideAsDamaged(file)) {
         throw StorageError(fmt::format("cannot move the damaged {} aside", file.string()));
     }
     staged.Commit();

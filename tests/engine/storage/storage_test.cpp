@@ -101,10 +101,11 @@ TEST_F(Storage, SyncNeverOverwritesAFileThatDidNotOpen) {
     EXPECT_EQ(Read("SAVE.previous"), "absent");
 }
 
-TEST_F(Storage, SecretsAreSealedUnderThisInstallsKey) {
+TEST_F(Storage, UnreadablePreferencesAreKeptAndSecretsSealedUnderThisInstallsKey) {
     Write("preferences.json", "garbage");
     Preferences first(folder.Path());
     first.SetInt("count", 7);
+    EXPECT_EQ(Read("preferences.json.damaged-1"), "garbage");
     first.SetSecret("login", "hunter2");
     EXPECT_EQ(Read("preferences.json").find("hunter2"), std::string::npos);
     EXPECT_EQ(fs::status(At("install.key")).permissions(), fs::perms::owner_read | fs::perms::owner_write);
