@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <functional>
 
 #include "engine/core/archive.h"
 #include "engine/storage/preferences.h"
@@ -27,11 +28,12 @@ protected:
 
     BackendFixture() { Launch(server.Address()); }
 
-    void Launch(const std::string& address) {
-        const BackendSettings backend{.release = {kRefusingAddress, kRefusingAddress, "wrong", "wrong"},
-                                      .debug = {address, kRefusingAddress, "client", kPassword},
-                                      .testUserId = 77,
-                                      .testAccessToken = "access-SECRET-4"};
+    void Launch(const std::string& address, const std::function<void(BackendSettings&)>& adjust = {}) {
+        BackendSettings backend{.release = {kRefusingAddress, kRefusingAddress, "wrong", "wrong"},
+                                .debug = {address, kRefusingAddress, "client", kPassword},
+                                .testUserId = 77,
+                                .testAccessToken = "access-SECRET-4"};
+        if (adjust) adjust(backend);
         const AppSettings settings{.webhookAddress = webhook.Address(),
                                    .GAME_PRIVACY_URL = "https://example.org/privacy",
                                    .GAME_TOS_URL = "https://example.org/terms",

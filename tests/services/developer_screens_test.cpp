@@ -20,7 +20,9 @@ using testing::HasSubstr;
 
 class SdkScreen : public BackendFixture {
 protected:
-    SdkScreen() {
+    SdkScreen() { OpenSdkTest(); }
+
+    void OpenSdkTest() {
         OpenDeveloperScreens(GetEngine());
         driver->Run("until tappable TabSDKTest \n tap TabSDKTest");
     }
@@ -96,6 +98,47 @@ TEST_F(SdkScreen, LoginsAreBoundByTheirOwnKind) {
                                   "/users/9007199254740993/bind_apple apple_token=a-SECRET"));
     EXPECT_THAT(log, HasSubstr("response {"));
     EXPECT_THAT(log, testing::Not(HasSubstr("SECRET")));
+}
+
+TEST_F(SdkScreen, BackendButtonsThatCannotSendSayWhy) {
+    using Adjust = std::function<void(BackendSettings&)>;
+    const Adjust asSet;
+    const Adjust noAddress = [](BackendSettings& backend) { backend.debug.mainAddress.clear(); };
+    struct Case {
+        bool loggedIn;
+        Adjust settings;
+        const char* button;
+        const char* toast;
+    };
+    const Case cases[] = {
+        {false, noAddress, "DeviceLogin", "No backend address is set in the settings"},
+        {false, [](BackendSettings& backend) { backend.debug.password.clear(); }, "DeviceLogin",
+         "No backend user and password are set in the settings"},
+        {false, noAddress, "DeviceBindFacebook", "No backend address is set in the settings"},
+        {false, [](BackendSettings& backend) { backend.testUserId = 0; }, "DeviceBindFacebook",
+         "No test user id and access token are set in the settings"},
+        {false, asSet, "DeviceBindFacebook", "Nobody is logged in to the backend"},
+        // The host answers a social login a frame later; the bind is what cannot be made.
+        {false, asSet, "LoginFacebook", "Nobody is logged in to the backend, so there is no account to bind"},
+        {false, asSet, "FaceBookLogin", "Nobody is logged in to the backend, so there is no account to bind"},
+        {true, noAddress, "LoginFacebook", "No backend address is set in the settings"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.button + std::string(": ") + test.toast);
+        Launch(server.Address());
+        Api().Reset();
+        if (test.loggedIn) LogIn();
+        Launch(server.Address(), test.settings);
+        OpenSdkTest();
+        const size_t sent = server.Requests().size();
+        errors.clear();
+        log.clear();
+
+        EXPECT_THAT(Tap(test.button), HasSubstr(std::string(R"("makeText","args":[")") + test.toast + '"'));
+        EXPECT_EQ(server.Requests().size(), sent);
+        EXPECT_THAT(errors, testing::IsEmpty());
+        EXPECT_THAT(log, testing::Not(HasSubstr("Unhandled")));
+    }
 }
 
 TEST_F(SdkScreen, RepliesThatOutliveTheScreenAreHarmless) {

@@ -10,6 +10,11 @@
 #include "services/backend/preference_key.h"
 
 namespace merrodale {
+namespace {
+
+constexpr char kNobodyLoggedIn[] = "Nobody is logged in to the backend";
+
+}  // namespace
 
 OrvaneApi::OrvaneApi(Scheduler& scheduler, Http& http, Preferences& preferences, const Clock& clock,
                      const Platform& platform, const OrvaneSystem& system, const BackendSettings& settings,
@@ -122,13 +127,21 @@ std::string OrvaneApi::MissingSetting(bool useBasicAuth) const {
     return "";
 }
 
+std::string OrvaneApi::Unready(bool useBasicAuth) const {
+    if (std::string missing = MissingSetting(useBasicAuth); !missing.empty()) return missing;
+    // The same test as CreateClient's, which reads the stored record when the token in memory is incomplete.
+    const bool hasLogin = !TOKEN.empty() && !MAC_KEY.empty();
+    if (!useBasicAuth && !hasLogin && !StoredLogin()) return kNobodyLoggedIn;
+    return "";
+}
+
 std::optional<Self> OrvaneApi::StoredLogin() const {
     return ReadOutsideJson<Self>(preferences.GetSecret(PreferenceKey::DeviceLoginUserInfo));
 }
 
 void OrvaneApi::InitializeTokenAndMacKey(const std::string& deviceInfo) {
     const std::optional<Self> self = ReadOutsideJson<Self>(deviceInfo);
-    if (!self) throw BackendError("Nobody is logged in to the backend");
+    if (!self) throw BackendError(kNobodyLoggedIn);
     TOKEN = self->token;
     MAC_KEY = self->macKey;
 }

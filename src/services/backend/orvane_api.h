@@ -48,6 +48,9 @@ public:
 
     /// Nothing while nobody is logged in.
     std::optional<Self> StoredLogin() const;
+    /// Why a request signed this way cannot be sent now (an unset setting, or nobody logged in for one signed with the
+    /// login token); empty when it can. A screen asks before it sends, so that it can say why nothing happens.
+    std::string Unready(bool useBasicAuth) const;
     void InitializeTokenAndMacKey(const std::string& deviceInfo);
     /// Forgets the login and the device id. Only this empties the token in memory; a logout does not.
     void Reset();
@@ -112,7 +115,7 @@ private:
     BasicAuth BASIC_AUTH() const { return {environment.user, environment.password}; }
     CredentialMask KnownCredentials() const;
     std::string CreateBaseUrl() const;
-    /// Why no request can be sent; empty when one can.
+    /// The setting without which no request can be sent; empty when all are set.
     std::string MissingSetting(bool useBasicAuth) const;
     ApiResponse ResponsePostProcessing(ApiResponse reply) const;
 

@@ -29,12 +29,28 @@ void AuthLoginButton::AuthLogin() const {
 Task<> AuthLoginButton::AuthResult(std::optional<AuthData> authData) {
     if (!authData) co_return;
     const std::optional<Self> self = api.StoredLogin();
-    if (!self) throw BackendError("Nobody is logged in to the backend, so there is no account to bind");
+    const std::string problem =
+        self ? api.Unready(false) : "Nobody is logged in to the backend, so there is no account to bind";
+    if (!problem.empty()) {
+        ShowProblem(problem);
+        co_return;
+    }
     // The result says whose token it carries, and it may have been another button that asked.
     const bool isApple = authData->authType.empty() ? authType == AuthType::Apple : authData->authType == "apple";
     auto binding = isApple ? api.BindApple(self->uid, authData->token) : api.BindFacebook(self->uid, authData->token);
-    const ApiResponse reply = co_await binding;
-    loginResult.Raise(reply);
+    try {
+        const ApiResponse reply = co_await binding;
+        loginResult.Raise(reply);
+    } catch (const BackendError& error) {
+        // The reply came but could not be stored: the backend is at fault, so it is an error, as a failed request is.
+        LogError("{}", error.what());
+        app.GameShowToast(error.what());
+    }
+}
+
+void AuthLoginButton::ShowProblem(const std::string& problem) const {
+    LogWarning("{}", problem);
+    app.GameShowToast(problem);
 }
 
 }  // namespace merrodale

@@ -63,6 +63,7 @@ void SDKTest::ShowNative() {
 }
 
 void SDKTest::DeviceLogin() {
+    if (const std::string problem = api.Unready(true); !problem.empty()) return ShowProblem(problem);
     LogReply("response ", api.DeviceLogin());
 }
 
@@ -72,16 +73,27 @@ void SDKTest::FaceBookLogin() {
 
 void SDKTest::DeviceBindFacebook() {
     const BackendSettings& backend = settings.backend;
-    if (backend.testUserId == 0 || backend.testAccessToken.empty()) {
-        system.RequestErrorCallback.Raise({.Errmsg = "No test user id and access token are set in the settings"});
-        return;
-    }
+    const bool hasTestAccount = backend.testUserId != 0 && !backend.testAccessToken.empty();
+    const std::string problem =
+        hasTestAccount ? api.Unready(false) : "No test user id and access token are set in the settings";
+    if (!problem.empty()) return ShowProblem(problem);
     LogReply("", api.BindFacebook(backend.testUserId, backend.testAccessToken));
 }
 
+void SDKTest::ShowProblem(const std::string& problem) const {
+    LogWarning("{}", problem);
+    app.GameShowToast(problem);
+}
+
 Task<> SDKTest::LogReply(std::string prefix, Task<ApiResponse> sending) {
-    const ApiResponse reply = co_await sending;
-    LogInfo("{}{}", prefix, reply.MaskedBody());
+    try {
+        const ApiResponse reply = co_await sending;
+        LogInfo("{}{}", prefix, reply.MaskedBody());
+    } catch (const BackendError& error) {
+        // The reply came but could not be stored: the backend is at fault, so it is an error, as a failed request is.
+        LogError("{}", error.what());
+        app.GameShowToast(error.what());
+    }
 }
 
 void SDKTest::FaceBookIsValid() {

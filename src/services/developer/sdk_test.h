@@ -14,7 +14,8 @@ class OrvaneSystem;
 class Platform;
 struct AppSettings;
 
-/// The developer's screen with a button for every call of the host and the backend. What comes of a call is in the log.
+/// The developer's screen with a button for every call of the host and the backend. What comes of a call is in the log;
+/// a call to the backend that cannot be made now is not made, and a toast says why.
 class SDKTest : public Component {
 public:
     SDKTest(NativeHost& host, OrvaneSystem& system, OrvaneAppInteraction& app, OrvaneApi& api, Platform& platform,
@@ -55,6 +56,8 @@ public:
     void OpenFileBrowser();
 
 private:
+    /// Says in the log and a toast why a call is not made.
+    void ShowProblem(const std::string& problem) const;
     Task<> LogReply(std::string prefix, Task<ApiResponse> sending);
     void OpenUrl(const std::string& address, std::string_view setting) const;
     static void ReadFirstFile(const FileBrowserSystem::Files& files);
