@@ -141,6 +141,19 @@ TEST_F(SdkScreen, BackendButtonsThatCannotSendSayWhy) {
     }
 }
 
+TEST_F(SdkScreen, RepliesThatCannotBeStoredAreShown) {
+    driver->Run("allow-errors \"The backend's reply is no login record\" \n allow-errors \"is no user record\"");
+    server.AnswerWith(200, "not a record");
+    EXPECT_THAT(Tap("DeviceLogin"), HasSubstr(R"("makeText","args":["The backend's reply is no login record")"));
+    LogIn();
+    server.AnswerWith(200, "[]");
+    for (const char* button : {"DeviceBindFacebook", "LoginFacebook"}) {
+        EXPECT_THAT(Tap(button), HasSubstr(R"(is no user record","LENGTH_LONG"])")) << button;
+    }
+    EXPECT_THAT(log, testing::Not(HasSubstr("Unhandled")));
+    EXPECT_EQ(Users().SelfInfo()->token, kToken);
+}
+
 TEST_F(SdkScreen, RepliesThatOutliveTheScreenAreHarmless) {
     server.Handle([](const LoopbackServer::Request&) {
         std::this_thread::sleep_for(std::chrono::seconds(1));
