@@ -1,5 +1,7 @@
 #include "playtest/hands.h"
 
+#include <algorithm>
+
 #include "engine/core/strings.h"
 #include "engine/scene/engine.h"
 #include "engine/widgets/pointer_handler.h"
@@ -46,7 +48,7 @@ std::optional<Vec2> Hands::Reach(const std::string& name) {
     std::vector<Node*> nodes = Named(name);
     std::erase_if(nodes, [](const Node* node) { return !node->IsActiveInHierarchy(); });
     // Of a button and a thing in the world that share a name, the button is meant.
-    std::ranges::stable_partition(nodes, [](const Node* node) { return node->Get<Widget>() != nullptr; });
+    std::stable_partition(nodes.begin(), nodes.end(), [](const Node* node) { return node->Get<Widget>() != nullptr; });
     for (Node* node : nodes) {
         if (const auto point = PointOf(*node)) return point;
     }

@@ -114,7 +114,7 @@ void RunKills(int count, uint64_t seed, Tally& tally) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape): only if an option is declared wrongly
     const std::map<std::string, void (*)(int, uint64_t, Tally&)> trials{
         {"monkey", RunMonkeys}, {"saves", RunMutations}, {"kills", RunKills}};
     std::string trial;
