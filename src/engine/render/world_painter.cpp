@@ -113,9 +113,9 @@ void WorldPainter::UseShader(const WorldView& view, const std::string& materialN
     shader.Set("materialColor", material.color.ToVec4());
     shader.Set("stripeOffset", material.textureOffset.y);
     shader.Set("daylight", view.grade.daylight);
-    shader.Set("gradeFilter", view.grade.filter);
-    shader.Set("gradeSaturation", view.grade.saturation);
-    shader.Set("gradeContrast", view.grade.contrast);
+    const auto [gradeMatrix, gradeOffset] = view.grade.AsAffineMap();
+    shader.Set("gradeMatrix", gradeMatrix);
+    shader.Set("gradeOffset", gradeOffset);
     if (!view.shadows) return;
     shader.Set("shadowMap", 0);
     shader.Set("shadowTexel", 1.0f / ShadowMap::kSize);
