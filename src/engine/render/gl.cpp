@@ -78,6 +78,10 @@ void Shader::Set(const char* uniform, glm::vec4 value) const {
     glUniform4fv(glGetUniformLocation(id, uniform), 1, glm::value_ptr(value));
 }
 
+void Shader::Set(const char* uniform, const glm::mat3& value) const {
+    glUniformMatrix3fv(glGetUniformLocation(id, uniform), 1, GL_FALSE, glm::value_ptr(value));
+}
+
 void Shader::Set(const char* uniform, const glm::mat4& value) const {
     glUniformMatrix4fv(glGetUniformLocation(id, uniform), 1, GL_FALSE, glm::value_ptr(value));
 }

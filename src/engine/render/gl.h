@@ -6,6 +6,7 @@
 #include <GLES3/gl3.h>
 
 #include <cstddef>
+#include <glm/mat3x3.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -38,6 +39,7 @@ public:
     void Set(const char* uniform, glm::vec2 value) const;
     void Set(const char* uniform, glm::vec3 value) const;
     void Set(const char* uniform, glm::vec4 value) const;
+    void Set(const char* uniform, const glm::mat3& value) const;
     void Set(const char* uniform, const glm::mat4& value) const;
 
 private:

@@ -101,8 +101,11 @@ void Renderer::DrawFrame(ShadowQuality quality, bool mayPutOff) {
         trianglesInView +=
             painter.Draw(list, {camera->View(), camera->Projection(), camera->grade, time, quality}, *world);
     }
+    // Until now a software rasteriser has coloured only whole portions of the world (see WorkPacer).
+    glFlush();
+    if (overlay.paint) overlay.paint(size, mayPutOff);
     world->CopyTo(*frame);
-    if (overlay) overlay(size, mayPutOff);
+    if (overlay.draw) overlay.draw(size);
 }
 
 void Renderer::ForgetMeshes() {

@@ -20,14 +20,19 @@ class ModelLibrary;
 /// picture is asked for; then it throws GraphicsError if there is none to be had.
 class Renderer {
 public:
-    /// A frame in the window is soon followed by another, to which slow work may be put off. A captured one is not.
-    using Overlay = std::function<void(glm::ivec2 size, bool mayPutOff)>;
+    /// What is drawn over the world, in two steps. `paint` works out its triangles, and may draw pictures of models; a
+    /// software rasteriser's threads meanwhile colour the world. A frame in the window is soon followed by another, to
+    /// which slow work may be put off; a captured one is not. `draw` then draws them, with the frame bound and with
+    /// depth tests, culling and blending off.
+    struct Overlay {
+        std::function<void(glm::ivec2 size, bool mayPutOff)> paint;
+        std::function<void(glm::ivec2 size)> draw;
+    };
 
     explicit Renderer(Engine& engine);
     ~Renderer();
 
-    /// Draws over the world. It is called with the frame bound, and with depth tests, culling and blending off.
-    void SetOverlay(Overlay draw) { overlay = std::move(draw); }
+    void SetOverlay(Overlay steps) { overlay = std::move(steps); }
     /// Without a choice, a window gets the cached shadows from a software rasteriser, and all else gets live ones.
     void SetShadowQuality(ShadowQuality quality) { chosenQuality = quality; }
 

@@ -63,8 +63,11 @@ int WorldPainter::Draw(const DrawList& list, const WorldView& view, const gl::Fr
 
     target.Bind();
     glClear(GL_DEPTH_BUFFER_BIT);
-    int triangles = DrawInOrder(layers[Mesh::Kind::kSolid], view);
-    triangles += DrawInOrder(layers[Mesh::Kind::kGround], view);
+    // The ground's few large triangles keep a software rasteriser's threads busy while the solids' many small ones
+    // have their vertices shaded on this thread. Drawn after the solids, they would keep those threads busy after this
+    // one had finished.
+    int triangles = DrawInOrder(layers[Mesh::Kind::kGround], view);
+    triangles += DrawInOrder(layers[Mesh::Kind::kSolid], view);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -113,9 +116,9 @@ void WorldPainter::UseShader(const WorldView& view, const std::string& materialN
     shader.Set("materialColor", material.color.ToVec4());
     shader.Set("stripeOffset", material.textureOffset.y);
     shader.Set("daylight", view.grade.daylight);
-    shader.Set("gradeFilter", view.grade.filter);
-    shader.Set("gradeSaturation", view.grade.saturation);
-    shader.Set("gradeContrast", view.grade.contrast);
+    const auto [gradeMatrix, gradeOffset] = view.grade.AsAffineMap();
+    shader.Set("gradeMatrix", gradeMatrix);
+    shader.Set("gradeOffset", gradeOffset);
     if (!view.shadows) return;
     shader.Set("shadowMap", 0);
     shader.Set("shadowTexel", 1.0f / ShadowMap::kSize);

@@ -2,7 +2,8 @@
 
 namespace merrodale::shaders {
 
-/// All lighting is done per vertex, in display colours. The fragment only chooses between sun and shade.
+/// All lighting is done per vertex, in display colours. The fragment only chooses between sun and shade. A software
+/// rasteriser runs the vertex shader on the thread that issues the draws, so its every operation counts.
 const std::string_view kWorldVertex = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec4 normalAndUnlit;
@@ -23,9 +24,8 @@ uniform float time;
 uniform vec4 materialColor;
 uniform float stripeOffset;
 uniform vec3 daylight;
-uniform vec3 gradeFilter;
-uniform float gradeSaturation;
-uniform float gradeContrast;
+uniform mat3 gradeMatrix;
+uniform vec3 gradeOffset;
 
 /// Without centroid, samples outside a thin bevel are given extrapolated colours and sparkle.
 centroid out vec4 inShade;
@@ -37,9 +37,19 @@ out vec3 shadowPoint;
 out float stripePhase;
 #endif
 
+/// The camera's grade, which is one affine map (see ColorGrade).
 vec3 Graded(vec3 rgb) {
-    rgb = mix(vec3(dot(rgb, vec3(0.3, 0.59, 0.11))), rgb, gradeSaturation);
-    return mix(vec3(0.5), rgb, gradeContrast) * gradeFilter;
+    return gradeMatrix * rgb + gradeOffset;
+}
+
+/// pow(x, 36.0), in a few products rather than a logarithm and an exponential.
+float Power36(float x) {
+    float x4 = x * x;
+    x4 *= x4;
+    float x32 = x4 * x4;
+    x32 *= x32;
+    x32 *= x32;
+    return x32 * x4;
 }
 
 void main() {
@@ -52,11 +62,11 @@ void main() {
 
     vec4 albedo = color * tint * materialColor;
     // Plain ambient light would turn yellow to mustard, so the shade is pushed towards the pure hue.
-    vec3 hue = albedo.rgb / max(max(albedo.r, albedo.g), max(albedo.b, 0.001));
+    vec3 hue = albedo.rgb * (1.0 / max(max(albedo.r, albedo.g), max(albedo.b, 0.001)));
     vec3 saturated = mix(albedo.rgb, hue, 0.3);
     vec3 shade = saturated * mix(vec3(0.78, 0.68, 0.70), vec3(0.64, 0.68, 0.86), n.y * 0.5 + 0.5);
     float facing = smoothstep(0.0, 0.8, dot(n, towardsSun));
-    float glint = 0.16 * pow(max(dot(n, halfway), 0.0), 36.0) * (1.0 - smoothstep(0.9, 0.99, n.y));
+    float glint = 0.16 * Power36(max(dot(n, halfway), 0.0)) * (1.0 - smoothstep(0.9, 0.99, n.y));
     vec3 sun = mix(shade, albedo.rgb * vec3(1.04, 1.02, 0.98) + glint, facing);
 
     inShade = vec4(Graded(mix(shade * daylight, albedo.rgb, normalAndUnlit.w)), albedo.a);

@@ -73,7 +73,8 @@ struct WidgetRenderer::Gpu {
 };
 
 WidgetRenderer::WidgetRenderer(Engine& engine) : engine(engine), device(engine.Service<GraphicsDevice>()) {
-    engine.Service<Renderer>().SetOverlay([this](glm::ivec2 size, bool mayPutOff) { Draw(size, mayPutOff); });
+    engine.Service<Renderer>().SetOverlay({.paint = [this](glm::ivec2, bool mayPutOff) { Paint(mayPutOff); },
+                                           .draw = [this](glm::ivec2 size) { Draw(size); }});
 }
 
 WidgetRenderer::~WidgetRenderer() {
@@ -85,20 +86,12 @@ void WidgetRenderer::ForgetPictures() {
     atlasWasEmptied = true;
 }
 
-void WidgetRenderer::Draw(glm::ivec2 size, bool mayPutOff) {
-    if (!gpu) gpu = std::make_unique<Gpu>();
-
+void WidgetRenderer::Paint(bool mayPutOff) {
     // What was on show before the atlas was emptied must not blink.
     const bool emptied = std::exchange(atlasWasEmptied, false) || atlas.Trim();
-    Painter painter(atlas, engine.Service<Font>(), engine.Service<SpriteLibrary>());
+    Painter& painter = painted.emplace(atlas, engine.Service<Font>(), engine.Service<SpriteLibrary>());
     if (mayPutOff && !emptied) painter.timeForPictures = kTimeForPictures;
     Paint(painter);
-
-    for (const Atlas::Upload& upload : atlas.TakeUploads()) {
-        if (upload.page == std::ssize(gpu->pages)) gpu->pages.emplace_back(glm::ivec2(Atlas::kPageSize));
-        gpu->pages[upload.page].Upload(upload.bitmap, upload.corner);
-    }
-    Submit(painter, size);
 }
 
 void WidgetRenderer::Paint(Painter& painter) const {
@@ -112,6 +105,17 @@ void WidgetRenderer::Paint(Painter& painter) const {
             RunGuarded([&] { graphic->Paint(painter, placed.box.size); });
         }
     }
+}
+
+void WidgetRenderer::Draw(glm::ivec2 size) {
+    if (!painted) return;
+    if (!gpu) gpu = std::make_unique<Gpu>();
+    for (const Atlas::Upload& upload : atlas.TakeUploads()) {
+        if (upload.page == std::ssize(gpu->pages)) gpu->pages.emplace_back(glm::ivec2(Atlas::kPageSize));
+        gpu->pages[upload.page].Upload(upload.bitmap, upload.corner);
+    }
+    Submit(*painted, size);
+    painted.reset();
 }
 
 void WidgetRenderer::Submit(const Painter& painter, glm::ivec2 size) {

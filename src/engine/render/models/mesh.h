@@ -23,7 +23,7 @@ struct MeshVertex {
 struct Mesh {
     enum class Kind {
         kSolid,
-        kGround,  // Casts no shadow, and is drawn after the solids that hide much of it.
+        kGround,  // Casts no shadow, and is drawn before the solids (see WorldPainter::Draw).
         kShade,   // The soft patch under a thing; left out of pictures.
         kTranslucent,
     };
