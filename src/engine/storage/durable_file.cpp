@@ -48,12 +48,12 @@ void WriteAndSync(const fs::path& path, std::string_view contents) {
     if (::fsync(file.Number()) != 0 || !file.Close()) Fail("write", path);
 }
 
+}  // namespace
+
 bool Exists(const fs::path& path) {
     std::error_code ignored;
     return fs::exists(fs::symlink_status(path, ignored));
 }
-
-}  // namespace
 
 std::optional<std::string> ReadFileIfPresent(const fs::path& file) {
     const Descriptor source(file, O_RDONLY);

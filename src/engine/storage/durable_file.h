@@ -20,6 +20,8 @@ std::optional<std::string> ReadFileIfPresent(const std::filesystem::path& file);
 /// Makes a folder's entries survive a power cut. Throws StorageError.
 void SyncFolder(const std::filesystem::path& folder);
 
+/// Whether anything, even a broken link, stands at `path`.
+bool Exists(const std::filesystem::path& path);
 /// The first NAME.damaged-N beside `file` that does not exist yet.
 std::filesystem::path FreeDamagedName(const std::filesystem::path& file);
 /// Renames a file that could not be read to FreeDamagedName, so that nothing overwrites it. True when nothing is left

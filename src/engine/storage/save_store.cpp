@@ -3,16 +3,8 @@
 #include <fmt/format.h>
 
 namespace merrodale {
-namespace {
 
 namespace fs = std::filesystem;
-
-bool Exists(const fs::path& path) {
-    std::error_code ignored;
-    return fs::exists(fs::symlink_status(path, ignored));
-}
-
-}  // namespace
 
 SaveStore::SaveStore(fs::path file)
     : file(std::move(file)), previous(this->file.string() + ".previous"), opened(this->file) {}

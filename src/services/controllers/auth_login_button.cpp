@@ -6,6 +6,7 @@
 #include "infrastructure/native/orvane_app_interaction.h"
 #include "infrastructure/native/orvane_system.h"
 #include "services/backend/orvane_api.h"
+#include "services/controllers/backend_problem.h"
 
 namespace merrodale {
 
@@ -32,7 +33,7 @@ Task<> AuthLoginButton::AuthResult(std::optional<AuthData> authData) {
     const std::string problem =
         self ? api.Unready(false) : "Nobody is logged in to the backend, so there is no account to bind";
     if (!problem.empty()) {
-        ShowProblem(problem);
+        SayWhyNotSent(app, problem);
         co_return;
     }
     // The result says whose token it carries, and it may have been another button that asked.
@@ -42,15 +43,8 @@ Task<> AuthLoginButton::AuthResult(std::optional<AuthData> authData) {
         const ApiResponse reply = co_await binding;
         loginResult.Raise(reply);
     } catch (const BackendError& error) {
-        // The reply came but could not be stored: the backend is at fault, so it is an error, as a failed request is.
-        LogError("{}", error.what());
-        app.GameShowToast(error.what());
+        ShowUnstorableReply(app, error);
     }
-}
-
-void AuthLoginButton::ShowProblem(const std::string& problem) const {
-    LogWarning("{}", problem);
-    app.GameShowToast(problem);
 }
 
 }  // namespace merrodale

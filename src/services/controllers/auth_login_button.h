@@ -34,7 +34,6 @@ public:
 private:
     /// Binds nothing while nobody is logged in or the backend is not set up, and says so in a toast.
     Task<> AuthResult(std::optional<AuthData> authData);
-    void ShowProblem(const std::string& problem) const;
 
     OrvaneAppInteraction& app;
     OrvaneSystem& system;

@@ -6,6 +6,7 @@
 #include "infrastructure/native/orvane_app_interaction.h"
 #include "infrastructure/native/orvane_system.h"
 #include "services/backend/orvane_api.h"
+#include "services/controllers/backend_problem.h"
 
 namespace merrodale {
 namespace {
@@ -63,7 +64,7 @@ void SDKTest::ShowNative() {
 }
 
 void SDKTest::DeviceLogin() {
-    if (const std::string problem = api.Unready(true); !problem.empty()) return ShowProblem(problem);
+    if (const std::string problem = api.Unready(true); !problem.empty()) return SayWhyNotSent(app, problem);
     LogReply("response ", api.DeviceLogin());
 }
 
@@ -76,13 +77,8 @@ void SDKTest::DeviceBindFacebook() {
     const bool hasTestAccount = backend.testUserId != 0 && !backend.testAccessToken.empty();
     const std::string problem =
         hasTestAccount ? api.Unready(false) : "No test user id and access token are set in the settings";
-    if (!problem.empty()) return ShowProblem(problem);
+    if (!problem.empty()) return SayWhyNotSent(app, problem);
     LogReply("", api.BindFacebook(backend.testUserId, backend.testAccessToken));
-}
-
-void SDKTest::ShowProblem(const std::string& problem) const {
-    LogWarning("{}", problem);
-    app.GameShowToast(problem);
 }
 
 Task<> SDKTest::LogReply(std::string prefix, Task<ApiResponse> sending) {
@@ -90,9 +86,7 @@ Task<> SDKTest::LogReply(std::string prefix, Task<ApiResponse> sending) {
         const ApiResponse reply = co_await sending;
         LogInfo("{}{}", prefix, reply.MaskedBody());
     } catch (const BackendError& error) {
-        // The reply came but could not be stored: the backend is at fault, so it is an error, as a failed request is.
-        LogError("{}", error.what());
-        app.GameShowToast(error.what());
+        ShowUnstorableReply(app, error);
     }
 }
 

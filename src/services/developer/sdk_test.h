@@ -56,8 +56,6 @@ public:
     void OpenFileBrowser();
 
 private:
-    /// Says in the log and a toast why a call is not made.
-    void ShowProblem(const std::string& problem) const;
     Task<> LogReply(std::string prefix, Task<ApiResponse> sending);
     void OpenUrl(const std::string& address, std::string_view setting) const;
     static void ReadFirstFile(const FileBrowserSystem::Files& files);
