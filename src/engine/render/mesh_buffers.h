@@ -22,12 +22,18 @@ public:
     int Draw(std::span<const DrawItem* const> items);
     void Forget(const Mesh& mesh) { uploaded.erase(&mesh); }
     void ForgetAll() { uploaded.clear(); }
+    /// See WorkPacer::EndPortion.
+    void EndPortion() {
+        if (pacer) pacer->EndPortion();
+    }
 
 private:
     struct InstanceRow {
         glm::vec4 matrixRows[3];
         glm::vec4 tint;
         float sway;
+
+        bool operator==(const InstanceRow&) const = default;
     };
 
     struct Uploaded {
@@ -35,6 +41,8 @@ private:
         gl::Buffer vertices;
         gl::Buffer indices{GL_ELEMENT_ARRAY_BUFFER};
         gl::Buffer instances;
+        /// What `instances` holds. Most things stand still, and a software rasteriser is slow to take a new buffer.
+        std::vector<InstanceRow> rows;
     };
 
     Uploaded& Upload(const Mesh& mesh);

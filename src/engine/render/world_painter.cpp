@@ -67,6 +67,7 @@ int WorldPainter::Draw(const DrawList& list, const WorldView& view, const gl::Fr
     // have their vertices shaded on this thread. Drawn after the solids, they would keep those threads busy after this
     // one had finished.
     int triangles = DrawInOrder(layers[Mesh::Kind::kGround], view);
+    buffers.EndPortion();
     triangles += DrawInOrder(layers[Mesh::Kind::kSolid], view);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

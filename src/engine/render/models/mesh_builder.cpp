@@ -12,6 +12,7 @@ namespace {
 constexpr float kChunkSize = 6;
 constexpr float kThinnestCaster = 0.03f;
 constexpr float kGroundDarkening = 0.2f;
+constexpr float kGroundLayer = 0.01f;
 
 uint8_t Byte(float share) {
     return static_cast<uint8_t>(std::lround(std::clamp(share, 0.0f, 1.0f) * 255));
@@ -37,8 +38,11 @@ Mesh& MeshBuilder::MeshFor(const Paint& paint, const Bounds& bounds) {
         const bool isLong = std::max(bounds.Size().x, bounds.Size().z) > 2 * kChunkSize;
         chunk = isLong ? glm::ivec3(INT_MAX) : glm::ivec3(glm::floor(bounds.Center() / kChunkSize));
     }
-    const Mesh::Kind kind = KindOf(paint, bounds.Transformed(partToModel));
-    Mesh& mesh = meshes[{kind, paint.material, chunk.x, chunk.z}];
+    const Bounds inModel = bounds.Transformed(partToModel);
+    const Mesh::Kind kind = KindOf(paint, inModel);
+    // The ground is drawn from its highest layer down (see WorldPainter::Draw), so each of its meshes keeps to one.
+    const int layer = kind == Mesh::Kind::kGround ? static_cast<int>(std::lround(inModel.high.y / kGroundLayer)) : 0;
+    Mesh& mesh = meshes[{kind, paint.material, chunk.x, chunk.z, layer}];
     mesh.kind = kind;
     mesh.material = paint.material;
     mesh.bounds.Include(bounds);

@@ -41,7 +41,7 @@ public:
     std::vector<Mesh> Finish(float groundedHeight);
 
 private:
-    using Key = std::tuple<Mesh::Kind, std::string, int, int>;
+    using Key = std::tuple<Mesh::Kind, std::string, int, int, int>;
 
     Mesh& MeshFor(const Paint& paint, const Bounds& bounds);
     void DarkenTowardsGround(Mesh& mesh, float groundedHeight) const;
