@@ -34,12 +34,17 @@ void Painter::Shape(const Rect& rect, float radius, const Gradient& fill, float 
     UseAnyPage();
     if (radius <= 0 && blur <= 0) return AddQuad(rect, {Atlas::kWhiteUv, {0, 0}}, fill);
 
+    // One quad over the shape and its fading edge; the fragment shader works out how much of each pixel is covered.
     const float fade = std::max(blur, 1 / state.pixelsPerUnit) / 2;
+    radius = std::min({radius, rect.size.x / 2, rect.size.y / 2});
+    const Rect covered = rect.Inset(-fade);
     const auto first = static_cast<uint32_t>(vertices.size());
-    const uint32_t count = AddRings(rect, radius, fill, {{-fade, 1}, {fade, 0}});
-    // The ring starts and ends on the left, so pairing its two ends gives a strip of short triangles.
-    for (uint32_t top = first, bottom = first + count - 1; top + 1 < bottom; ++top, --bottom) {
-        indices.insert(indices.end(), {top, top + 1, bottom, bottom, top + 1, bottom - 1});
+    AddQuad(covered, {Atlas::kWhiteUv, {0, 0}}, fill);
+    const std::array corners{covered.corner, Vec2(covered.End().x, covered.corner.y), covered.End(),
+                             Vec2(covered.corner.x, covered.End().y)};
+    for (uint32_t i = 0; i < corners.size(); ++i) {
+        vertices[first + i].fromCenter = corners[i] - rect.Center();
+        vertices[first + i].roundedRect = glm::vec4(rect.size / 2.0f - radius, radius, fade);
     }
 }
 
@@ -174,7 +179,7 @@ void Painter::AddQuad(const Rect& rect, const Rect& uv, const Gradient& fill) {
     indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }
 
-uint32_t Painter::AddRings(const Rect& rect, float radius, const Gradient& fill, std::initializer_list<Ring> rings) {
+void Painter::AddRings(const Rect& rect, float radius, Color color, std::initializer_list<Ring> rings) {
     radius = std::min({radius, rect.size.x / 2, rect.size.y / 2});
     const int steps = std::clamp(static_cast<int>(1.4f * std::sqrt(radius * state.pixelsPerUnit)), 2, 16);
     const auto count = static_cast<uint32_t>(4 * (steps + 1));
@@ -189,9 +194,7 @@ uint32_t Painter::AddRings(const Rect& rect, float radius, const Gradient& fill,
                 const float quarters = static_cast<float>(corner * steps + step) / static_cast<float>(steps);
                 const Vec2 way(-std::cos(quarters * kQuarterTurn), -std::sin(quarters * kQuarterTurn));
                 const Vec2 point = centers[corner] + way * std::max(radius + ring.grown, 0.0f);
-                Color color = Lerp(fill.top, fill.bottom, (point.y - rect.corner.y) / std::max(rect.size.y, 1.0f));
-                color.a *= ring.alpha;
-                AddVertex(point, Atlas::kWhiteUv, color);
+                AddVertex(point, Atlas::kWhiteUv, color.WithAlpha(color.a * ring.alpha));
             }
         }
         if (&ring == rings.begin()) continue;
@@ -201,7 +204,6 @@ uint32_t Painter::AddRings(const Rect& rect, float radius, const Gradient& fill,
             indices.insert(indices.end(), {here - count, here, next, here - count, next, next - count});
         }
     }
-    return count;
 }
 
 }  // namespace merrodale

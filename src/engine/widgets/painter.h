@@ -32,6 +32,11 @@ public:
         Vec2 uv;
         Pixel color;  // premultiplied
         float grey = 0;
+        /// For a rounded rectangle, whose edge the fragment shader fades: the point's offset from its centre, in canvas
+        /// units.
+        Vec2 fromCenter{0};
+        /// Half the size of its straight part, its radius and half the width of its fading edge. No fade is none.
+        glm::vec4 roundedRect{0};
     };
 
     struct Batch {
@@ -84,8 +89,8 @@ private:
     void UseAnyPage();
     uint32_t AddVertex(Vec2 point, Vec2 uv, Color color);
     void AddQuad(const Rect& rect, const Rect& uv, const Gradient& fill);
-    /// Joins outlines of the rectangle by bands. Returns how many vertices each has; the first ring's come first.
-    uint32_t AddRings(const Rect& rect, float radius, const Gradient& fill, std::initializer_list<Ring> rings);
+    /// Joins outlines of the rectangle by bands.
+    void AddRings(const Rect& rect, float radius, Color color, std::initializer_list<Ring> rings);
 
     Atlas& atlas;
     Font& font;

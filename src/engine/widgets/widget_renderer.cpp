@@ -21,15 +21,21 @@ layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 color;
 layout(location = 3) in float grey;
+layout(location = 4) in vec2 fromCenter;
+layout(location = 5) in vec4 roundedRect;
 uniform vec2 screenSize;
 out vec2 atlasUv;
 centroid out vec4 tint;
 flat out float greyness;
+out vec2 shapePoint;
+flat out vec4 shape;
 
 void main() {
     atlasUv = uv;
     tint = color;
     greyness = grey;
+    shapePoint = fromCenter;
+    shape = roundedRect;
     gl_Position = vec4((position / screenSize * 2.0 - 1.0) * vec2(1.0, -1.0), 0.0, 1.0);
 })";
 
@@ -38,10 +44,20 @@ uniform sampler2D atlas;
 in vec2 atlasUv;
 centroid in vec4 tint;
 flat in float greyness;
+in vec2 shapePoint;
+flat in vec4 shape;
 out vec4 pixel;
 
+/// How much of a rounded rectangle covers the pixel: all of it within its fading edge, none beyond.
+float Coverage() {
+    if (shape.w <= 0.0) return 1.0;
+    vec2 beyondCore = abs(shapePoint) - shape.xy;
+    float outside = length(max(beyondCore, 0.0)) + min(max(beyondCore.x, beyondCore.y), 0.0) - shape.z;
+    return clamp(0.5 - outside / (2.0 * shape.w), 0.0, 1.0);
+}
+
 void main() {
-    pixel = texture(atlas, atlasUv) * tint;
+    pixel = texture(atlas, atlasUv) * tint * Coverage();
     vec3 coolGrey = dot(pixel.rgb, vec3(0.3, 0.55, 0.15)) * vec3(0.85, 0.86, 0.8) + vec3(0.09, 0.09, 0.2) * pixel.a;
     pixel.rgb = mix(pixel.rgb, coolGrey, greyness);
 })";
@@ -63,6 +79,8 @@ struct WidgetRenderer::Gpu {
         vertexArray.Attribute(1, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
         vertexArray.Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
         vertexArray.Attribute(3, 1, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, grey));
+        vertexArray.Attribute(4, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, fromCenter));
+        vertexArray.Attribute(5, 4, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, roundedRect));
     }
 
     gl::Shader shader{kVertexShader, kFragmentShader};
