@@ -147,6 +147,13 @@ void Texture::Bind(int unit) const {
     glBindTexture(GL_TEXTURE_2D, id);
 }
 
+void Texture::SetSmoothing(bool smooth) const {
+    Bind();
+    const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+}
+
 void Texture::Upload(const Bitmap& bitmap, glm::ivec2 corner) {
     Bind();
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,

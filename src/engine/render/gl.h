@@ -89,6 +89,8 @@ public:
     ~Texture();
 
     void Bind(int unit = 0) const;
+    /// Whether a sample blends the four nearest texels, or takes the nearest alone. Blending is the default.
+    void SetSmoothing(bool smooth) const;
     /// The bitmap's first row lands in the texture's row `corner.y`, so v grows downwards through the picture.
     void Upload(const Bitmap& bitmap, glm::ivec2 corner = {0, 0});
 

@@ -47,6 +47,9 @@ int WorldPainter::Draw(const DrawList& list, const WorldView& view, const gl::Fr
     if (view.shadows) {
         if (!shadowMap) shadowMap.emplace(glm::normalize(kTowardsSun));
         shadowMap->Update(list, viewProjection, *view.shadows, buffers);
+        // Comparing four texels for each pixel keeps a software rasteriser's threads busy after the last triangle.
+        // The map's texels are smaller than the screen's pixels, so the nearest one alone hardly shows.
+        shadowMap->Depth().SetSmoothing(view.shadows == ShadowQuality::kLive);
         shadowMap->Depth().Bind();
     }
 
