@@ -5,7 +5,7 @@ namespace {
 
 constexpr int kTrianglesInPortion = 12000;
 // One portion that is slow to colour, such as the ground, need not hold up the sorting of the next.
-constexpr size_t kPortionsInFlight = 3;
+constexpr size_t kPortionsInFlight = 2;
 constexpr GLuint64 kPatienceInNanoseconds = 1'000'000'000;
 
 }  // namespace
