@@ -26,16 +26,12 @@ void Clear(Color color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void Gather(const Node& node, const Camera& camera, DrawList& list) {
-    if (!node.IsActive()) return;
-    if (camera.Sees(node.Layer())) {
-        for (const auto& component : node.Components()) {
-            auto* drawable = dynamic_cast<Drawable*>(component.get());
-            if (drawable && drawable->IsLive()) RunGuarded([&] { drawable->Submit(list, camera); });
-        }
-    }
-    for (const Node* child : node.Children()) {
-        Gather(*child, camera, list);
+void Gather(Engine& engine, const Camera& camera, DrawList& list) {
+    // A copy, since nothing stops a drawable from adding another while it is asked.
+    const std::vector<Component*> drawables = engine.LiveDrawables();
+    for (Component* component : drawables) {
+        auto& drawable = static_cast<Drawable&>(*component);
+        if (camera.Sees(drawable.GetNode().Layer())) RunGuarded([&] { drawable.Submit(list, camera); });
     }
 }
 
@@ -96,7 +92,7 @@ void Renderer::DrawFrame(ShadowQuality quality, bool mayPutOff) {
     for (const Camera* camera : cameras) {
         if (camera->background) Clear(*camera->background);
         list.Clear();
-        Gather(engine.Root(), *camera, list);
+        Gather(engine, *camera, list);
         if (list.Items().empty()) continue;
         trianglesInView +=
             painter.Draw(list, {camera->View(), camera->Projection(), camera->grade, time, quality}, *world);

@@ -50,11 +50,13 @@ public:
 
 protected:
     Component() = default;
+    /// For a kind of component that the renderer draws, so that the engine keeps the live ones at hand.
+    void MarkAsDrawn() { isDrawn = true; }
 
 private:
     friend class Engine;
     friend class Node;
-    friend class UpdateList;
+    friend class LiveList;
 
     void Create();
     void RefreshLiveness();
@@ -67,6 +69,7 @@ private:
     bool isStarted = false;
     bool hasUpdate = false;
     bool hasLateUpdate = false;
+    bool isDrawn = false;
 };
 
 }  // namespace merrodale

@@ -74,6 +74,7 @@ void Engine::OnLivenessChanged(Component& component) {
     if (component.isLive && !component.isStarted) unstarted.emplace_back(component);
     if (component.hasUpdate) updates.SetMember(component, component.isLive);
     if (component.hasLateUpdate) lateUpdates.SetMember(component, component.isLive);
+    if (component.isDrawn) drawables.SetMember(component, component.isLive);
 }
 
 void Engine::RunStartHooks() {

@@ -15,7 +15,7 @@
 #include "engine/core/channel.h"
 #include "engine/core/scheduler.h"
 #include "engine/scene/node.h"
-#include "engine/scene/update_list.h"
+#include "engine/scene/live_list.h"
 
 namespace merrodale {
 
@@ -58,6 +58,8 @@ public:
     std::uint64_t Frame() const { return scheduler.Frame(); }
 
     Scheduler& GetScheduler() { return scheduler; }
+    /// The live components that the renderer draws (see Drawable), in the order they became live.
+    const std::vector<Component*>& LiveDrawables() { return drawables.Members(); }
     AssetLibrary& Assets() const { return assets; }
     Clock& GetClock() const { return clock; }
     Random& GetRandom() const { return random; }
@@ -136,8 +138,9 @@ private:
     std::vector<ServiceEntry> services;
     std::vector<Handle<Component>> unstarted;
     std::vector<Handle<Node>> doomedNodes;
-    UpdateList updates;
-    UpdateList lateUpdates;
+    LiveList updates;
+    LiveList lateUpdates;
+    LiveList drawables;
 };
 
 }  // namespace merrodale

@@ -1,4 +1,4 @@
-#include "engine/scene/update_list.h"
+#include "engine/scene/live_list.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 
 namespace merrodale {
 
-void UpdateList::SetMember(Component& component, bool isMember) {
+void LiveList::SetMember(Component& component, bool isMember) {
     if (isMember) {
         members.push_back(&component);
     } else {
@@ -15,7 +15,12 @@ void UpdateList::SetMember(Component& component, bool isMember) {
     }
 }
 
-void UpdateList::Run(Hook hook, float deltaTime) {
+const std::vector<Component*>& LiveList::Members() {
+    std::erase(members, nullptr);
+    return members;
+}
+
+void LiveList::Run(Hook hook, float deltaTime) {
     std::erase(members, nullptr);
     const std::size_t count = members.size();
     for (std::size_t index = 0; index < count; ++index) {
