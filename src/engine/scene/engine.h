@@ -14,8 +14,8 @@
 
 #include "engine/core/channel.h"
 #include "engine/core/scheduler.h"
-#include "engine/scene/node.h"
 #include "engine/scene/live_list.h"
+#include "engine/scene/node.h"
 
 namespace merrodale {
 
