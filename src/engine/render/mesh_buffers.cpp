@@ -41,10 +41,7 @@ int MeshBuffers::Draw(std::span<const DrawItem* const> items) {
         }
         Uploaded& buffers = Upload(mesh);
         buffers.layout.Bind();
-        if (rows != buffers.rows) {
-            buffers.instances.Upload(rows, GL_DYNAMIC_DRAW);
-            buffers.rows = rows;
-        }
+        buffers.instances.Upload(rows, GL_STREAM_DRAW);
         glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(rows.size()));
         triangles += mesh.Triangles() * static_cast<int>(rows.size());

@@ -32,8 +32,6 @@ private:
         glm::vec4 matrixRows[3];
         glm::vec4 tint;
         float sway;
-
-        bool operator==(const InstanceRow&) const = default;
     };
 
     struct Uploaded {
@@ -41,8 +39,6 @@ private:
         gl::Buffer vertices;
         gl::Buffer indices{GL_ELEMENT_ARRAY_BUFFER};
         gl::Buffer instances;
-        /// What `instances` holds. Most things stand still, and a software rasteriser is slow to take a new buffer.
-        std::vector<InstanceRow> rows;
     };
 
     Uploaded& Upload(const Mesh& mesh);

@@ -4,8 +4,8 @@ namespace merrodale {
 namespace {
 
 constexpr int kTrianglesInPortion = 12000;
-// One portion that is slow to colour, such as the ground, need not hold up the sorting of the next.
-constexpr size_t kPortionsInFlight = 2;
+// A second portion in flight was not clearly faster here, and held about 8 MB more.
+constexpr size_t kPortionsInFlight = 1;
 constexpr GLuint64 kPatienceInNanoseconds = 1'000'000'000;
 
 }  // namespace

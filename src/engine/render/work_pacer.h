@@ -7,8 +7,8 @@
 namespace merrodale {
 
 /// Hands a software rasteriser its triangles a portion at a time. Left alone it sorts a whole frame on the calling
-/// thread, into tens of megabytes, before its other threads colour any of it. This way they colour earlier portions
-/// while the next is sorted, and never more than a few are held at once.
+/// thread, into tens of megabytes, before its other threads colour any of it. This way they colour one portion while
+/// the next is sorted.
 class WorkPacer : gl::NonCopyable {
 public:
     ~WorkPacer();
