@@ -4,16 +4,12 @@ namespace merrodale {
 namespace {
 
 constexpr int kTrianglesInPortion = 12000;
-// A second portion in flight was not clearly faster here, and held about 8 MB more.
-constexpr size_t kPortionsInFlight = 1;
 constexpr GLuint64 kPatienceInNanoseconds = 1'000'000'000;
 
 }  // namespace
 
 WorkPacer::~WorkPacer() {
-    for (const GLsync portion : portionsInFlight) {
-        glDeleteSync(portion);
-    }
+    glDeleteSync(lastPortionDone);
 }
 
 void WorkPacer::Count(int triangles) {
@@ -24,12 +20,10 @@ void WorkPacer::Count(int triangles) {
 void WorkPacer::EndPortion() {
     if (pending == 0) return;
     pending = 0;
-    while (portionsInFlight.size() >= kPortionsInFlight) {
-        glClientWaitSync(portionsInFlight.front(), 0, kPatienceInNanoseconds);
-        glDeleteSync(portionsInFlight.front());
-        portionsInFlight.pop_front();
-    }
-    portionsInFlight.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+    // A second portion in flight was not clearly faster, and held about 8 MB more.
+    if (lastPortionDone) glClientWaitSync(lastPortionDone, 0, kPatienceInNanoseconds);
+    glDeleteSync(lastPortionDone);
+    lastPortionDone = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glFlush();
 }
 

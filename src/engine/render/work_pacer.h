@@ -1,14 +1,12 @@
 #pragma once
 
-#include <deque>
-
 #include "engine/render/gl.h"
 
 namespace merrodale {
 
 /// Hands a software rasteriser its triangles a portion at a time. Left alone it sorts a whole frame on the calling
 /// thread, into tens of megabytes, before its other threads colour any of it. This way they colour one portion while
-/// the next is sorted.
+/// the next is sorted, and there are never more than two.
 class WorkPacer : gl::NonCopyable {
 public:
     ~WorkPacer();
@@ -20,7 +18,7 @@ public:
 
 private:
     int pending = 0;
-    std::deque<GLsync> portionsInFlight;
+    GLsync lastPortionDone = nullptr;
 };
 
 }  // namespace merrodale
