@@ -52,6 +52,23 @@ TEST_F(ModelTest, SolidsAreClosedFaceOutwardsAndCostWhatTheGuideSays) {
     }
 }
 
+TEST_F(ModelTest, EachLayerOfTheGroundIsAMeshOfItsOwn) {
+    // The ground is drawn from its top layer down. A wide sheet sharing a mesh with the long strips above it would be
+    // taken for the top layer, and coloured under everything that covers it.
+    Define("floor", R"({"static": true, "color": "grass", "shapes": [
+        {"rect": [400, 400], "at": [0, -0.08, 0]}, {"rect": [30, 2], "at": [0, 0.01, 0]}, {"rect": [2, 30], "at": [5, 0.01, 0]}
+    ]})");
+    std::vector<float> tops;
+    for (const Mesh& mesh : models.WithMeshes("test/floor").parts.front().meshes) {
+        EXPECT_EQ(mesh.kind, Mesh::Kind::kGround);
+        tops.push_back(mesh.bounds.high.y);
+    }
+    std::ranges::sort(tops);
+    ASSERT_EQ(tops.size(), 2u);
+    EXPECT_NEAR(tops[0], -0.08f, 1e-4f);
+    EXPECT_NEAR(tops[1], 0.01f, 1e-4f);
+}
+
 TEST_F(ModelTest, ExpressionsPlaceParts) {
     const std::pair<const char*, float> cases[] = {
         {"1 + 2 * 3 - -4 / 2", 9},
