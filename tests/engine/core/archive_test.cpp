@@ -74,8 +74,9 @@ TEST(Json, ARepeatedKeyIsRefusedAndNamedWhereverItIs) {
         {R"([[{"a": {"b": 1, "c": 2, "\u0063": 3}}]])", R"(0/0/a: "c" comes twice)"},
         {R"({"x": 1, "y": 2, "x": 3, "y": 4})", R"("x" comes twice)"},
     };
-    for (const auto& [text, problem] : cases) {
-        EXPECT_THAT([&] { Json::Parse(text); }, testing::ThrowsMessage<JsonError>(testing::StrEq(problem))) << text;
+    for (const auto& entry : cases) {
+        EXPECT_THAT([&] { Json::Parse(entry.first); }, testing::ThrowsMessage<JsonError>(testing::StrEq(entry.second)))
+            << entry.first;
     }
     EXPECT_EQ(Json::Parse(R"({"a": {"b": 1}, "b": {"a": [{"a": 1}, {"a": 2}]}})").Dump(),
               R"({"a":{"b":1},"b":{"a":[{"a":1},{"a":2}]}})")

@@ -29,9 +29,9 @@ TEST_F(AppSettingsTest, ARepeatedKeyIsRefusedNamingTheFileAndTheKey) {
         {R"({"backend": {"release": {"user": "a", "password": "b", "user": "c"}}})",
          R"(settings.json/backend/release: "user")"},
     };
-    for (const auto& [text, problem] : cases) {
-        EXPECT_THAT([&] { LoadFrom(text); },
-                    testing::ThrowsMessage<JsonError>(testing::StrEq(problem + " comes twice")));
+    for (const auto& entry : cases) {
+        EXPECT_THAT([&] { LoadFrom(entry.first); },
+                    testing::ThrowsMessage<JsonError>(testing::StrEq(entry.second + " comes twice")));
     }
 }
 
