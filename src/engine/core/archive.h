@@ -191,13 +191,19 @@ struct JsonForm<OrderedMap<Key, Value>> {
     static constexpr bool kHasTextKeys = std::is_same_v<Key, std::string>;
 
     static void Read(const Json& json, OrderedMap<Key, Value>& map, UnknownMembers unknown) {
-        map.clear();
+        std::vector<std::pair<Key, Value>> entries;
+        entries.reserve(json.AsObject().size());
         for (const auto& member : json.AsObject()) {
             Within(member.first, [&] {
                 const auto key = FromJson<Key>(kHasTextKeys ? Json(member.first) : MapKeyAsValue(member.first));
-                map.Set(key, FromJson<Value>(member.second, unknown));
+                entries.emplace_back(key, FromJson<Value>(member.second, unknown));
             });
         }
+        // JSON refuses a repeated name, but "5" and "05" are two spellings of one number.
+        if (const auto* repeated = FindRepeatedKey(entries)) {
+            throw JsonError(ToJson(repeated->first).Dump() + " comes twice");
+        }
+        map = OrderedMap<Key, Value>(std::move(entries));
     }
     static Json Write(const OrderedMap<Key, Value>& map) {
         Json::Object members;

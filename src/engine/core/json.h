@@ -66,7 +66,8 @@ public:
     Json& operator=(Json&& other) noexcept;
     ~Json();
 
-    /// Allows comments. Throws JsonError for bad syntax and for nesting too deep to be ours.
+    /// Allows comments. Throws JsonError for bad syntax, for a name that comes twice in one object, and for nesting too
+    /// deep to be ours.
     static Json Parse(std::string_view text);
     /// Compact, and always valid: bad UTF-8 is replaced, an infinity becomes the largest double and NaN 0.
     std::string Dump() const;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ordered_map.h"
+
 namespace merrodale {
 namespace {
 
@@ -38,11 +40,19 @@ public:
     }
 
 private:
+    /// An object or a list still being read, and where it stands in the one around it.
+    struct Container {
+        Json* value;
+        std::string step;
+    };
+
     Json& Place(Json value) {
         if (open.empty()) return root = std::move(value);
-        Json& parent = *open.back();
+        Json& parent = *open.back().value;
         if (parent.IsArray()) return parent.AsArray().emplace_back(std::move(value));
-        return parent.Set(pendingKey, std::move(value));
+        // Added without a search, which would make an object of n members cost n²; repeats are looked for once it is
+        // complete.
+        return parent.AsObject().emplace_back(std::move(pendingKey), std::move(value)).second;
     }
 
     bool Add(Json value) {
@@ -52,16 +62,38 @@ private:
 
     bool Open(Json container) {
         if (open.size() == kMaxDepth) throw JsonError("nested too deeply");
-        open.push_back(&Place(std::move(container)));
+        std::string step = StepToNext();
+        open.push_back({&Place(std::move(container)), std::move(step)});
         return true;
     }
 
     bool Close() {
+        if (open.back().value->IsObject()) RefuseRepeatedKeys(open.back().value->AsObject());
         open.pop_back();
         return true;
     }
 
-    std::vector<Json*> open;
+    /// The game never writes a name twice in one object, so a repeat is damage, not a value to choose.
+    void RefuseRepeatedKeys(const Json::Object& members) const {
+        const auto* repeated = FindRepeatedKey(members);
+        if (repeated == nullptr) return;
+        std::string name;
+        AppendJsonString(name, repeated->first);
+        JsonError error(name + " comes twice");
+        for (auto container = open.rbegin(); container != open.rend(); ++container) {
+            if (!container->step.empty()) error.PrependPath(container->step);
+        }
+        throw error;
+    }
+
+    /// The name or index that the value about to be placed will have; empty for the root.
+    std::string StepToNext() const {
+        if (open.empty()) return "";
+        const Json& parent = *open.back().value;
+        return parent.IsArray() ? std::to_string(parent.AsArray().size()) : pendingKey;
+    }
+
+    std::vector<Container> open;
     std::string pendingKey;
 };
 

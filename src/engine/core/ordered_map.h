@@ -1,12 +1,33 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
 namespace merrodale {
+
+/// The earliest entry whose key an entry before it already has, or null. It sorts rather than compares every pair, so a
+/// list of n entries, such as the members of a JSON object, takes n log n steps.
+template <class Entry>
+const Entry* FindRepeatedKey(const std::vector<Entry>& entries) {
+    std::vector<const Entry*> byKey;
+    byKey.reserve(entries.size());
+    for (const Entry& entry : entries)
+        byKey.push_back(&entry);
+    // Stable, so that of two entries with the same key the later one comes second.
+    std::ranges::stable_sort(
+        byKey, std::less{}, [](const Entry* entry) -> const auto& { return entry->first; });
+    const Entry* earliest = nullptr;
+    for (std::size_t index = 1; index < byKey.size(); ++index) {
+        const Entry* repeat = byKey[index];
+        if (repeat->first != byKey[index - 1]->first) continue;
+        if (earliest == nullptr || repeat < earliest) earliest = repeat;
+    }
+    return earliest;
+}
 
 /// A small map that keeps insertion order, also through a save, and in which looking up never inserts. It searches
 /// linearly, which suits the few dozen entries that the game's maps hold. Adding an entry may move the others.
@@ -17,6 +38,11 @@ public:
 
     OrderedMap() = default;
     OrderedMap(std::initializer_list<Entry> initial) : entries(initial) {}
+    /// Keeps the entries in their order. Built at once in n log n steps, where setting them one by one would take n².
+    /// Throws std::invalid_argument when two have the same key.
+    explicit OrderedMap(std::vector<Entry> distinct) : entries(std::move(distinct)) {
+        if (FindRepeatedKey(entries) != nullptr) throw std::invalid_argument("the map's entries repeat a key");
+    }
 
     const Value* Find(const Key& key) const {
         for (const Entry& entry : entries) {

@@ -18,12 +18,16 @@ void AppSettings::Serialize(Archive& archive) {
     archive.Member("termsAddress", GAME_TOS_URL);
     ARCHIVE(archive, mailAddress, backend);
 
-    OrderedMap<std::string, Json> values;
+    // Built whole rather than key by key, which would cost the square of a long list's length.
+    std::vector<std::pair<std::string, Json>> written;
     for (const auto& [key, text] : remote)
-        values.Set(key, text);
+        written.emplace_back(key, text);
+    OrderedMap<std::string, Json> values(std::move(written));
     archive.Member("remote", values);
+    std::vector<std::pair<std::string, std::string>> read;
     for (const auto& [key, value] : values)
-        remote.Set(key, value.IsString() ? value.AsString() : value.Dump());
+        read.emplace_back(key, value.IsString() ? value.AsString() : value.Dump());
+    remote = OrderedMap<std::string, std::string>(std::move(read));
 }
 
 }  // namespace merrodale

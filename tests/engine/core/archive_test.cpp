@@ -55,6 +55,7 @@ TEST(Archive, DamageNamesItsField) {
         {R"({"Spare": {"Count": -1}})", "Spare: Count is negative"},
         {R"({"Opened": "2026-02-30T00:00:00"})", "Opened: expected a date and time"},
         {R"({"Wieght": 1})", "\"Wieght\" is not a known field"},
+        {R"({"Crates": {"5": {}, "05": {}}})", "Crates: 5 comes twice"},
         {R"({"Takings": )", "parse error at line 1"},
         {std::string(100000, '['), "nested too deeply"},
     };
@@ -62,6 +63,24 @@ TEST(Archive, DamageNamesItsField) {
         EXPECT_THAT([&] { FromJson<Stall>(Json::Parse(entry.first), UnknownMembers::Refuse); },
                     testing::ThrowsMessage<JsonError>(testing::HasSubstr(entry.second)));
     }
+}
+
+TEST(Json, ARepeatedKeyIsRefusedAndNamedWhereverItIs) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"GAME_DATA": {"RebuildLevel": 9}, "GAME_DATA": {}})", R"("GAME_DATA" comes twice)"},
+        {R"({"GAME_DATA": {"RebuildLevel": 9, "Seen": true, "RebuildLevel": 0}})",
+         R"(GAME_DATA: "RebuildLevel" comes twice)"},
+        {R"({"Orders": [{}, {"Stage": 1, "Stage": 1}]})", R"(Orders/1: "Stage" comes twice)"},
+        {R"([[{"a": {"b": 1, "c": 2, "\u0063": 3}}]])", R"(0/0/a: "c" comes twice)"},
+        {R"({"x": 1, "y": 2, "x": 3, "y": 4})", R"("x" comes twice)"},
+    };
+    for (const auto& entry : cases) {
+        EXPECT_THAT([&] { Json::Parse(entry.first); }, testing::ThrowsMessage<JsonError>(testing::StrEq(entry.second)))
+            << entry.first;
+    }
+    EXPECT_EQ(Json::Parse(R"({"a": {"b": 1}, "b": {"a": [{"a": 1}, {"a": 2}]}})").Dump(),
+              R"({"a":{"b":1},"b":{"a":[{"a":1},{"a":2}]}})")
+        << "the same name in different objects is no repeat";
 }
 
 TEST(Json, AnythingDumpsAsValidText) {

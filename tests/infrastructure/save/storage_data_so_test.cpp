@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <fstream>
 #include <limits>
 
@@ -166,6 +167,51 @@ TEST_F(SaveHubTest, TheHighestLevelsThatAPlayerCanReachAreNotDamage) {
             "FestivalOrderObject": {"StageRequired": [{}, {}, {}, {}]}, "CurrentStage": 3, "TargetStage": 4}]}})");
     EXPECT_THAT(reports, IsEmpty());
     EXPECT_DOUBLE_EQ(hub->GameData->GetIncomeCoefficient(false), 27.0 * 4 * 5 * 6 * 8 * 12 * 15 * 20 * 25 * 30 * 35);
+}
+
+TEST_F(SaveHubTest, AFileWithARepeatedKeyIsDamageAndThePreviousOneIsPlayed) {
+    LaunchFrom(R"({"GAME_DATA": {"RebuildLevel": 9}, "ES3_CACHE_WEST_WORLD_COIN_BALANCE": {"Amount": 5}})");
+    hub->Save();
+    std::string good = Read();
+    good.pop_back();  // its closing brace, to append to it
+    const std::string repeats[] = {
+        good + R"(,"GAME_DATA":{}})",
+        R"({"GAME_DATA": {"RebuildLevel": 9, "RebuildLevel": 0}})",
+        R"({"ES3_CACHE_WEST_WORLD_COIN_BALANCE": {"Amount": 5, "Amount": -1}})",
+        R"({"ES3_CACHE_FESTIVAL_DATA": {"FestivalContentOrderObjects": [{"CurrentStage": 3, "CurrentStage": 0}]}})",
+    };
+    int kept = 0;
+    for (const std::string& text : repeats) {
+        SCOPED_TRACE(text);
+        hub->Save();
+        hub->Save();
+        LaunchFrom(text);
+        EXPECT_THAT(std::exchange(reports, {}), ElementsAre(HasSubstr("comes twice")));
+        EXPECT_EQ(Read(".damaged-" + std::to_string(++kept)), text);
+        EXPECT_EQ(hub->GameData->RebuildLevel, 9);
+    }
+}
+
+TEST_F(SaveHubTest, AHundredThousandUnknownKeysAreKeptInOrderWithoutSlowingTheStart) {
+    constexpr int kUnknown = 100'000;
+    std::string text = R"({"GAME_DATA": {"RebuildLevel": 2})";
+    for (int key = 0; key < kUnknown; ++key)
+        text += fmt::format(R"(,"LATER_{}":{})", key, key);
+    text += '}';
+    const auto start = std::chrono::steady_clock::now();
+    LaunchFrom(text);
+    hub->Save();
+    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+    // Far longer than a linear load and save take even under the sanitizers; adding the keys one by one took 20 s.
+    EXPECT_LT(taken.count(), 10);
+
+    const Json onDisk = OnDisk();
+    const Json::Object& saved = onDisk.AsObject();
+    ASSERT_EQ(saved.size(), 41u + kUnknown);
+    EXPECT_EQ(saved[0].first, "GAME_DATA");
+    EXPECT_EQ(saved[kUnknown].first, fmt::format("LATER_{}", kUnknown - 1));
+    EXPECT_EQ(saved[kUnknown].second.AsInt(), kUnknown - 1);
+    EXPECT_EQ(hub->GameData->RebuildLevel, 2);
 }
 
 TEST_F(SaveHubTest, ALoadMendsWhatAFileLeavesOutOrHasLetGoStale) {
