@@ -151,7 +151,7 @@ bool ShopSo::CanWatchBoxAd() const {
 void ShopSo::TakeFreeBox(const ShopObject& box) {
     Data().IncrWatchBoxAd();
     Data().WatchBoxAdCountDownEndTimestamp = clock.Now() + BOX_AD_DURATION();
-    Data().ResetCountDown(clock.Now());
+    Data().BoxAdCountDown = BOX_AD_DURATION();
     OnBuyProduct(box);
 }
 

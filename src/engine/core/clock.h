@@ -54,6 +54,11 @@ public:
     std::int64_t Now() const override;
 };
 
+/// The seconds from `now` to `end` of a count-down that stood at `left` when it was last looked at. The player can set
+/// the clock back, but not a count-down: then `end` moves back with the clock, so that the count goes on from `left`.
+/// Forward, the count runs out as the clock says.
+std::int64_t CountDownTo(std::int64_t& end, std::int64_t left, std::int64_t now);
+
 /// A clock that moves only when told to.
 class ManualClock final : public Clock {
 public:

@@ -82,7 +82,7 @@ void WeedResearchSo::OnStartResearch(WEED_LEVEL_TYPE level) {
     WeedResearchStateObject& state = State(level);
     state.WeedResearchObjectStatus = RESEARCHING;
     state.WeedResearchEndTimeStamp = now + CurrentLevelResearchTime();
-    state.ResetCountDown(now);
+    state.WeedResearchEndCountDown = CurrentLevelResearchTime();
     balanceUpdatedSE.Raise();
     weedResearchUpdatedSE.Raise();
 }
