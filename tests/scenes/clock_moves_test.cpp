@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "engine/core/clock.h"
+#include "engine/scene/node.h"
 #include "support/game_fixture.h"
 
 namespace merrodale {
@@ -91,6 +93,28 @@ TEST_F(ClockMoves, NoCountdownGrowsWhenTheClockGoesBackAndEachRunsOutWhenItGoesF
             Run(move.forward);
             EXPECT_LE(Get(row.left), 0);
         }
+    }
+}
+
+// Every offer and visitor of this save is on show, each until its saved end.
+TEST_F(ClockMoves, NoOffersWindowAndNoVisitorsStayGrowsWhenTheClockGoesBack) {
+    const std::vector<std::string> ends{
+        "SPECIAL_OFFER_DATA/ActivityEndTimestamp", "MATERIAL_OFFER_DATA/ActivityEndTimestamp",
+        "ES3_CACHE_VIP_INVESTOR_DATA/KeepEndTimeStamp", "ES3_CACHE_SHOPPING_BUS_DATA/KeepEndTimeStamp"};
+    for (const Move& move : Moves()) {
+        SCOPED_TRACE(move.how);
+        StartFrom(TestSave("offers"));
+        std::vector<double> before;
+        for (const std::string& end : ends)
+            before.push_back(Get(end) - static_cast<double>(Rule<Clock>().Now()));
+        Run(move.back);
+        for (std::size_t i = 0; i < ends.size(); ++i) {
+            const double after = Get(ends[i]) - static_cast<double>(Rule<Clock>().Now());
+            EXPECT_LE(after, before[i]) << ends[i];
+            EXPECT_GT(after, before[i] - 10) << ends[i];
+        }
+        for (const char* entry : {"Menu/SpecialOfferEntry", "Menu/InvestorEntry"})
+            EXPECT_TRUE(GetEngine().Root().Require(entry).IsActiveInHierarchy()) << entry;
     }
 }
 

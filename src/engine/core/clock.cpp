@@ -93,4 +93,10 @@ std::int64_t CountDownTo(std::int64_t& end, std::int64_t left, std::int64_t now)
     return left;
 }
 
+std::int64_t ClockSetBack(std::int64_t& look, std::int64_t now) {
+    const std::int64_t back = look > now ? look - now : 0;
+    look = now;
+    return back;
+}
+
 }  // namespace merrodale
