@@ -14,11 +14,12 @@ namespace {
 constexpr std::int64_t kStart = 1772357400;
 constexpr std::int64_t kGranted = 1200;
 
-/// A countdown that the save grants with kGranted seconds left at kStart.
+/// A countdown that the save grants with `granted` seconds left at kStart.
 struct Countdown {
     std::string feature;
     std::string records;  // members of the save
     std::string left;     // the saved countdown, as `get` names it
+    std::int64_t granted = kGranted;
 };
 
 /// An end stamp and its countdown, as members of a record.
@@ -56,6 +57,12 @@ const std::vector<Countdown>& Countdowns() {
          R"("ES3_CACHE_FESTIVAL_DATA": {"FestivalStageStateObject": {"stage": 2, )" +
              Members("buildEndTimestamp", "BuildCountDown") + "}}",
          "ES3_CACHE_FESTIVAL_DATA/FestivalStageStateObject/BuildCountDown"},
+        // Two minutes between offers, of which 100 s are left.
+        {"the wait for offers",
+         R"("MACHINE_DATA": {"MachineStates": {"2": {"IsBuilt": true}}}, "ORDER_DATA": {"IsRandomOrder": true,
+             "OrderState": 1, "orderBeginWaitingTime": )" +
+             std::to_string(kStart - 20) + R"(, "orderWaitingLeft": 100})",
+         "ORDER_DATA/orderWaitingLeft", 100},
     };
     return rows;
 }
@@ -85,7 +92,7 @@ TEST_F(ClockMoves, NoCountdownGrowsWhenTheClockGoesBackAndEachRunsOutWhenItGoesF
             SCOPED_TRACE(row.feature + ", " + move.how);
             StartWith(row.records);
             const double before = Get(row.left);
-            ASSERT_GT(before, kGranted - 30) << "granted";
+            ASSERT_GT(before, row.granted - 30) << "granted";
             Run(move.back);
             const double after = Get(row.left);
             EXPECT_LE(after, before) << "it never grows";
