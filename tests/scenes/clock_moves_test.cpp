@@ -3,8 +3,11 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "commerce/shop/shop_so.h"
 #include "engine/core/clock.h"
 #include "engine/scene/node.h"
+#include "modes/festival/festival_order_so.h"
+#include "progression/research/weed_research_so.h"
 #include "support/game_fixture.h"
 
 namespace merrodale {
@@ -100,6 +103,27 @@ TEST_F(ClockMoves, NoCountdownGrowsWhenTheClockGoesBackAndEachRunsOutWhenItGoesF
             Run(move.forward);
             EXPECT_LE(Get(row.left), 0);
         }
+    }
+}
+
+// These keep only when they last began, so a clock set back before that leaves no more than the whole wait.
+TEST_F(ClockMoves, AWaitCountedFromItsStartHasNoMoreThanAllOfItLeftWhenTheClockGoesBack) {
+    const std::string now = std::to_string(kStart);
+    StartWith(R"("WEED_RESEARCH_DATA": {"LastClickSkipTime": )" + now +
+              R"(}, "ES3_CACHE_FESTIVAL_DATA": {"LastClickSkipTime": )" + now +
+              R"(}, "SHOP_DATA": {"LastRefreshManagerTimestamps": )" + now + "}");
+    const auto left = [this] {
+        const auto clock = static_cast<double>(Rule<Clock>().Now());
+        return std::vector<double>{static_cast<double>(Rule<WeedResearchSo>().NextSkipTime()) - clock,
+                                   static_cast<double>(Rule<FestivalOrderSo>().NextSkipTime()) - clock,
+                                   static_cast<double>(Rule<ShopSo>().GetManagerRefreshCountDown())};
+    };
+    const std::vector<double> before = left();
+    Run("skip -86400 \n wait 1");
+    const std::vector<double> after = left();
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        EXPECT_GT(before[i], 0) << i;
+        EXPECT_LE(after[i], before[i] + 10) << i;
     }
 }
 
