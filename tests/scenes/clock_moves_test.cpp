@@ -7,6 +7,7 @@
 #include "engine/core/clock.h"
 #include "engine/scene/node.h"
 #include "modes/festival/festival_order_so.h"
+#include "modes/west_world/west_world_manager.h"
 #include "progression/research/weed_research_so.h"
 #include "support/game_fixture.h"
 
@@ -163,7 +164,9 @@ std::string Season() {
         "PassEndTime": "2026-03-15T00:00:00", "TaskEndTime": "2026-03-02T00:00:00", "AllWeedSeedCount": 1320,
         "PassNormalRewardState": {"1": 1}, "PassTaskSystemData": {"TaskSystemStateObjectDic": {"0": {"Count": 5}},
         "LastLoginTime": "2026-03-01T00:00:00"}},
-        "ES3_CACHE_DATE": "2026-3-1", "ES3_CACHE_RV_COUNT": 3)";
+        "ES3_CACHE_DATE": "2026-3-1", "ES3_CACHE_RV_COUNT": 3,
+        "ES3_CACHE_WEST_WORLD_DATA": {"IsOpen": true,
+            "WestWorldMilestoneData": {"WestWorldRewardRound": 218, "MaxDollar": 5e4}})";
 }
 
 /// Sets the zone from now on, as a flight would.
@@ -194,7 +197,10 @@ TEST_F(ClockMoves, LocalTimeBeforeTheSeasonsStartKeepsTheSeasonItsDayAndTheDaysA
             Run(R"(expect PASS_TASK_SYSTEM_DATA/AllWeedSeedCount == 1320
                    expect PASS_TASK_SYSTEM_DATA/PassEndTime == "2026-03-15T00:00:00"
                    expect PASS_TASK_SYSTEM_DATA/PassNormalRewardState/1 == 1
-                   expect PASS_TASK_SYSTEM_DATA/PassTaskSystemData/TaskSystemStateObjectDic/0/Count == 5)");
+                   expect PASS_TASK_SYSTEM_DATA/PassTaskSystemData/TaskSystemStateObjectDic/0/Count == 5
+                   expect ES3_CACHE_WEST_WORLD_DATA/WestWorldMilestoneData/WestWorldRewardRound == 218
+                   expect ES3_CACHE_WEST_WORLD_DATA/WestWorldMilestoneData/MaxDollar == 5e4)");
+            EXPECT_FALSE(InScene<WestWorldManager>().CanCollect()) << "Daru Direv's round goes on";
         };
         Fly(c.zoneBack);
         Run(c.back);
