@@ -84,13 +84,13 @@ TEST(PassSeasonTest, DaysAndSeasonsEndAtMidnightsCountedFromTheFirstDay) {
     EXPECT_FALSE(pass.IsVavavoDodePurchase());
 }
 
-TEST(PassSeasonTest, AClockBeforeTheFirstDayOpensOneSeasonAndNotOneEverySecond) {
+TEST(PassSeasonTest, AClockSeasonsBeforeTheFirstDayOpensOneSeasonAndNotOneEverySecond) {
     PassData pass;
     pass.StartPassSystem(false, {2026, 3, 1, 15});
-    EXPECT_TRUE(pass.RollOver({2026, 2, 20, 9}));
-    EXPECT_FALSE(pass.RollOver({2026, 2, 20, 9, 0, 1}));
-    EXPECT_EQ(pass.PassEndTime, LocalTime(2026, 3, 1));
-    EXPECT_EQ(pass.TaskEndTime, LocalTime(2026, 2, 21));
+    EXPECT_TRUE(pass.RollOver({2026, 1, 1, 9}));
+    EXPECT_FALSE(pass.RollOver({2026, 1, 1, 9, 0, 1}));
+    EXPECT_EQ(pass.PassEndTime, LocalTime(2026, 1, 4));
+    EXPECT_EQ(pass.TaskEndTime, LocalTime(2026, 1, 2));
 }
 
 class PassRulesTest : public GameFixture {

@@ -7,8 +7,9 @@
 
 namespace merrodale {
 
+// A clock set back, or a flight west, keeps the day's count: it starts again only on a later day.
 bool RewardVideoLogManager::GetIfTheSameDate() const {
-    return storage.GameDate == ToIntervalDateString(clock.LocalNow());
+    return !IsDayAfter(clock.LocalNow(), storage.GameDate);
 }
 
 void RewardVideoLogManager::Initialize() {

@@ -1,12 +1,14 @@
 #include "commerce/shop/shop_data.h"
 
+#include "engine/core/numbers.h"
 #include "infrastructure/save/saved_range.h"
 
 namespace merrodale {
 
 void ShopStateObject::ResetCanPurchaseCountDown(std::int64_t now, std::int64_t duration) {
-    if (now < LatestPurchasedTimestamp) LatestPurchasedTimestamp = now - duration;
-    CanPurchaseCountDown = duration + LatestPurchasedTimestamp - now;
+    std::int64_t end = SaturatingAdd(LatestPurchasedTimestamp, duration);
+    CanPurchaseCountDown = CountDownTo(end, CanPurchaseCountDown, now);
+    LatestPurchasedTimestamp = SaturatingSubtract(end, duration);
 }
 
 void ShopStateObject::BuyProductSuccess(std::int64_t now, std::int64_t duration) {

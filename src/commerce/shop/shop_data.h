@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/clock.h"
 #include "engine/core/ordered_map.h"
 #include "infrastructure/enums/manager_types.h"
 
@@ -17,7 +18,7 @@ struct ShopStateObject {
     std::int64_t LatestPurchasedTimestamp = 0;
     std::int64_t CanPurchaseCountDown = 0;  // available at 0 or below
 
-    /// A clock that has gone back behind the purchase makes the product available.
+    /// A clock that goes back takes the purchase back with it, so that the wait never grows.
     void ResetCanPurchaseCountDown(std::int64_t now, std::int64_t duration);
     void BuyProductSuccess(std::int64_t now, std::int64_t duration);
 
@@ -43,7 +44,10 @@ struct ShopData {
     int GetWatchBoxAdCount(const std::string& today);
     void IncrWatchBoxAd() { ++WatchBoxAdCount; }
     bool CanShowBoxAd() const { return BoxAdCountDown <= 0; }
-    void ResetCountDown(std::int64_t now) { BoxAdCountDown = WatchBoxAdCountDownEndTimestamp - now; }
+    /// Follows the clock forward, and takes the end back with it when it goes back.
+    void ResetCountDown(std::int64_t now) {
+        BoxAdCountDown = CountDownTo(WatchBoxAdCountDownEndTimestamp, BoxAdCountDown, now);
+    }
 
     void Serialize(Archive& archive);
 };

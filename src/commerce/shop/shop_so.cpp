@@ -151,7 +151,7 @@ bool ShopSo::CanWatchBoxAd() const {
 void ShopSo::TakeFreeBox(const ShopObject& box) {
     Data().IncrWatchBoxAd();
     Data().WatchBoxAdCountDownEndTimestamp = clock.Now() + BOX_AD_DURATION();
-    Data().ResetCountDown(clock.Now());
+    Data().BoxAdCountDown = BOX_AD_DURATION();
     OnBuyProduct(box);
 }
 
@@ -177,8 +177,9 @@ const std::vector<MANAGER_TYPE>& ShopSo::GetOfferedManagers() const {
     return Data().RandomManagerTypes;
 }
 
+// A clock set back before the last roll leaves no more than the whole wait.
 std::int64_t ShopSo::GetManagerRefreshCountDown() const {
-    return Data().LastRefreshManagerTimestamps + REFRESH_MANAGER - clock.Now();
+    return std::min(Data().LastRefreshManagerTimestamps, clock.Now()) + REFRESH_MANAGER - clock.Now();
 }
 
 int ShopSo::GetManagerCardsLeft(MANAGER_TYPE manager) const {

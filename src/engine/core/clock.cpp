@@ -6,6 +6,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "engine/core/numbers.h"
 #include "engine/core/strings.h"
 
 namespace merrodale {
@@ -83,6 +84,19 @@ std::int64_t ManualClock::Now() const {
     // Sixty frames are a second, even when their sum is a hair short of one.
     constexpr double kTolerance = 1e-4;
     return start + static_cast<std::int64_t>(std::floor(elapsed + kTolerance));
+}
+
+std::int64_t CountDownTo(std::int64_t& end, std::int64_t left, std::int64_t now) {
+    const std::int64_t seen = SaturatingSubtract(end, now);
+    if (seen <= left) return seen;
+    end = SaturatingAdd(now, left);
+    return left;
+}
+
+std::int64_t ClockSetBack(std::int64_t& look, std::int64_t now) {
+    const std::int64_t back = look > now ? look - now : 0;
+    look = now;
+    return back;
 }
 
 }  // namespace merrodale

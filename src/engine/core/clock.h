@@ -54,6 +54,14 @@ public:
     std::int64_t Now() const override;
 };
 
+/// The seconds from `now` to `end` of a count-down that stood at `left` when it was last looked at. The player can set
+/// the clock back, but not a count-down: then `end` moves back with the clock, so that the count goes on from `left`.
+/// Forward, the count runs out as the clock says.
+std::int64_t CountDownTo(std::int64_t& end, std::int64_t left, std::int64_t now);
+/// How far the clock has gone back since `look`, the clock at the last look, which becomes `now`. 0 when it has not,
+/// and at the first look, when `look` is 0.
+std::int64_t ClockSetBack(std::int64_t& look, std::int64_t now);
+
 /// A clock that moves only when told to.
 class ManualClock final : public Clock {
 public:

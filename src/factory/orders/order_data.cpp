@@ -79,7 +79,8 @@ void OrderData::Serialize(Archive& archive) {
     ARCHIVE(archive, OrderState, BigOrderState, OrderIndex);
     ARCHIVE(archive, CurrentOrderObjects, NormalGuestObjects, BigOrderObject);
     ARCHIVE(archive, NormalGuestBuyIndexDic, IsRandomOrder, festivalRewardType);
-    ARCHIVE_WITHIN(archive, kSavedSeconds, orderBeginWaitingTime, bigOrderBeginWaitingTime);
+    ARCHIVE_WITHIN(archive, kSavedSeconds, orderBeginWaitingTime, bigOrderBeginWaitingTime, orderWaitingLeft,
+                   bigOrderWaitingLeft);
     ARCHIVE_WITHIN(archive, kSavedCount, NormalGuestBuyIndex);
     archive.Require(CurrentOrderObjects.size() <= kOfferCount, "there are at most three offers");
     if (archive.IsReading() && LacksItsOffers(*this)) OrderState = ORDER_STATE::WAITING_NEW;

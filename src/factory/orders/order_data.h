@@ -74,6 +74,9 @@ struct OrderData {
     /// When the waits for the next orders began; 0 ends a wait at once.
     std::int64_t orderBeginWaitingTime = 0;
     std::int64_t bigOrderBeginWaitingTime = 0;
+    /// What was left of each wait at the last look; 0 before the first, when the whole wait may be left.
+    std::int64_t orderWaitingLeft = 0;
+    std::int64_t bigOrderWaitingLeft = 0;
     std::vector<std::shared_ptr<OrderObject>> CurrentOrderObjects;
     std::vector<std::shared_ptr<NormalGuestObject>> NormalGuestObjects;
     std::shared_ptr<merrodale::BigOrderObject> BigOrderObject = std::make_shared<merrodale::BigOrderObject>();
@@ -92,6 +95,15 @@ struct OrderData {
     void RemoveOrder(const std::shared_ptr<NormalGuestObject>& guest);
     /// For a rebuilt factory. IsRandomOrder survives, so its first offers are of ordinary size.
     void Reset();
+    /// Starts a wait afresh.
+    void BeginOrderWait(std::int64_t now) {
+        orderBeginWaitingTime = now;
+        orderWaitingLeft = 0;
+    }
+    void BeginBigOrderWait(std::int64_t now) {
+        bigOrderBeginWaitingTime = now;
+        bigOrderWaitingLeft = 0;
+    }
 
     void Serialize(Archive& archive);
 };

@@ -55,7 +55,8 @@ void OrderStateSo::CheckCouldBeginNewNormalOrder() {
 
 std::int64_t OrderStateSo::GetWaitingNewNormalOrderTime() {
     if (Record().OrderState != WAITING_NEW) return 0;
-    const std::int64_t left = NormalOrderWaitTime = SecondsLeft(Record().orderBeginWaitingTime);
+    const std::int64_t left = NormalOrderWaitTime =
+        SecondsLeft(Record().orderBeginWaitingTime, Record().orderWaitingLeft);
     if (left == 0) RandomNormalOrder();
     return left;
 }
@@ -86,7 +87,7 @@ void OrderStateSo::AgreeOneOrder(int index) {
 }
 
 void OrderStateSo::RefuseAllOrder() {
-    Record().orderBeginWaitingTime = clock.Now();
+    Record().BeginOrderWait(clock.Now());
     CheckCouldBeginNewNormalOrder();
 }
 
@@ -104,7 +105,7 @@ void OrderStateSo::GetCurrentSlider() {
 }
 
 void OrderStateSo::CancelNormalOrder() {
-    Record().orderBeginWaitingTime = clock.Now();
+    Record().BeginOrderWait(clock.Now());
     signals.orderRefuseSE.Raise(Record().OrderIndex);
     EmptyTrucks();
     StartQueuedBigOrder();
@@ -115,7 +116,7 @@ void OrderStateSo::CancelNormalOrder() {
 void OrderStateSo::NormalOrderGetReward() {
     if (Record().OrderState != COMPLETE) return;
     guideSo.CheckGuideManager0();
-    Record().orderBeginWaitingTime = clock.Now();
+    Record().BeginOrderWait(clock.Now());
     const auto order = GetCurrentOrder();
     if (!order) return;
     signals.passTaskIncrSE.Raise({"complete_weed_order"});  // also in Daru Direv
@@ -137,7 +138,8 @@ void OrderStateSo::CheckCouldBeginNewBigOrder() {
 
 std::int64_t OrderStateSo::GetWaitingBigOrderTime() {
     if (Record().BigOrderState != WAITING_NEW) return 0;
-    const std::int64_t left = BigOrderWaitTime = SecondsLeft(Record().bigOrderBeginWaitingTime);
+    const std::int64_t left = BigOrderWaitTime =
+        SecondsLeft(Record().bigOrderBeginWaitingTime, Record().bigOrderWaitingLeft);
     if (left == 0) RandomBigOrder();
     return left;
 }
@@ -162,7 +164,7 @@ void OrderStateSo::GetCurrentBigOrderSlider() {
 
 void OrderStateSo::CancelBigOrder() {
     BigOrderProcess = 0;
-    Record().bigOrderBeginWaitingTime = clock.Now();
+    Record().BeginBigOrderWait(clock.Now());
     SetBigState(CANCEL);
     if (Record().OrderState == QUEUE_WAIT) AgreeOneOrder(Record().OrderIndex);
 }
@@ -212,10 +214,14 @@ bool OrderStateSo::CouldOpenOrder() const {
     return storage.MachineData->At(MACHINE_TYPE::BAGGING_1).IsBuilt;
 }
 
-std::int64_t OrderStateSo::SecondsLeft(std::int64_t waitBegin) const {
-    return waitBegin == 0
-               ? 0
-               : std::max<std::int64_t>(SaturatingSubtract(SaturatingAdd(waitBegin, WaitingSecond()), clock.Now()), 0);
+// A clock set back takes the wait's start back with it. A wait that has not been looked at yet may have all of it left.
+std::int64_t OrderStateSo::SecondsLeft(std::int64_t& waitBegin, std::int64_t& lastLeft) const {
+    if (waitBegin == 0) return 0;
+    const std::int64_t whole = WaitingSecond();
+    std::int64_t end = SaturatingAdd(waitBegin, whole);
+    lastLeft = std::max<std::int64_t>(CountDownTo(end, lastLeft > 0 ? lastLeft : whole, clock.Now()), 0);
+    waitBegin = SaturatingSubtract(end, whole);
+    return lastLeft;
 }
 
 void OrderStateSo::SetNormalState(ORDER_STATE state) {
@@ -253,7 +259,7 @@ void OrderStateSo::BigOrderComplete() {
     BigOrderProcess = 0;
     if (Record().OrderState == QUEUE_WAIT) SetNormalState(AGREE_WORKING);
     SetBigState(GetCurrentBigOrder()->CheckIsFull() ? COULD_NOT_AGREE : NULL_);
-    Record().bigOrderBeginWaitingTime = clock.Now();
+    Record().BeginBigOrderWait(clock.Now());
 }
 
 void OrderStateSo::StartQueuedBigOrder() {

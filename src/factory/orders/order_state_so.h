@@ -92,7 +92,7 @@ public:
 private:
     OrderData& Record() const;
     bool CouldOpenOrder() const;
-    std::int64_t SecondsLeft(std::int64_t waitBegin) const;
+    std::int64_t SecondsLeft(std::int64_t& waitBegin, std::int64_t& lastLeft) const;
     void SetNormalState(ORDER_STATE state);
     void SetBigState(ORDER_STATE state);
     void RandomNormalOrder();

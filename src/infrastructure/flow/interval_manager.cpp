@@ -66,6 +66,7 @@ void IntervalManager::OnInterval() {
     storage.SpeedUpData->ResetCountDown(currentTimestamp);
     storage.NoSleepData->ResetCountDown(currentTimestamp);
     storage.GameData->ResetNoAdCountDown(currentTimestamp);
+    storage.FollowClockWithOfferWindows(currentTimestamp);
     if (!needs.sceneState.isInWestWorld) {
         storage.SmallTownExperienceUpData->ResetCountDown(currentTimestamp);
         ResetFestivalCountDowns();

@@ -1,5 +1,8 @@
 #include "infrastructure/helpers/helper.h"
 
+#include <cstdio>
+#include <tuple>
+
 #include "engine/core/format.h"
 #include "infrastructure/helpers/number_text.h"
 #include "infrastructure/helpers/text_icons.h"
@@ -30,6 +33,15 @@ struct Span {
 
 std::string ToIntervalDateString(LocalTime dateTime) {
     return Format("{0}-{1}-{2}", dateTime.Year(), dateTime.Month(), dateTime.Day());
+}
+
+bool IsDayAfter(LocalTime dateTime, const std::string& key) {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    char rest = 0;
+    if (std::sscanf(key.c_str(), "%d-%d-%d%c", &year, &month, &day, &rest) != 3) return true;
+    return std::tuple(dateTime.Year(), dateTime.Month(), dateTime.Day()) > std::tuple(year, month, day);
 }
 
 std::string Helper::CreateCountDownFormat(std::int64_t seconds) {

@@ -9,6 +9,8 @@ namespace merrodale {
 
 /// The key of a day's counters, such as "2024-3-7".
 std::string ToIntervalDateString(LocalTime dateTime);
+/// Whether the day of `dateTime` comes after the day that `key` names. A key that names no day is before every day.
+bool IsDayAfter(LocalTime dateTime, const std::string& key);
 
 namespace Helper {
 

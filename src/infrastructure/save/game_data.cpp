@@ -25,7 +25,7 @@ double GameData::GetIncomeCoefficient(bool isInWestWorld) const {
 
 void GameData::SetAsNoAd(std::int64_t endTimestamp, std::int64_t now) {
     NoAdEndTimestamp = endTimestamp;
-    ResetNoAdCountDown(now);
+    NoAdCountDown = endTimestamp - now;
 }
 
 void GameData::Serialize(Archive& archive) {

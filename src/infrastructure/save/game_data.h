@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/clock.h"
 #include "engine/core/ordered_map.h"
 
 namespace merrodale {
@@ -40,7 +41,8 @@ struct GameData {
     /// Whether rewards that usually cost an advert are free.
     bool IsNoAd() const { return IsVip || NoAdCountDown > 0; }
     void SetAsNoAd(std::int64_t endTimestamp, std::int64_t now);
-    void ResetNoAdCountDown(std::int64_t now) { NoAdCountDown = NoAdEndTimestamp - now; }
+    /// Follows the clock forward, and takes the end back with it when it goes back.
+    void ResetNoAdCountDown(std::int64_t now) { NoAdCountDown = CountDownTo(NoAdEndTimestamp, NoAdCountDown, now); }
 
     void Serialize(Archive& archive);
 };

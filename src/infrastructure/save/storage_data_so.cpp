@@ -218,6 +218,15 @@ void StorageDataSo::ResetCountDowns() {
     ShopData->ResetCountDown(now);
     SmallTownExperienceUpData->ResetCountDown(now);
     GameData->ResetNoAdCountDown(now);
+    FollowClockWithOfferWindows(now);
+}
+
+void StorageDataSo::FollowClockWithOfferWindows(std::int64_t now) const {
+    SpeedUpData->FollowClock(now);
+    NoSleepData->FollowClock(now);
+    SpecialOfferData->FollowClock(now);
+    SpecialPackageData->FollowClock(now);
+    MaterialOfferData->FollowClock(now);
 }
 
 // A player who left between the welcome and the first hire has a factory in which nothing happens, and no step that

@@ -67,6 +67,8 @@ public:
     /// reported, and that map starts afresh.
     void ChangeStoreData(bool isInWestWorld);
 
+    /// Takes the offers' windows back with a clock that has gone back.
+    void FollowClockWithOfferWindows(std::int64_t now) const;
     /// Writes everything, except before the first load and during a scene move. A failure is reported, not thrown.
     void Save();
 

@@ -15,7 +15,7 @@ void FestivalStageStateObject::SetAsStage1Build(std::int64_t now) {
     if (stage != FESTIVAL_STAGE::STAGE_1) return;
     stage = FESTIVAL_STAGE::STAGE_1_BUILD;
     buildEndTimestamp = now + Stage1BuildDuration;
-    ResetBuildCountDown(now);
+    BuildCountDown = Stage1BuildDuration;
 }
 
 void FestivalStageStateObject::SetAsStage2() {
@@ -26,7 +26,7 @@ void FestivalStageStateObject::SetAsStage2Build(std::int64_t now) {
     if (stage != FESTIVAL_STAGE::STAGE_2) return;
     stage = FESTIVAL_STAGE::STAGE_2_BUILD;
     buildEndTimestamp = now + Stage2BuildDuration;
-    ResetBuildCountDown(now);
+    BuildCountDown = Stage2BuildDuration;
 }
 
 void FestivalStageStateObject::SetAsStageDone() {

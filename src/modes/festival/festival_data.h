@@ -29,7 +29,8 @@ struct FestivalStageStateObject {
     void SetAsStageDone();  // likewise
 
     void SpeedUpBuild(std::int64_t seconds, std::int64_t now);
-    void ResetBuildCountDown(std::int64_t now) { BuildCountDown = buildEndTimestamp - now; }
+    /// Follows the clock forward, and takes the end back with it when it goes back.
+    void ResetBuildCountDown(std::int64_t now) { BuildCountDown = CountDownTo(buildEndTimestamp, BuildCountDown, now); }
 
     /// From 0 to 1 while a step is building, otherwise 0.
     float GetBuildingProcess() const;

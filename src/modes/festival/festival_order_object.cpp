@@ -68,7 +68,7 @@ FestivalContentOrderObject::FestivalContentOrderObject(merrodale::FestivalOrderO
     RewardCoinAmount = seconds * totalIncomePerSecond;
     if (isVip) {
         VipWaitEndTimestamp = now + CommonType::FESTIVAL_ORDER_VIP_WAIT_DURATION;
-        ResetVipWaitCountDown(now);
+        VipWaitCountDown = CommonType::FESTIVAL_ORDER_VIP_WAIT_DURATION;
     }
 }
 
@@ -96,7 +96,7 @@ void FestivalContentOrderObject::SetAsAccepted(std::int64_t now) {
     IsAccepted = true;
     if (!IsVip) return;
     VipBuildLimitEndTimestamp = now + FestivalOrderObject.VipLimit;
-    ResetVipBuildLimitCountDown(now);
+    VipBuildLimitCountDown = FestivalOrderObject.VipLimit;
 }
 
 void FestivalContentOrderObject::SetAsBuilt(int targetStage, std::int64_t now) {
@@ -109,7 +109,7 @@ void FestivalContentOrderObject::SetAsBuilt(int targetStage, std::int64_t now) {
         BuildEndTimestamp += std::llrint(share * static_cast<float>(FestivalOrderObject.BuildTime));
     }
     TargetStage = targetStage;
-    ResetBuildCountDown(now);
+    BuildCountDown = BuildEndTimestamp - now;
 }
 
 void FestivalContentOrderObject::SetAsBuildEnd() {

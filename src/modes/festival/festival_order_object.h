@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/clock.h"
 #include "modes/festival/festival_types.h"
 
 namespace merrodale {
@@ -103,9 +104,14 @@ struct FestivalContentOrderObject {
     void SetAsBuildEnd();
     void SpeedUp(std::int64_t seconds, std::int64_t now);
 
-    void ResetBuildCountDown(std::int64_t now) { BuildCountDown = BuildEndTimestamp - now; }
-    void ResetVipWaitCountDown(std::int64_t now) { VipWaitCountDown = VipWaitEndTimestamp - now; }
-    void ResetVipBuildLimitCountDown(std::int64_t now) { VipBuildLimitCountDown = VipBuildLimitEndTimestamp - now; }
+    // Each follows the clock forward, and takes its end back with it when it goes back.
+    void ResetBuildCountDown(std::int64_t now) { BuildCountDown = CountDownTo(BuildEndTimestamp, BuildCountDown, now); }
+    void ResetVipWaitCountDown(std::int64_t now) {
+        VipWaitCountDown = CountDownTo(VipWaitEndTimestamp, VipWaitCountDown, now);
+    }
+    void ResetVipBuildLimitCountDown(std::int64_t now) {
+        VipBuildLimitCountDown = CountDownTo(VipBuildLimitEndTimestamp, VipBuildLimitCountDown, now);
+    }
 
     /// The longest step that the stock covers or, when it covers none, the next stage alone. A completed order needs
     /// nothing.

@@ -190,8 +190,9 @@ void FestivalOrderSo::SpeedUpByAdvert(FestivalContentOrderObject& order) {
     SpeedUpOrder(order, kAdvertSkipSeconds);
 }
 
+// A clock set back before the last skip leaves no more than the whole wait.
 std::int64_t FestivalOrderSo::NextSkipTime() const {
-    return Data().LastClickSkipTime + kAdvertWaitSeconds;
+    return std::min(Data().LastClickSkipTime, links.clock.Now()) + kAdvertWaitSeconds;
 }
 
 double FestivalOrderSo::GetSkipPrice(const FestivalContentOrderObject& order) {

@@ -19,8 +19,9 @@ void WestWorldData::SetMilestoneMaxDollar(double value) {
     WestWorldMilestoneData.MaxDollar = std::max(WestWorldMilestoneData.MaxDollar, value);
 }
 
+// Progress from a later round than the clock's is not this round's: the clock has gone back, and that round goes on.
 bool WestWorldData::GetHaveGottenMilestoneRewardCurrent(int currentRound) const {
-    return !HasProgress() || WestWorldMilestoneData.WestWorldRewardRound < currentRound;
+    return !HasProgress() || WestWorldMilestoneData.WestWorldRewardRound != currentRound;
 }
 
 bool WestWorldData::GetHaveGottenMilestoneRewardPre(int currentRound) const {

@@ -1,12 +1,13 @@
 #include "progression/boosts/money_up_data.h"
 
+#include "engine/core/clock.h"
 #include "infrastructure/save/saved_range.h"
 
 namespace merrodale {
 
 void MoneyUpData::ResetCountDown(std::int64_t now) {
-    CountDown = MoneyUpEndTimestamp - now;
-    CanClaimCountDown = CanClaimBoxRewardTimeStamp - now;
+    CountDown = CountDownTo(MoneyUpEndTimestamp, CountDown, now);
+    CanClaimCountDown = CountDownTo(CanClaimBoxRewardTimeStamp, CanClaimCountDown, now);
 }
 
 void MoneyUpData::Serialize(Archive& archive) {

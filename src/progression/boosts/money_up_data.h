@@ -20,6 +20,7 @@ struct MoneyUpData {
     /// Whether the chest's rest is over.
     bool CanClaimBoxReward() const { return CanClaimCountDown < 0; }
 
+    /// Follows the clock forward, and takes its ends back with it when it goes back.
     void ResetCountDown(std::int64_t now);
 
     void Serialize(Archive& archive);

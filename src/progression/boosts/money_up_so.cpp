@@ -34,9 +34,10 @@ void MoneyUpSo::AddMoneyUpDuration() {
     MoneyUpData& boost = Data();
     const std::int64_t now = clock.Now();
     const std::int64_t limit = now + MoneyUpLimitedTime();
+    boost.ResetCountDown(now);
     boost.MoneyUpEndTimestamp =
         std::min(std::clamp(boost.MoneyUpEndTimestamp, now, limit) + MoneyUpAddOnceTime(), limit);
-    boost.ResetCountDown(now);
+    boost.CountDown = boost.MoneyUpEndTimestamp - now;
     boost.HasWatchedAd = SaturatingAdd(boost.HasWatchedAd, 1);
 }
 
@@ -44,7 +45,7 @@ void MoneyUpSo::SendPremiumChest() {
     MoneyUpData& boost = Data();
     boost.HasWatchedAd = 0;
     boost.CanClaimBoxRewardTimeStamp = clock.Now() + MoneyUpCanClaimBoxTime();
-    boost.ResetCountDown(clock.Now());
+    boost.CanClaimCountDown = MoneyUpCanClaimBoxTime();
 }
 
 }  // namespace merrodale

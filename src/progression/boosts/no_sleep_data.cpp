@@ -7,7 +7,7 @@ namespace merrodale {
 void NoSleepData::SetAsNoSleep(std::int64_t end, std::int64_t now) {
     ActivityEndTimestamp = end;
     NoSleepEndTimestamp = end;
-    ResetCountDown(now);
+    CountDown = end - now;
 }
 
 void NoSleepData::Serialize(Archive& archive) {

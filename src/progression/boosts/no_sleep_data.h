@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/core/clock.h"
+
 #include "progression/offers/activity_window.h"
 
 namespace merrodale {
@@ -13,7 +15,8 @@ struct NoSleepData : ActivityWindow {
 
     bool IsNoSleep() const { return CountDown > 0; }
 
-    void ResetCountDown(std::int64_t now) { CountDown = NoSleepEndTimestamp - now; }
+    /// Follows the clock forward, and takes the end back with it when it goes back.
+    void ResetCountDown(std::int64_t now) { CountDown = CountDownTo(NoSleepEndTimestamp, CountDown, now); }
     /// Runs the boost until `end`. The offer's window ends with it, so that its button stays to show the countdown.
     void SetAsNoSleep(std::int64_t end, std::int64_t now);
 

@@ -7,7 +7,7 @@ namespace merrodale {
 void SpeedUpData::SetAsSpeedUp(std::int64_t end, std::int64_t now) {
     ActivityEndTimestamp = end;
     SpeedUpEndTimestamp = end;
-    ResetCountDown(now);
+    CountDown = end - now;
 }
 
 void SpeedUpData::Serialize(Archive& archive) {

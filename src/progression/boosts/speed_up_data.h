@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/core/clock.h"
+
 #include "progression/offers/activity_window.h"
 
 namespace merrodale {
@@ -15,7 +17,8 @@ struct SpeedUpData : ActivityWindow {
     bool IsSpeedUp() const { return CountDown > 0; }
     int SpeedCoefficient() const { return (IsSpeedUp() ? 2 : 1) * BaseSpeedCoefficient; }
 
-    void ResetCountDown(std::int64_t now) { CountDown = SpeedUpEndTimestamp - now; }
+    /// Follows the clock forward, and takes the end back with it when it goes back.
+    void ResetCountDown(std::int64_t now) { CountDown = CountDownTo(SpeedUpEndTimestamp, CountDown, now); }
     /// Runs the boost until `end`. The offer's window ends with it, so that its button stays to show the countdown.
     void SetAsSpeedUp(std::int64_t end, std::int64_t now);
     /// Ends the boost and the offer at once.

@@ -1,5 +1,7 @@
 #include "progression/offers/activity_window.h"
 
+#include "engine/core/clock.h"
+#include "engine/core/numbers.h"
 #include "infrastructure/save/saved_range.h"
 
 namespace merrodale {
@@ -9,8 +11,14 @@ void ActivityWindow::SetActivityInterval(std::int64_t start, std::int64_t end) {
     ActivityEndTimestamp = end;
 }
 
+void ActivityWindow::FollowClock(std::int64_t now) {
+    const std::int64_t back = ClockSetBack(ActivityLookTimestamp, now);
+    ActivityStartTimestamp = SaturatingSubtract(ActivityStartTimestamp, back);
+    ActivityEndTimestamp = SaturatingSubtract(ActivityEndTimestamp, back);
+}
+
 void ActivityWindow::Serialize(Archive& archive) {
-    ARCHIVE_WITHIN(archive, kSavedSeconds, ActivityStartTimestamp, ActivityEndTimestamp);
+    ARCHIVE_WITHIN(archive, kSavedSeconds, ActivityStartTimestamp, ActivityEndTimestamp, ActivityLookTimestamp);
 }
 
 }  // namespace merrodale

@@ -10,9 +10,12 @@ class Archive;
 struct ActivityWindow {
     std::int64_t ActivityStartTimestamp = 0;
     std::int64_t ActivityEndTimestamp = 0;
+    std::int64_t ActivityLookTimestamp = 0;  // the clock at the last tick; 0 before the first
 
     bool IsOpenAt(std::int64_t now) const { return ActivityStartTimestamp <= now && now < ActivityEndTimestamp; }
     void SetActivityInterval(std::int64_t start, std::int64_t end);
+    /// Takes the window back with a clock that has gone back since the last tick, so that it never has more left.
+    void FollowClock(std::int64_t now);
 
     void Serialize(Archive& archive);
 };

@@ -15,10 +15,12 @@ struct BaseAdSpotData {
     std::int64_t KeepEndTimeStamp = 0;      // the end of the showing
     std::int64_t IntervalEndCountDown = 0;
     std::int64_t KeepEndCountDown = 0;
-    bool IsClicked = false;  // the player tapped the spot; the next tick starts a pause
+    std::int64_t LookTimestamp = 0;  // the clock at the last tick; 0 before the first
+    bool IsClicked = false;          // the player tapped the spot; the next tick starts a pause
 
     bool CanShow() const { return IntervalEndCountDown <= 0; }
     bool CanHide() const { return KeepEndCountDown <= 0; }
+    /// Takes the running phase's end back with a clock that has gone back, so that it never has more left.
     void ResetCountDown(std::int64_t now);
 
     void Serialize(Archive& archive);

@@ -1,11 +1,18 @@
 #include "progression/pass/pass_data.h"
 
+#include <algorithm>
+
 #include "infrastructure/common_type/tuning.h"
 #include "infrastructure/save/saved_range.h"
 
 namespace merrodale {
 
 namespace {
+
+// A clock set back, or a flight west, leaves the season and the day as they were: they end only once their ends have
+// passed. Only a clock that stands more than a whole season before the season's start gives way, since the season
+// then most likely began on a clock that ran far ahead, and would otherwise not end for years.
+constexpr std::int64_t kLongestSeasonAhead = 2 * std::int64_t{CommonType::PASS_DURATION};
 
 // The first whole number of periods from `start` that lies after `now`, also when the clock stands before `start`.
 LocalTime NextBoundary(LocalTime start, LocalTime now, std::int64_t period) {
@@ -25,12 +32,12 @@ bool PassData::StartPassSystem(bool force, LocalTime now) {
 
 bool PassData::RollOver(LocalTime now) {
     if (!IsStartPass) return false;
-    const PassTimeLeft left = GetPassTaskTimeDownLoad(now);
-    if (left.season <= 0 || left.season > CommonType::PASS_DURATION) {
+    const std::int64_t seasonLeft = PassEndTime - now;
+    if (seasonLeft <= 0 || seasonLeft > kLongestSeasonAhead) {
         StartAllNew(now);
         return true;
     }
-    if (left.day <= 0) {
+    if (TaskEndTime - now <= 0) {
         StartNewTaskData(now);
         return true;
     }
@@ -39,7 +46,9 @@ bool PassData::RollOver(LocalTime now) {
 
 PassTimeLeft PassData::GetPassTaskTimeDownLoad(LocalTime now) const {
     if (!IsStartPass) return {};
-    return {PassEndTime - now, TaskEndTime - now};
+    // Never more than a season or a day, however far the clock has gone back.
+    return {std::min(PassEndTime - now, std::int64_t{CommonType::PASS_DURATION}),
+            std::min(TaskEndTime - now, std::int64_t{CommonType::PASS_TASK_DURATION})};
 }
 
 void PassData::StartAllNew(LocalTime now) {

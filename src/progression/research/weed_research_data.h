@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/core/clock.h"
 #include "engine/core/named_enum.h"
 #include "engine/core/ordered_map.h"
 #include "infrastructure/enums/factory_types.h"
@@ -19,7 +20,10 @@ struct WeedResearchStateObject {
     std::int64_t WeedResearchEndTimeStamp = 0;
     std::int64_t WeedResearchEndCountDown = 0;
 
-    void ResetCountDown(std::int64_t timestamp) { WeedResearchEndCountDown = WeedResearchEndTimeStamp - timestamp; }
+    /// Follows the clock forward, and takes the end back with it when it goes back.
+    void ResetCountDown(std::int64_t timestamp) {
+        WeedResearchEndCountDown = CountDownTo(WeedResearchEndTimeStamp, WeedResearchEndCountDown, timestamp);
+    }
 
     void Serialize(Archive& archive);
 };

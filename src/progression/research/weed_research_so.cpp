@@ -1,5 +1,7 @@
 #include "progression/research/weed_research_so.h"
 
+#include <algorithm>
+
 #include "engine/content/text_table.h"
 #include "engine/core/clock.h"
 #include "engine/scene/engine.h"
@@ -82,7 +84,7 @@ void WeedResearchSo::OnStartResearch(WEED_LEVEL_TYPE level) {
     WeedResearchStateObject& state = State(level);
     state.WeedResearchObjectStatus = RESEARCHING;
     state.WeedResearchEndTimeStamp = now + CurrentLevelResearchTime();
-    state.ResetCountDown(now);
+    state.WeedResearchEndCountDown = CurrentLevelResearchTime();
     balanceUpdatedSE.Raise();
     weedResearchUpdatedSE.Raise();
 }
@@ -109,8 +111,10 @@ void WeedResearchSo::Skip(WEED_LEVEL_TYPE level) {
     OnProcessingResearch(level, engine.GetClock().Now());
 }
 
+// A clock set back before the last skip leaves no more than the whole wait.
 std::int64_t WeedResearchSo::NextSkipTime() const {
-    return globalData.StorageDataSo.WeedResearchData->LastClickSkipTime + kSecondsBetweenSkips;
+    const std::int64_t last = globalData.StorageDataSo.WeedResearchData->LastClickSkipTime;
+    return std::min(last, engine.GetClock().Now()) + kSecondsBetweenSkips;
 }
 
 }  // namespace merrodale

@@ -92,6 +92,7 @@ TEST_F(StartUp, TheTickEndsAVipOfferThatNobodyAcceptedAndMarksALateBuild) {
         order->IsVip = true;
         order->IsAccepted = isAccepted;
         order->VipWaitEndTimestamp = order->VipBuildLimitEndTimestamp = driver.session.clock.Now() + 5;
+        order->VipWaitCountDown = order->VipBuildLimitCountDown = 5;
     }
     driver.Run("wait 3");
     EXPECT_TRUE(orders[0]->IsVip && !orders[1]->IsVipLimitEnd);

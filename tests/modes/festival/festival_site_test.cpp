@@ -49,7 +49,7 @@ TEST_F(FestivalSite, TheSceneryTheSignAndTheRedDotFollowTheStage) {
           Case{STAGE_1_BUILD, 0, 985, "01", "BUILDING....\r\n45%", false},
           Case{STAGE_2, 20, 0, "012", "20</color>/35", false}, Case{STAGE_2_BUILD, 0, -500, "0123", "COMPLETE", true},
           Case{STAGE_DONE, 0, 0, "4", "", true}}) {
-        *Data().FestivalStageStateObject = {c.stage, Rule<Clock>().Now() + c.secondsLeft};
+        *Data().FestivalStageStateObject = {c.stage, Rule<Clock>().Now() + c.secondsLeft, c.secondsLeft};
         SetStock({c.stock});
         Tick();
         EXPECT_EQ(Shown(Map().stageObject), c.objects);

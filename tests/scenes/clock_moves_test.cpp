@@ -1,0 +1,223 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <ctime>
+
+#include "commerce/shop/shop_so.h"
+#include "engine/core/clock.h"
+#include "engine/scene/node.h"
+#include "modes/festival/festival_order_so.h"
+#include "modes/west_world/west_world_manager.h"
+#include "progression/research/weed_research_so.h"
+#include "support/game_fixture.h"
+
+namespace merrodale {
+namespace {
+
+// The driver's clock at the start: 2026-03-01 09:30 UTC.
+constexpr std::int64_t kStart = 1772357400;
+constexpr std::int64_t kGranted = 1200;
+
+/// A countdown that the save grants with `granted` seconds left at kStart.
+struct Countdown {
+    std::string feature;
+    std::string records;  // members of the save
+    std::string left;     // the saved countdown, as `get` names it
+    std::int64_t granted = kGranted;
+};
+
+/// An end stamp and its countdown, as members of a record.
+std::string Members(const std::string& end, const std::string& left) {
+    return "\"" + end + "\": " + std::to_string(kStart + kGranted) + ", \"" + left + "\": " + std::to_string(kGranted);
+}
+
+std::string Granted(const std::string& key, const std::string& end, const std::string& left) {
+    return "\"" + key + "\": {" + Members(end, left) + "}";
+}
+
+const std::vector<Countdown>& Countdowns() {
+    static const std::vector<Countdown> rows{
+        {"double income", Granted("MONEY_UP_DATA", "MoneyUpEndTimestamp", "CountDown"), "MONEY_UP_DATA/CountDown"},
+        {"the chest's rest", Granted("MONEY_UP_DATA", "CanClaimBoxRewardTimeStamp", "CanClaimCountDown"),
+         "MONEY_UP_DATA/CanClaimCountDown"},
+        {"double speed", Granted("SPEED_UP_DATA", "SpeedUpEndTimestamp", "CountDown"), "SPEED_UP_DATA/CountDown"},
+        {"drivers awake", Granted("NO_SLEEP_DATA", "NoSleepEndTimestamp", "CountDown"), "NO_SLEEP_DATA/CountDown"},
+        {"no adverts", Granted("GAME_DATA", "NoAdEndTimestamp", "NoAdCountDown"), "GAME_DATA/NoAdCountDown"},
+        {"town experience", Granted("SMALL_TOWN_MONEY_UP_DATA", "MoneyUpEndTimestamp", "CountDown"),
+         "SMALL_TOWN_MONEY_UP_DATA/CountDown"},
+        {"the free box's advert", Granted("SHOP_DATA", "WatchBoxAdCountDownEndTimestamp", "BoxAdCountDown"),
+         "SHOP_DATA/BoxAdCountDown"},
+        // Bought at kStart with an hour's cool-down, as if kGranted seconds ago.
+        {"a purchase's cool-down",
+         R"("SHOP_DATA": {"ShopStates": {"com.tarnwick.box.0": {"LatestPurchasedTimestamp": )" +
+             std::to_string(kStart + kGranted - 3600) + R"(, "CanPurchaseCountDown": )" + std::to_string(kGranted) +
+             "}}}",
+         "SHOP_DATA/ShopStates/com.tarnwick.box.0/CanPurchaseCountDown"},
+        {"a research",
+         R"("WEED_RESEARCH_DATA": {"WeedResearchStateObjectDic": {"1": {"WeedResearchObjectStatus": 1, )" +
+             Members("WeedResearchEndTimeStamp", "WeedResearchEndCountDown") + "}}}",
+         "WEED_RESEARCH_DATA/WeedResearchStateObjectDic/1/WeedResearchEndCountDown"},
+        {"the festival site's build",
+         R"("ES3_CACHE_FESTIVAL_DATA": {"FestivalStageStateObject": {"stage": 2, )" +
+             Members("buildEndTimestamp", "BuildCountDown") + "}}",
+         "ES3_CACHE_FESTIVAL_DATA/FestivalStageStateObject/BuildCountDown"},
+        // Two minutes between offers, of which 100 s are left.
+        {"the wait for offers",
+         R"("MACHINE_DATA": {"MachineStates": {"2": {"IsBuilt": true}}}, "ORDER_DATA": {"IsRandomOrder": true,
+             "OrderState": 1, "orderBeginWaitingTime": )" +
+             std::to_string(kStart - 20) + R"(, "orderWaitingLeft": 100})",
+         "ORDER_DATA/orderWaitingLeft", 100},
+    };
+    return rows;
+}
+
+struct Move {
+    std::string how;
+    std::string back;     // a day
+    std::string forward;  // past the end
+};
+
+const std::vector<Move>& Moves() {
+    static const std::vector<Move> moves{
+        {"while running", "skip -86400 \n wait 2", "skip 1200 \n wait 2"},
+        {"across a restart", "restart -86400 \n until started \n wait 2", "restart 1200 \n until started \n wait 2"},
+    };
+    return moves;
+}
+
+class ClockMoves : public GameFixture {
+protected:
+    double Get(const std::string& path) { return Run("get " + path).AsDouble(); }
+};
+
+TEST_F(ClockMoves, NoCountdownGrowsWhenTheClockGoesBackAndEachRunsOutWhenItGoesForward) {
+    for (const Countdown& row : Countdowns()) {
+        for (const Move& move : Moves()) {
+            SCOPED_TRACE(row.feature + ", " + move.how);
+            StartWith(row.records);
+            const double before = Get(row.left);
+            ASSERT_GT(before, row.granted - 30) << "granted";
+            Run(move.back);
+            const double after = Get(row.left);
+            EXPECT_LE(after, before) << "it never grows";
+            EXPECT_GT(after, before - 10) << "nor runs out";
+            Run(move.forward);
+            EXPECT_LE(Get(row.left), 0);
+        }
+    }
+}
+
+// These keep only when they last began, so a clock set back before that leaves no more than the whole wait.
+TEST_F(ClockMoves, AWaitCountedFromItsStartHasNoMoreThanAllOfItLeftWhenTheClockGoesBack) {
+    const std::string now = std::to_string(kStart);
+    StartWith(R"("WEED_RESEARCH_DATA": {"LastClickSkipTime": )" + now +
+              R"(}, "ES3_CACHE_FESTIVAL_DATA": {"LastClickSkipTime": )" + now +
+              R"(}, "SHOP_DATA": {"LastRefreshManagerTimestamps": )" + now + "}");
+    const auto left = [this] {
+        const auto clock = static_cast<double>(Rule<Clock>().Now());
+        return std::vector<double>{static_cast<double>(Rule<WeedResearchSo>().NextSkipTime()) - clock,
+                                   static_cast<double>(Rule<FestivalOrderSo>().NextSkipTime()) - clock,
+                                   static_cast<double>(Rule<ShopSo>().GetManagerRefreshCountDown())};
+    };
+    const std::vector<double> before = left();
+    Run("skip -86400 \n wait 1");
+    const std::vector<double> after = left();
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        EXPECT_GT(before[i], 0) << i;
+        EXPECT_LE(after[i], before[i] + 10) << i;
+    }
+}
+
+// Every offer and visitor of this save is on show, each until its saved end.
+TEST_F(ClockMoves, NoOffersWindowAndNoVisitorsStayGrowsWhenTheClockGoesBack) {
+    const std::vector<std::string> ends{
+        "SPECIAL_OFFER_DATA/ActivityEndTimestamp", "MATERIAL_OFFER_DATA/ActivityEndTimestamp",
+        "ES3_CACHE_VIP_INVESTOR_DATA/KeepEndTimeStamp", "ES3_CACHE_SHOPPING_BUS_DATA/KeepEndTimeStamp"};
+    for (const Move& move : Moves()) {
+        SCOPED_TRACE(move.how);
+        StartFrom(TestSave("offers"));
+        std::vector<double> before;
+        for (const std::string& end : ends)
+            before.push_back(Get(end) - static_cast<double>(Rule<Clock>().Now()));
+        Run(move.back);
+        for (std::size_t i = 0; i < ends.size(); ++i) {
+            const double after = Get(ends[i]) - static_cast<double>(Rule<Clock>().Now());
+            EXPECT_LE(after, before[i]) << ends[i];
+            EXPECT_GT(after, before[i] - 10) << ends[i];
+        }
+        for (const char* entry : {"Menu/SpecialOfferEntry", "Menu/InvestorEntry"})
+            EXPECT_TRUE(GetEngine().Root().Require(entry).IsActiveInHierarchy()) << entry;
+    }
+}
+
+TEST_F(ClockMoves, ABoostThatAnAdvertGrantsInDaruDirevShowsNoMoreLeftAfterTheClockGoesBack) {
+    StartFrom(TestSave("frontier"));
+    Run("tap WestWorldEntry \n until page WestWorldMilestoneReward \n tap Join \n until page WestWorldMenu");
+    Run("tap Boost \n until page MoneyUp \n tap WatchAdvert \n until text \"00:19:58\" 5");
+    Run("skip -86400 \n wait 2 \n expect text \"00:19:5\" \n expect no-text \"1 day\"");
+    EXPECT_NEAR(Get("ES3_CACHE_WEST_WORLD_MONEY_UP_DATA/CountDown"), 1195, 2);
+}
+
+// The season of this save began at midnight today, its first day; its day of tasks ends at midnight.
+std::string Season() {
+    return R"("PASS_TASK_SYSTEM_DATA": {"IsStartPass": true, "StartTime": "2026-03-01T00:00:00",
+        "PassEndTime": "2026-03-15T00:00:00", "TaskEndTime": "2026-03-02T00:00:00", "AllWeedSeedCount": 1320,
+        "PassNormalRewardState": {"1": 1}, "PassTaskSystemData": {"TaskSystemStateObjectDic": {"0": {"Count": 5}},
+        "LastLoginTime": "2026-03-01T00:00:00"}},
+        "ES3_CACHE_DATE": "2026-3-1", "ES3_CACHE_RV_COUNT": 3,
+        "ES3_CACHE_WEST_WORLD_DATA": {"IsOpen": true,
+            "WestWorldMilestoneData": {"WestWorldRewardRound": 218, "MaxDollar": 5e4}})";
+}
+
+/// Sets the zone from now on, as a flight would.
+void Fly(const char* zone) {
+    setenv("TZ", zone, 1);
+    tzset();
+}
+
+TEST_F(ClockMoves, LocalTimeBeforeTheSeasonsStartKeepsTheSeasonItsDayAndTheDaysAdverts) {
+    struct Case {
+        std::string how;
+        std::string back;
+        std::string right;
+        const char* zoneBack = "UTC0";
+        const char* zoneRight = "UTC0";
+    };
+    for (const Case& c : {
+             Case{"the clock set back a day", "skip -86400 \n wait 2", "skip 86400 \n wait 2"},
+             Case{"the clock set back a day across a restart", "restart -86400 \n until started \n wait 2",
+                  "restart 86400 \n until started \n wait 2"},
+             // 09:30 UTC is 23:30 on the first day at +14 and 22:30 the day before at -11.
+             Case{"a flight west across the date line", "wait 2", "wait 2", "YYY11", "XXX-14"},
+         }) {
+        SCOPED_TRACE(c.how);
+        Fly(c.zoneRight);
+        StartWith(Season());
+        const auto expectKept = [this] {
+            Run(R"(expect PASS_TASK_SYSTEM_DATA/AllWeedSeedCount == 1320
+                   expect PASS_TASK_SYSTEM_DATA/PassEndTime == "2026-03-15T00:00:00"
+                   expect PASS_TASK_SYSTEM_DATA/PassNormalRewardState/1 == 1
+                   expect PASS_TASK_SYSTEM_DATA/PassTaskSystemData/TaskSystemStateObjectDic/0/Count == 5
+                   expect ES3_CACHE_WEST_WORLD_DATA/WestWorldMilestoneData/WestWorldRewardRound == 218
+                   expect ES3_CACHE_WEST_WORLD_DATA/WestWorldMilestoneData/MaxDollar == 5e4)");
+            EXPECT_FALSE(InScene<WestWorldManager>().CanCollect()) << "Daru Direv's round goes on";
+        };
+        Fly(c.zoneBack);
+        Run(c.back);
+        expectKept();
+        EXPECT_EQ(Storage().rvCount, 3);
+        Fly(c.zoneRight);
+        Run(c.right);
+        expectKept();
+        EXPECT_EQ(Storage().rvCount, 3);
+    }
+    Fly("UTC0");
+    // Past the end, the next season opens as ever.
+    Run(R"(skip 1209600
+           wait 2
+           expect PASS_TASK_SYSTEM_DATA/PassEndTime == "2026-03-29T00:00:00"
+           expect PASS_TASK_SYSTEM_DATA/AllWeedSeedCount != 1320)");
+}
+
+}  // namespace
+}  // namespace merrodale
