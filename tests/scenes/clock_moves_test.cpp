@@ -41,7 +41,7 @@ protected:
         switch (place) {
             case Place::Factory: return factoryPaid;
             case Place::Town:
-                Run("until page Menu \n tap Menu/Town");
+                if (!Run("ui").At("page").AsString().starts_with("SmallTown")) Run("until page Menu \n tap Menu/Town");
                 return CollectIfOffered("SmallTownOffline", "SMALL_TOWN_BALANCE/Amount");
             case Place::DaruDirev:
                 Run("until page Menu \n tap WestWorldEntry \n until page WestWorldMilestoneReward \n tap Join");
@@ -74,6 +74,10 @@ TEST_F(ClockMoves, NoStretchOfTimeIsPaidTwice) {
          kBusyTown,
          Place::Town,
          {kDayAhead, {"skip -86400 \n wait 3 \n restart 86400", false}}},
+        {"the clock moved on while playing, and the town entered within the second",
+         kBusyTown,
+         Place::Town,
+         {{"restart \n until page Menu \n skip 86400 \n tap Menu/Town", true}}},
         {"an honest absence past the mark", kBusyTown, Place::Town, {kDayAhead, kDayBack, {"restart 97200", true}}},
         {"a mark that ran more than a week ahead gives way",
          kBusyTown,

@@ -55,9 +55,11 @@ void IntervalManager::WestWorldBackToWorld() {
     isInWestWorld = false;
 }
 
+// Measured by the clock rather than by the last tick, which is a whole jump out when the clock was moved since.
 std::int64_t IntervalManager::TimeAwayFrom(std::int64_t& stamp, std::int64_t paidUntil) const {
-    if (stamp == 0) stamp = needs.clock.Now();
-    return UnpaidSecondsSince(stamp, paidUntil, currentTimestamp);
+    const std::int64_t now = needs.clock.Now();
+    if (stamp == 0) stamp = now;
+    return UnpaidSecondsSince(stamp, paidUntil, now);
 }
 
 void IntervalManager::OnInterval() {
