@@ -35,7 +35,8 @@ protected:
         return Run("get " + balance).AsDouble() - before;
     }
 
-    /// From the factory's menu, just after a start, to `place`; gives what its offline earnings paid.
+    /// To `place` from the factory's menu just after a start, or from within the town; gives what its offline earnings
+    /// paid.
     double Enter(Place place) {
         const double factoryPaid = CollectIfOffered("Offline", "COIN_BALANCE/Amount");
         switch (place) {
