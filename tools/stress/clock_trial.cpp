@@ -180,8 +180,13 @@ private:
                                                                                  : std::optional(PlaceOf(*driver)),
         };
         if (hub.GameTime->latestWestWorldTimestamp == 0) ledgers[Place::DaruDirev].Clear();
-        for (auto& [place, ledger] : ledgers)
+        for (auto& [place, ledger] : ledgers) {
             ledger.Forget(now);
+        }
+        // A building's cycle that began far ahead of the clock gives way by the same rule.
+        for (auto& [type, ledger] : buildingLedgers) {
+            ledger.Forget(now);
+        }
         if (lastLook) {
             BookPlay(*lastLook, current);
             BookAbsences(*lastLook, current);

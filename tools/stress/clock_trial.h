@@ -16,7 +16,8 @@ struct ClockTally {
 /// Plays a rich save while the clock moves to and fro by as much as a few weeks, by relaunches and while playing,
 /// entering a place chosen at random after each move and taking whatever its offline dialog offers. Throws
 /// playtest::Failure when an absence is paid for a stretch of time that was already paid for, or played, in that
-/// place, or a small-town building for a stretch that it was paid for before.
+/// place, or a small-town building for a stretch that it was paid for before; short of the week after which the game
+/// lets a mark of paid time, or a cycle begun under a clock far ahead, give way.
 ClockTally CycleClock(const RichSave& rich, uint64_t seed, int moves);
 
 }  // namespace merrodale::stress
