@@ -30,6 +30,7 @@ constexpr std::int64_t kSlackSeconds = 5;
 constexpr std::int64_t kLongestLook = 30;
 constexpr double kLookSeconds = 0.25;
 constexpr double kLongestSettle = 30;
+constexpr std::array kPlaceNames{"the factory", "the town", "Daru Direv"};
 
 struct Stretch {
     std::int64_t from = 0;
@@ -112,6 +113,16 @@ public:
     ClockTally tally;
 
 private:
+    /// What one look finds: the time away from each place, by the order of `kPlaces`, and the balances that it pays.
+    struct Reading {
+        std::int64_t now = 0;
+        std::array<std::int64_t, 3> durations{};
+        double coins = 0;
+        double townCoins = 0;
+        bool inDaruDirev = false;
+        std::optional<Place> place;
+    };
+
     Game& GetGame() const { return driver->session.GetGame(); }
     StorageDataSo& Hub() const { return GetGame().GetRules().Get<StorageDataSo>(); }
 
@@ -191,21 +202,13 @@ private:
             BookPlay(*lastLook, current);
             BookAbsences(*lastLook, current);
         } else {
-            for (const Place place : kPlaces)
+            for (const Place place : kPlaces) {
                 measuredAt[place] = now;
+            }
         }
         BookBuildings(hub.SmallTownData->SmallTownBuildStateObjects, current);
         lastLook = current;
     }
-
-    struct Reading {
-        std::int64_t now = 0;
-        std::array<std::int64_t, 3> durations{};
-        double coins = 0;
-        double townCoins = 0;
-        bool inDaruDirev = false;
-        std::optional<Place> place;
-    };
 
     void BookPlay(const Reading& last, const Reading& current) {
         if (!last.place || last.place != current.place) return;
@@ -231,7 +234,7 @@ private:
                                   : current.coins > last.coins && current.inDaruDirev == (place == Place::DaruDirev);
             if (away < CommonType::OFFLINE_LIMIT || current.durations[index] != 0 || !rose) continue;
             const std::int64_t end = measuredAt[place];
-            ledgers[place].Paid(fmt::format("an absence from place {}", index), {end - away, end});
+            ledgers[place].Paid(fmt::format("an absence from {}", kPlaceNames[index]), {end - away, end});
             ++tally.absencesPaid;
         }
     }
