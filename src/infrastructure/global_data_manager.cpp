@@ -124,6 +124,8 @@ void GlobalDataManager::IncrWineBalance(double count) {
 }
 
 void GlobalDataManager::IncrSmallTownBalance(double count) {
+    // The balance takes no loss, and the goal, whose saved count is never negative, counts none either.
+    if (count <= 0) return;
     StorageDataSo.SmallTownBalance->IncrAmount(count);
     IncrPassTask("earn_small_town_coin", RoundToInt(count));
 }

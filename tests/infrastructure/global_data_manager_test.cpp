@@ -36,6 +36,7 @@ TEST_F(GlobalDataTest, BalanceChangesCountTowardsGoalsOnTheMainMapOnly) {
     Storage().WeedCakeBalance->Amount = 41;
     GlobalData().IncrCakeBalance(2.5);
     GlobalData().IncrSmallTownBalance(3.5);
+    GlobalData().IncrSmallTownBalance(-7);
     EXPECT_FALSE(GlobalData().TryDecrDiamondAmount(421));
     EXPECT_TRUE(GlobalData().TryDecrDiamondAmount(20));
     EXPECT_EQ(Storage().WeedCakeBalance->Amount, 42);

@@ -9,6 +9,7 @@
 #include "engine/storage/durable_file.h"
 #include "infrastructure/save/storage_data_so.h"
 #include "scenes/game.h"
+#include "stress/clock_trial.h"
 #include "stress/damage_trial.h"
 #include "stress/kill_trial.h"
 
@@ -113,6 +114,13 @@ TEST(MutatedSaves, DamagedDaruDirevRecordsOutlastTheNextSave) {
     GoTo(driver, Place::DaruDirev);
     driver.Run("pause \n resume");
     EXPECT_THAT(ReadFileIfPresent(folder.Path() / "MERRODALE.damaged-1").value(), testing::HasSubstr("unreadable"));
+}
+
+TEST(ClockCycles, PayNoStretchOfTimeTwice) {
+    const ClockTally paid = CycleClock(RichSave(3), 3, 40);
+    // A run that is paid nothing proves nothing.
+    EXPECT_GE(paid.absencesPaid, 8);
+    EXPECT_GE(paid.cyclesPaid, 1);
 }
 
 TEST(KilledWhileSaving, LeavesTheOldOrTheNewState) {

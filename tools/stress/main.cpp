@@ -9,6 +9,7 @@
 #include "engine/core/build_info.h"
 #include "engine/storage/durable_file.h"
 #include "infrastructure/channels/channels.h"
+#include "stress/clock_trial.h"
 #include "stress/damage_trial.h"
 #include "stress/kill_trial.h"
 
@@ -20,6 +21,7 @@ namespace fs = std::filesystem;
 
 constexpr int kInputsOfOneMonkey = 1000;
 constexpr int kMutationsOfOneRichSave = 100;
+constexpr int kClockMovesOfOneGame = 40;
 constexpr unsigned kSecondsBeforeAHang = 900;
 
 /// Counts by name, which a run adds up and prints.
@@ -102,6 +104,18 @@ void RunMutations(int count, uint64_t firstSeed, Tally& tally) {
     }
 }
 
+void RunClockMoves(int moves, uint64_t seed, Tally& tally) {
+    for (; moves > 0; moves -= kClockMovesOfOneGame, ++seed) {
+        const int count = std::min(moves, kClockMovesOfOneGame);
+        RunApart(fmt::format("clock moves, seed {}", seed), tally, [&](Tally& own) {
+            const ClockTally paid = CycleClock(RichSave(seed), seed, count);
+            own["moves"] += paid.moves;
+            own["absences-paid"] += paid.absencesPaid;
+            own["town-cycles-paid"] += paid.cyclesPaid;
+        });
+    }
+}
+
 void RunKills(int count, uint64_t seed, Tally& tally) {
     const TemporaryFolder folder;
     StagedFile(folder.Path() / "MERRODALE", RichSave(seed).records.Dump()).Commit();
@@ -116,13 +130,15 @@ void RunKills(int count, uint64_t seed, Tally& tally) {
 
 int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape): only if an option is declared wrongly
     const std::map<std::string, void (*)(int, uint64_t, Tally&)> trials{
-        {"monkey", RunMonkeys}, {"saves", RunMutations}, {"kills", RunKills}};
+        {"monkey", RunMonkeys}, {"saves", RunMutations}, {"kills", RunKills}, {"clocks", RunClockMoves}};
     std::string trial;
     int count = 0;
     uint64_t seed = 0;
     CLI::App app("Tries to break Merrodale. See docs/playtest.md.");
     app.add_option("TRIAL", trial, "What to try")->required()->check(CLI::IsMember(trials));
-    app.add_option("COUNT", count, "How many inputs, saves or kills")->required()->check(CLI::PositiveNumber);
+    app.add_option("COUNT", count, "How many inputs, saves, kills or clock moves")
+        ->required()
+        ->check(CLI::PositiveNumber);
     app.add_option("--seed", seed, "The first seed (default: 0)");
     try {
         app.parse(argc, argv);

@@ -28,13 +28,13 @@ std::vector<UI_TYPE> PagesOf(Place place) {
     }
 }
 
+}  // namespace
+
 Place PlaceOf(Driver& driver) {
     const std::string base = playtest::OpenPages(driver.session.GetGame()).front();
     if (base == EnumName(SmallTownMenu)) return Place::Town;
     return base == EnumName(WestWorldMenu) ? Place::DaruDirev : Place::Factory;
 }
-
-}  // namespace
 
 void GoTo(Driver& driver, Place place) {
     constexpr int kMostMoves = 10;

@@ -12,6 +12,9 @@ namespace merrodale::stress {
 enum class Place { Factory, Town, DaruDirev };
 inline constexpr std::array kPlaces{Place::Factory, Place::Town, Place::DaruDirev};
 
+/// Where the player is, by the base page.
+Place PlaceOf(playtest::Driver& driver);
+
 /// Closes what is open and moves there, by way of the factory.
 void GoTo(playtest::Driver& driver, Place place);
 

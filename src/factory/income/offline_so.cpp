@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/core/clock.h"
-#include "engine/core/numbers.h"
 #include "factory/income/income_so.h"
 #include "infrastructure/common_type/tuning.h"
 #include "infrastructure/global_data_manager.h"
@@ -41,13 +40,23 @@ double OfflineSo::GetOfflineReward() const {
 
 void OfflineSo::SendReward(int multiple) {
     globalData.StorageDataSo.CoinBalance->IncrAmount(GetOfflineReward() * multiple);
-    (globalData.IsInWestWorld() ? WestWorldOfflineDuration : OfflineDuration) = 0;
+    GameTime& stamps = *globalData.StorageDataSo.GameTime;
+    if (globalData.IsInWestWorld()) {
+        WestWorldOfflineDuration = 0;
+        MarkPaidUntil(stamps.paidUntilWestWorldTimestamp, clock.Now());
+    } else {
+        OfflineDuration = 0;
+        MarkPaidUntil(stamps.paidUntilTimestamp, clock.Now());
+    }
     balanceUpdatedSE.Raise();
 }
 
 bool OfflineSo::CanShowSmallTownOffline() {
-    const std::int64_t lastVisit = globalData.StorageDataSo.GameTime->latestSmallTownTimestamp;
-    if (lastVisit > 0) SmallTownOfflineDuration = SaturatingSubtract(clock.Now(), lastVisit);
+    const GameTime& stamps = *globalData.StorageDataSo.GameTime;
+    if (stamps.latestSmallTownTimestamp > 0) {
+        SmallTownOfflineDuration =
+            UnpaidSecondsSince(stamps.latestSmallTownTimestamp, stamps.paidUntilSmallTownTimestamp, clock.Now());
+    }
     return SmallTownOfflineDuration >= CommonType::OFFLINE_LIMIT && GetSmallTownOfflineReward() > 1;
 }
 
@@ -62,6 +71,7 @@ double OfflineSo::GetSmallTownOfflineReward() const {
 void OfflineSo::SendSmallTownReward(int multiple) {
     globalData.IncrSmallTownBalance(GetSmallTownOfflineReward() * multiple);
     SmallTownOfflineDuration = 0;
+    MarkPaidUntil(globalData.StorageDataSo.GameTime->paidUntilSmallTownTimestamp, clock.Now());
     balanceUpdatedSE.Raise();
 }
 

@@ -11,7 +11,8 @@ class GlobalDataManager;
 class IncomeSo;
 
 /// Pays for part of the time that the player was away from the main factory, Daru Direv or the small town. The game
-/// clock sets a duration when its map starts, and paying clears it; none is saved.
+/// clock sets a duration when its map starts, and paying clears it, and marks the place's time as paid for in the
+/// saved `GameTime`; the durations are not saved.
 class OfflineSo {
 public:
     OfflineSo(GlobalDataManager& globalData, const Clock& clock, const IncomeSo& incomeSo, Channel<>& balanceUpdatedSE);
@@ -22,7 +23,7 @@ public:
     double GetOfflineReward() const;
     void SendReward(int multiple);
 
-    /// Measures the time away from the town anew.
+    /// Measures the time away from the town anew, less what was paid for.
     bool CanShowSmallTownOffline();
     double GetSmallTownOfflineReward() const;
     void SendSmallTownReward(int multiple);

@@ -3,7 +3,6 @@
 #include "commerce/shop/shop_data.h"
 #include "commerce/shop/shop_data_so.h"
 #include "engine/core/clock.h"
-#include "engine/core/numbers.h"
 #include "factory/income/offline_so.h"
 #include "infrastructure/config/global_config_data_manager.h"
 #include "infrastructure/debug_build.h"
@@ -31,28 +30,36 @@ IntervalManager::IntervalManager(Scheduler& scheduler, const Needs& needs)
     : Owner(scheduler), needs(needs), currentTimestamp(needs.clock.Now()) {}
 
 void IntervalManager::StartInterval() {
-    needs.offlineSo.OfflineDuration = TimeAwayFrom(needs.storage.GameTime->latestTimestamp);
+    GameTime& stamps = *needs.storage.GameTime;
+    needs.offlineSo.OfflineDuration = TimeAwayFrom(stamps.latestTimestamp, stamps.paidUntilTimestamp);
     Every(kTickSeconds, kTickSeconds, [this] { OnInterval(); });
 }
 
 void IntervalManager::StartSmallTown() {
-    needs.offlineSo.SmallTownOfflineDuration = TimeAwayFrom(needs.storage.GameTime->latestSmallTownTimestamp);
+    GameTime& stamps = *needs.storage.GameTime;
+    needs.offlineSo.SmallTownOfflineDuration =
+        TimeAwayFrom(stamps.latestSmallTownTimestamp, stamps.paidUntilSmallTownTimestamp);
     isInSmallTown = true;
 }
 
 void IntervalManager::StartWestWorld() {
-    needs.offlineSo.WestWorldOfflineDuration = TimeAwayFrom(needs.storage.GameTime->latestWestWorldTimestamp);
+    GameTime& stamps = *needs.storage.GameTime;
+    needs.offlineSo.WestWorldOfflineDuration =
+        TimeAwayFrom(stamps.latestWestWorldTimestamp, stamps.paidUntilWestWorldTimestamp);
     isInWestWorld = true;
 }
 
 void IntervalManager::WestWorldBackToWorld() {
-    needs.offlineSo.OfflineDuration = TimeAwayFrom(needs.storage.GameTime->latestTimestamp);
+    GameTime& stamps = *needs.storage.GameTime;
+    needs.offlineSo.OfflineDuration = TimeAwayFrom(stamps.latestTimestamp, stamps.paidUntilTimestamp);
     isInWestWorld = false;
 }
 
-std::int64_t IntervalManager::TimeAwayFrom(std::int64_t& stamp) const {
-    if (stamp == 0) stamp = needs.clock.Now();
-    return SaturatingSubtract(currentTimestamp, stamp);
+// Measured by the clock rather than by the last tick, which is a whole jump out when the clock was moved since.
+std::int64_t IntervalManager::TimeAwayFrom(std::int64_t& stamp, std::int64_t paidUntil) const {
+    const std::int64_t now = needs.clock.Now();
+    if (stamp == 0) stamp = now;
+    return UnpaidSecondsSince(stamp, paidUntil, now);
 }
 
 void IntervalManager::OnInterval() {
@@ -79,13 +86,19 @@ void IntervalManager::OnInterval() {
 
 void IntervalManager::StampClock() const {
     GameTime& stamps = *needs.storage.GameTime;
-    // The main factory runs on during a visit to the town, but not during one to Daru Direv.
+    // The main factory runs on during a visit to the town, but not during one to Daru Direv. A place that runs earns as
+    // it goes, so its time is paid for.
     if (!isInWestWorld) {
         stamps.latestTimestamp = currentTimestamp;
+        MarkPaidUntil(stamps.paidUntilTimestamp, currentTimestamp);
     } else if (stamps.latestWestWorldTimestamp > 0) {
         stamps.latestWestWorldTimestamp = currentTimestamp;
+        MarkPaidUntil(stamps.paidUntilWestWorldTimestamp, currentTimestamp);
     }
-    if (isInSmallTown && stamps.latestSmallTownTimestamp > 0) stamps.latestSmallTownTimestamp = currentTimestamp;
+    if (isInSmallTown && stamps.latestSmallTownTimestamp > 0) {
+        stamps.latestSmallTownTimestamp = currentTimestamp;
+        MarkPaidUntil(stamps.paidUntilSmallTownTimestamp, currentTimestamp);
+    }
 }
 
 void IntervalManager::ResetShopCountDowns() const {

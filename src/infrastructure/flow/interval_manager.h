@@ -16,8 +16,8 @@ struct FestivalContentOrderObject;
 struct SceneState;
 
 /// The game's heartbeat. Once a second it stamps the clock into the save, recomputes every saved countdown and raises
-/// the tick channels; during a scene move it only stamps. The stamps also tell how long the player was away from each
-/// place, which it hands to the offline rules whenever a place is entered.
+/// the tick channels; during a scene move it only stamps. The stamps, and the marks of the time already paid for, also
+/// tell how long the player was away from each place, which it hands to the offline rules whenever a place is entered.
 class IntervalManager : public Owner {
 public:
     struct Needs {
@@ -49,8 +49,9 @@ private:
     void ResetFestivalCountDowns() const;
     void SettleVipOrder(FestivalContentOrderObject& order) const;
     void CheckTutorialCoins() const;
-    /// A stamp of 0 is a place never visited, whose clock starts now.
-    std::int64_t TimeAwayFrom(std::int64_t& stamp) const;
+    /// The time since a place's stamp that is not yet paid for. A stamp of 0 is a place never visited, whose clock
+    /// starts now.
+    std::int64_t TimeAwayFrom(std::int64_t& stamp, std::int64_t paidUntil) const;
 
     Needs needs;
     std::int64_t currentTimestamp;

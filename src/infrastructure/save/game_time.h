@@ -6,13 +6,33 @@ namespace merrodale {
 
 class Archive;
 
-/// When each place was last seen running, in Unix seconds. Offline earnings are measured from these stamps.
+/// A mark further than this ahead of the clock was left by a clock that once ran far ahead and has since been set
+/// right. It gives way, or such a clock would stop offline earnings until the world caught up with it. A week is far
+/// longer than any absence that pays (ten hours, and the town's extra minutes) and than the day by which a traveller's
+/// clock jumps, so a clock moved to and fro by less than a week never pays a stretch twice; beyond, each such cycle can
+/// pay one capped absence.
+inline constexpr std::int64_t kPaidMarkGivesWayAfter = std::int64_t{7} * 86400;
+
+/// When each place was last seen running, in Unix seconds, and up to when its time has been paid for. Offline earnings
+/// are measured from the later of the two.
 struct GameTime {
     std::int64_t latestTimestamp = 0;           // the factory or the small town; the save hub starts it at the clock
     std::int64_t latestSmallTownTimestamp = 0;  // 0 until the first visit
     std::int64_t latestWestWorldTimestamp = 0;  // 0 until the first visit of a cycle
+    // The latest moment each place has run or been paid an absence for. Unlike the stamps above they never follow the
+    // clock back, short of giving way; 0 is no mark, and the stamp alone counts.
+    std::int64_t paidUntilTimestamp = 0;
+    std::int64_t paidUntilSmallTownTimestamp = 0;
+    std::int64_t paidUntilWestWorldTimestamp = 0;
 
     void Serialize(Archive& archive);
 };
+
+/// The seconds from a place's stamp to `now` that lie after its mark: none of the time before the mark is paid again,
+/// unless the mark gives way.
+std::int64_t UnpaidSecondsSince(std::int64_t stamp, std::int64_t paidUntil, std::int64_t now);
+
+/// Counts a place's time up to `now` as paid for. The mark only moves forward, unless it gives way.
+void MarkPaidUntil(std::int64_t& paidUntil, std::int64_t now);
 
 }  // namespace merrodale

@@ -293,6 +293,7 @@ Json StorageDataSo::Snapshot() const {
 void StorageDataSo::ClearWestWorldData() {
     VisitMapRecords(*this, [this](MapKeys keys, const auto&) { Storage.Delete(keys.westWorld); });
     GameTime->latestWestWorldTimestamp = 0;
+    GameTime->paidUntilWestWorldTimestamp = 0;
     WestWorldData->ClearMilestoneData();
 }
 

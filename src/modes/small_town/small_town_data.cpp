@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "infrastructure/save/game_time.h"
 #include "infrastructure/save/saved_range.h"
 
 namespace merrodale {
@@ -46,6 +47,10 @@ float SmallTownData::GetBuildDuration(SMALL_TOWN_TYPES type, std::int64_t now) {
     SmallTownBuildStateObject& building = *SmallTownBuildStateObjects.At(type);
     if (building.Level <= 0) return 0;
     if (IsCollectOnce && building.StartCollectTime == 0) building.StartCollectTime = now;
+    // A cycle that began under a clock far ahead gives way, as the marks of paid time do, or the building would stand
+    // idle until the world caught up with that clock. While the clock is behind by less, the cycle waits: its stretch
+    // was paid when it began.
+    if (building.StartCollectTime - now > kPaidMarkGivesWayAfter) building.StartCollectTime = now;
     return static_cast<float>(now - building.StartCollectTime);
 }
 

@@ -73,5 +73,31 @@ TEST_F(SmallTownRulesTest, TheFirstCycleIsReadyAtOnceAndAnAdministratorCollectsF
     EXPECT_NEAR(coins, 2060 + 84, 1) << "missed cycles are not banked";
 }
 
+TEST_F(SmallTownRulesTest, ACycleIsPaidOnceWhereverTheClockGoesAndOneBegunFarAheadGivesWay) {
+    const double& coins = Storage().SmallTownBalance->Amount;
+    Level(SMALL_TOWN_1) = 1;
+    Town().RefreshBuildProcess(SMALL_TOWN_1);
+    Town().SendSmallTownBuildReward(SMALL_TOWN_1);
+    Run("skip 86400");
+    EXPECT_EQ(Town().RefreshBuildProcess(SMALL_TOWN_1), 1);
+    Town().SendSmallTownBuildReward(SMALL_TOWN_1);
+    EXPECT_EQ(coins, 2120);
+    for (const char* move : {"skip -86400", "skip 86000"}) {
+        Run(move);
+        EXPECT_EQ(Town().RefreshBuildProcess(SMALL_TOWN_1), 0) << move;
+    }
+    Run("skip 1300");
+    EXPECT_EQ(Town().RefreshBuildProcess(SMALL_TOWN_1), 1) << "a cycle from the last collect";
+    Town().SendSmallTownBuildReward(SMALL_TOWN_1);
+
+    Run("skip 864000");
+    Town().RefreshBuildProcess(SMALL_TOWN_1);
+    Town().SendSmallTownBuildReward(SMALL_TOWN_1);
+    Run("skip -864000");
+    EXPECT_EQ(Town().RefreshBuildProcess(SMALL_TOWN_1), 0);
+    Run("skip 900");
+    EXPECT_EQ(Town().RefreshBuildProcess(SMALL_TOWN_1), 1);
+}
+
 }  // namespace
 }  // namespace merrodale

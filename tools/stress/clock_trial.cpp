@@ -1,0 +1,272 @@
+#include "stress/clock_trial.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/random.h"
+#include "engine/storage/durable_file.h"
+#include "factory/income/offline_so.h"
+#include "infrastructure/common_type/tuning.h"
+#include "infrastructure/flow/scene_persistence.h"
+#include "infrastructure/global_data_manager.h"
+#include "infrastructure/save/game_time.h"
+#include "infrastructure/save/storage_data_so.h"
+#include "modes/small_town/small_town_data.h"
+#include "playtest/screen_query.h"
+#include "scenes/game.h"
+
+namespace merrodale::stress {
+namespace {
+
+using playtest::Driver;
+using playtest::Failure;
+
+constexpr std::int64_t kDay = 86400;
+/// The clock moves by one of these, either way; the longer ones reach past the week after which a mark gives way.
+constexpr std::array<std::int64_t, 6> kMoves{600, 3 * 3600, kDay, 3 * kDay, 9 * kDay, 20 * kDay};
+/// Time that two stretches may share and still count as apart: the tick stamps a second late, and this trial looks
+/// only every quarter of a second.
+constexpr std::int64_t kSlackSeconds = 5;
+/// A gap between two looks longer than this was a jump of the clock, and no time played.
+constexpr std::int64_t kLongestLook = 30;
+constexpr double kLookSeconds = 0.25;
+constexpr double kLongestSettle = 30;
+constexpr std::array kPlaceNames{"the factory", "the town", "Daru Direv"};
+
+struct Stretch {
+    std::int64_t from = 0;
+    std::int64_t to = 0;
+};
+
+/// The stretches of time that one place has had: played, or paid for.
+class Ledger {
+public:
+    void Played(std::int64_t from, std::int64_t to) {
+        Ran(to);
+        if (!stretches.empty() && stretches.back().to >= from - kSlackSeconds && stretches.back().from <= from) {
+            stretches.back().to = std::max(stretches.back().to, to);
+        } else {
+            stretches.push_back({from, to});
+        }
+    }
+
+    /// The place ran at this time, though the clock may have jumped there.
+    void Ran(std::int64_t now) { reach = std::max(reach, now); }
+
+    /// Throws when the stretch has been had before.
+    void Paid(const std::string& what, Stretch paid) {
+        for (const Stretch& had : stretches) {
+            const std::int64_t shared = std::min(had.to, paid.to) - std::max(had.from, paid.from);
+            if (shared > kSlackSeconds) {
+                throw Failure(fmt::format("{} was paid for {} to {}, of which {} s were had before, from {} to {}",
+                                          what, paid.from, paid.to, shared, had.from, had.to));
+            }
+        }
+        Played(paid.from, paid.to);
+    }
+
+    /// Once the clock is further behind the latest time that the place ran than the game's mark may be, the game
+    /// forgets what came before.
+    void Forget(std::int64_t now) {
+        if (reach - now <= kPaidMarkGivesWayAfter) return;
+        stretches.clear();
+        reach = now;
+    }
+
+    void Clear() {
+        stretches.clear();
+        reach = 0;
+    }
+
+private:
+    std::vector<Stretch> stretches;
+    std::int64_t reach = 0;
+};
+
+class ClockCycler {
+public:
+    ClockCycler(const RichSave& rich, uint64_t seed) : random(seed) {
+        StagedFile(folder.Path() / "save.json", rich.records.Dump()).Commit();
+        driver.emplace(playtest::Options{.save = folder.Path() / "save.json", .clock = rich.clock, .seed = seed});
+        Settle();
+    }
+
+    void Move() {
+        const std::int64_t seconds = random.Pick(kMoves) * (random.IntBetween(0, 1) == 0 ? -1 : 1);
+        if (random.IntBetween(0, 1) == 0) {
+            driver->session.Quit();
+            driver->session.Relaunch(static_cast<double>(seconds));
+            Look();
+        } else {
+            driver->session.clock.Advance(static_cast<double>(seconds));
+        }
+        Settle();
+        GoTo(random.Pick(kPlaces));
+        for (int looks = random.IntBetween(4, 20); looks > 0; --looks) {
+            Step();
+        }
+        if (exists(driver->session.DataPath() / "MERRODALE.damaged-1")) {
+            throw Failure("the game took a save of its own for damaged");
+        }
+        ++tally.moves;
+    }
+
+    ClockTally tally;
+
+private:
+    /// What one look finds: the time away from each place, by the order of `kPlaces`, and the balances that it pays.
+    struct Reading {
+        std::int64_t now = 0;
+        std::array<std::int64_t, 3> durations{};
+        double coins = 0;
+        double townCoins = 0;
+        bool inDaruDirev = false;
+        std::optional<Place> place;
+    };
+
+    Game& GetGame() const { return driver->session.GetGame(); }
+    StorageDataSo& Hub() const { return GetGame().GetRules().Get<StorageDataSo>(); }
+
+    void GoTo(Place place) {
+        constexpr int kMostMoves = 4;
+        for (int moves = 0; moves < kMostMoves && PlaceOf(*driver) != place; ++moves) {
+            ScenePersistence& persistence = *ScenePersistence::Instance(driver->session.GetEngine());
+            const Place here = PlaceOf(*driver);
+            if (here == Place::Town) {
+                persistence.SmallTownBackToWorld();
+            } else if (here == Place::DaruDirev) {
+                persistence.WestWorldBackToWorld();
+            } else if (place == Place::Town) {
+                persistence.LoadToSmallTown();
+            } else {
+                persistence.LoadToWestWorld();
+            }
+            Settle();
+        }
+    }
+
+    /// Plays until a base page takes input, taking what an offline dialog offers on the way.
+    void Settle() {
+        for (double waited = 0; waited < kLongestSettle; waited += kLookSeconds) {
+            Step();
+            Game& game = GetGame();
+            if (!game.HasStarted() || !playtest::IsInputFree(game)) continue;
+            const std::string top = playtest::TopPage(game);
+            if (top == "Offline" || top == "SmallTownOffline") {
+                if (driver->hands.CanTap(top + "/Collect")) driver->hands.Tap(driver->hands.Require(top + "/Collect"));
+                Look();
+            } else if (playtest::OpenPages(game).size() > 1) {
+                driver->monkey.FindWayBack();
+                Look();
+            } else {
+                return;
+            }
+        }
+        throw Failure("the game did not settle after a move of the clock");
+    }
+
+    void Step() {
+        driver->session.Wait(kLookSeconds);
+        Look();
+    }
+
+    /// Books what the game has played and paid since the last look.
+    void Look() {
+        Game& game = GetGame();
+        const std::int64_t now = driver->session.clock.Now();
+        if (!game.HasStarted()) {
+            lastLook.reset();
+            return;
+        }
+        StorageDataSo& hub = Hub();
+        const OfflineSo& offline = game.GetRules().Get<OfflineSo>();
+        const ScenePersistence& persistence = *ScenePersistence::Instance(driver->session.GetEngine());
+        const bool inDaruDirev = game.GetRules().Get<GlobalDataManager>().IsInWestWorld();
+        const Reading current{
+            .now = now,
+            .durations = {offline.OfflineDuration, offline.SmallTownOfflineDuration, offline.WestWorldOfflineDuration},
+            .coins = hub.CoinBalance->Amount,
+            .townCoins = hub.SmallTownBalance->Amount,
+            .inDaruDirev = inDaruDirev,
+            .place = persistence.IsMoving() || playtest::OpenPages(game).empty() ? std::nullopt
+                                                                                 : std::optional(PlaceOf(*driver)),
+        };
+        if (hub.GameTime->latestWestWorldTimestamp == 0) ledgers[Place::DaruDirev].Clear();
+        for (auto& [place, ledger] : ledgers) {
+            ledger.Forget(now);
+        }
+        // A building's cycle that began far ahead of the clock gives way by the same rule.
+        for (auto& [type, ledger] : buildingLedgers) {
+            ledger.Forget(now);
+        }
+        if (lastLook) {
+            BookPlay(*lastLook, current);
+            BookAbsences(*lastLook, current);
+        } else {
+            for (const Place place : kPlaces) {
+                measuredAt[place] = now;
+            }
+        }
+        BookBuildings(hub.SmallTownData->SmallTownBuildStateObjects, current);
+        lastLook = current;
+    }
+
+    void BookPlay(const Reading& last, const Reading& current) {
+        if (!last.place || last.place != current.place) return;
+        const bool isPlay = current.now > last.now && current.now - last.now <= kLongestLook;
+        const auto book = [&](Place place) {
+            Ledger& ledger = ledgers[place];
+            isPlay ? ledger.Played(last.now, current.now) : ledger.Ran(current.now);
+        };
+        // The main factory runs on during a visit to the town.
+        if (*current.place != Place::DaruDirev) book(Place::Factory);
+        if (*current.place != Place::Factory) book(*current.place);
+    }
+
+    void BookAbsences(const Reading& last, const Reading& current) {
+        for (const Place place : kPlaces) {
+            const auto index = static_cast<std::size_t>(place);
+            const std::int64_t away = last.durations[index];
+            if (away != current.durations[index]) measuredAt[place] = current.now;
+            // A move swaps the coins of the two factories, and measures the time away afresh.
+            if (!current.place || last.place != current.place || last.inDaruDirev != current.inDaruDirev) continue;
+            const bool rose = place == Place::Town
+                                  ? current.townCoins > last.townCoins
+                                  : current.coins > last.coins && current.inDaruDirev == (place == Place::DaruDirev);
+            if (away < CommonType::OFFLINE_LIMIT || current.durations[index] != 0 || !rose) continue;
+            const std::int64_t end = measuredAt[place];
+            ledgers[place].Paid(fmt::format("an absence from {}", kPlaceNames[index]), {end - away, end});
+            ++tally.absencesPaid;
+        }
+    }
+
+    void BookBuildings(const OrderedMap<SMALL_TOWN_TYPES, std::shared_ptr<SmallTownBuildStateObject>>& buildings,
+                       const Reading& current) {
+        for (const auto& [type, building] : buildings) {
+            const std::int64_t start = building->StartCollectTime;
+            const std::int64_t last = std::exchange(cycleStarts[type], start);
+            if (last <= 0 || start == last || !lastLook || current.townCoins <= lastLook->townCoins) continue;
+            buildingLedgers[type].Paid(fmt::format("town building {}", ToInt(type)), {last, start});
+            ++tally.cyclesPaid;
+        }
+    }
+
+    const TemporaryFolder folder;
+    Random random;
+    std::optional<Driver> driver;
+    std::optional<Reading> lastLook;
+    std::map<Place, Ledger> ledgers;
+    std::map<Place, std::int64_t> measuredAt;
+    std::map<SMALL_TOWN_TYPES, std::int64_t> cycleStarts;
+    std::map<SMALL_TOWN_TYPES, Ledger> buildingLedgers;
+};
+
+}  // namespace
+
+ClockTally CycleClock(const RichSave& rich, uint64_t seed, int moves) {
+    ClockCycler cycler(rich, seed);
+    for (int move = 0; move < moves; ++move)
+        cycler.Move();
+    return cycler.tally;
+}
+
+}  // namespace merrodale::stress
