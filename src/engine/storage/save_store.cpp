@@ -102,8 +102,10 @@ void SaveStore::Sync() {
 }
 
 // A second name for the file rather than a move, so that there is no moment without a save. Failing here must not
-// cost the player the new save: the older previous file simply stays.
+// cost the player the new save: the older previous file simply stays. Whatever stands there that is no file of ours,
+// such as a folder, is kept rather than replaced.
 void SaveStore::KeepAsPrevious() const {
+    if (Exists(previous) && !fs::is_regular_file(fs::symlink_status(previous))) MoveAsideAsDamaged(previous);
     KeepSecondName(file, previous);
 }
 
