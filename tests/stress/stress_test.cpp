@@ -11,6 +11,7 @@
 #include "scenes/game.h"
 #include "stress/damage_trial.h"
 #include "stress/kill_trial.h"
+#include "stress/odd_file_trial.h"
 
 namespace merrodale::stress {
 namespace {
@@ -113,6 +114,16 @@ TEST(MutatedSaves, DamagedDaruDirevRecordsOutlastTheNextSave) {
     GoTo(driver, Place::DaruDirev);
     driver.Run("pause \n resume");
     EXPECT_THAT(ReadFileIfPresent(folder.Path() / "MERRODALE.damaged-1").value(), testing::HasSubstr("unreadable"));
+}
+
+TEST(OddFiles, NeitherHoldUpTheStartNorCostTheProgress) {
+    const RichSave rich(0);
+    // One at each name, each of another kind.
+    for (int number = 0; number < OddEntries(); number += 10) {
+        const OddEntry entry(number);
+        SCOPED_TRACE(entry.Description());
+        EXPECT_NO_THROW(StartBeside(rich, entry));
+    }
 }
 
 TEST(KilledWhileSaving, LeavesTheOldOrTheNewState) {
