@@ -15,8 +15,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// Far more than any save, preference or table of the game: a save of a whole late game, both maps and all, is under
-/// 100 KiB. A larger file is refused from its size, unread.
+/// Far more than any save, preference or table of the game: a late game's save, with both maps, is some 64 KiB. A
+/// larger file is refused from its size, unread.
 inline constexpr std::uintmax_t kLargestReadableFile = std::uintmax_t{16} << 20;
 
 /// The bytes of a regular file, or of the regular file that a link leads to; nothing when nothing at all stands at
@@ -36,8 +36,8 @@ std::filesystem::path FreeDamagedName(const std::filesystem::path& file);
 bool MoveAsideAsDamaged(const std::filesystem::path& file);
 
 /// Makes `name` a second name for the bytes of `file`, through a hard link or, where the file system has none, a copy
-/// that is read back. Whatever file stood at `name` is replaced in one step. False when the disk refuses, and then
-/// `name` is as it was.
+/// that is written and synced as a StagedFile is. Whatever file stood at `name` is replaced in one step. False when the
+/// disk refuses, and then `name` is as it was.
 bool KeepSecondName(const std::filesystem::path& file, const std::filesystem::path& name);
 
 /// New contents for a file, safely on the disk beside it but not yet in its place. Whenever the process or the power
