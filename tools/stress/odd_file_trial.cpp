@@ -92,10 +92,15 @@ constexpr std::array kNames{
     OddName{"preferences.json.tmp", Keeps::FoldersInPlace},
 };
 
-/// What an entry is, in enough detail to tell whether it was kept as it was.
-std::string Describe(const fs::path& path) {
-    const fs::file_status status = fs::symlink_status(path);
-    switch (status.type()) {
+Json ReadSave(const fs::path& file) {
+    return Json::Parse(ReadFileIfPresent(file).value_or("null"));
+}
+
+}  // namespace
+
+std::string DescribeEntry(const fs::path& path) {
+    constexpr std::uintmax_t kLongestShown = 65536;
+    switch (fs::symlink_status(path).type()) {
         case fs::file_type::not_found: return "nothing";
         case fs::file_type::symlink: return "a link to " + fs::read_symlink(path).string();
         case fs::file_type::fifo: return "a pipe";
@@ -107,16 +112,12 @@ std::string Describe(const fs::path& path) {
             }
             return "a folder of" + entries;
         }
-        case fs::file_type::regular: return fmt::format("a file of {} bytes", fs::file_size(path));
+        case fs::file_type::regular:
+            if (fs::file_size(path) > kLongestShown) return fmt::format("a file of {} bytes", fs::file_size(path));
+            return "a file of " + ReadFileIfPresent(path).value();
         default: return "something else";
     }
 }
-
-Json ReadSave(const fs::path& file) {
-    return Json::Parse(ReadFileIfPresent(file).value_or("null"));
-}
-
-}  // namespace
 
 OddEntry::OddEntry(uint64_t number)
     : kind(static_cast<int>(number % kKinds.size())), name(static_cast<int>(number / kKinds.size() % kNames.size())) {}
@@ -138,7 +139,7 @@ void StartBeside(const RichSave& rich, const OddEntry& entry) {
         if (odd.filename() != file) StagedFile(folder.Path() / file, rich.records.Dump()).Commit();
     }
     kind.make(odd, folder.Path());
-    const std::string before = Describe(odd);
+    const std::string before = DescribeEntry(odd);
 
     // What was saved before, and what only a save that went through can hold.
     const Json& progress = rich.records.At("MACHINE_DATA");
@@ -171,11 +172,11 @@ void StartBeside(const RichSave& rich, const OddEntry& entry) {
     const fs::path aside = folder.Path() / (std::string(name.file) + ".damaged-1");
     const bool isKeptAside =
         name.keeps == Keeps::Aside || (name.keeps == Keeps::AsideUnlessAFile && !kind.isRegularFile);
-    if (isKeptAside && Describe(aside) != before) {
+    if (isKeptAside && DescribeEntry(aside) != before) {
         throw Failure(
-            fmt::format("{} was not kept as {}, which is {}", before, aside.filename().string(), Describe(aside)));
+            fmt::format("{} was not kept as {}, which is {}", before, aside.filename().string(), DescribeEntry(aside)));
     }
-    if (name.keeps == Keeps::FoldersInPlace && kind.isFolder && Describe(odd) != before) {
+    if (name.keeps == Keeps::FoldersInPlace && kind.isFolder && DescribeEntry(odd) != before) {
         throw Failure(fmt::format("{} was not left as it was", before));
     }
 }

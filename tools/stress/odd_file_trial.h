@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "stress/tour.h"
@@ -17,6 +18,9 @@ struct OddEntry {
     int kind = 0;
     int name = 0;
 };
+
+/// What stands at a path, in enough detail to tell whether it was kept as it was: a small file with its bytes.
+std::string DescribeEntry(const std::filesystem::path& path);
 
 /// How many odd entries there are.
 int OddEntries();

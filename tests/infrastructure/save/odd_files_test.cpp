@@ -11,9 +11,12 @@
 #include "engine/storage/durable_file.h"
 #include "engine/storage/temporary_folder.h"
 #include "playtest/driver.h"
+#include "stress/odd_file_trial.h"
 
 namespace merrodale {
 namespace {
+
+using stress::DescribeEntry;
 
 namespace fs = std::filesystem;
 using testing::ElementsAreArray;
@@ -22,27 +25,6 @@ using testing::HasSubstr;
 constexpr char kPrevious[] =
     R"({"DIAMOND_BALANCE": {"Amount": 111}, "ES3_CACHE_WEST_WORLD_COIN_BALANCE": {"Amount": 500}})";
 constexpr char kNewest[] = R"({"DIAMOND_BALANCE": {"Amount": 222}})";
-
-/// What an entry is, in enough detail to tell whether it was kept as it was.
-std::string Describe(const fs::path& path) {
-    const fs::file_status status = fs::symlink_status(path);
-    switch (status.type()) {
-        case fs::file_type::not_found: return "nothing";
-        case fs::file_type::symlink: return "a link to " + fs::read_symlink(path).string();
-        case fs::file_type::fifo: return "a pipe";
-        case fs::file_type::directory: {
-            std::string entries;
-            for (const fs::directory_entry& entry : fs::directory_iterator(path)) {
-                entries += " " + entry.path().filename().string();
-            }
-            return "a folder of" + entries;
-        }
-        case fs::file_type::regular:
-            if (fs::file_size(path) > 1000000) return "a file of " + std::to_string(fs::file_size(path)) + " bytes";
-            return "a file of " + ReadFileIfPresent(path).value();
-        default: return "something else";
-    }
-}
 
 void Write(const fs::path& path, std::string_view text) {
     std::ofstream(path) << text;
@@ -161,7 +143,7 @@ TEST(OddFilesTest, AreKeptAsTheyWereAndThePreviousSaveIsPlayedAtOnce) {
         row.spoil(folder);
         std::vector<std::string> before;
         for (const auto& [name, keptAs] : row.kept) {
-            before.push_back(Describe(folder / name));
+            before.push_back(DescribeEntry(folder / name));
         }
         std::vector<std::string> damage;
         const LogListener listener([&](LogLevel, const std::string& message) {
@@ -184,7 +166,7 @@ TEST(OddFilesTest, AreKeptAsTheyWereAndThePreviousSaveIsPlayedAtOnce) {
         EXPECT_EQ(driver.session.Records().At("DIAMOND_BALANCE").At("Amount").AsInt(), row.diamonds);
         std::vector<std::string> after;
         for (const auto& [name, keptAs] : row.kept) {
-            after.push_back(Describe(folder / keptAs));
+            after.push_back(DescribeEntry(folder / keptAs));
         }
         EXPECT_THAT(after, ElementsAreArray(before));
     }
