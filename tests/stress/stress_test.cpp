@@ -12,6 +12,7 @@
 #include "stress/clock_trial.h"
 #include "stress/damage_trial.h"
 #include "stress/kill_trial.h"
+#include "stress/odd_file_trial.h"
 
 namespace merrodale::stress {
 namespace {
@@ -121,6 +122,16 @@ TEST(ClockCycles, PayNoStretchOfTimeTwice) {
     // A run that is paid nothing proves nothing.
     EXPECT_GE(paid.absencesPaid, 8);
     EXPECT_GE(paid.cyclesPaid, 1);
+}
+
+TEST(OddFiles, NeitherHoldUpTheStartNorCostTheProgress) {
+    const RichSave rich(0);
+    // One at each name, each of another kind.
+    for (int number = 0; number < OddEntries(); number += 10) {
+        const OddEntry entry(number);
+        SCOPED_TRACE(entry.Description());
+        EXPECT_NO_THROW(StartBeside(rich, entry));
+    }
 }
 
 TEST(KilledWhileSaving, LeavesTheOldOrTheNewState) {

@@ -37,23 +37,31 @@ bool PlayMutatedSave(const RichSave& rich, const MutatedSave& mutated, uint64_t 
     driver.Run("until started");
 
     const std::filesystem::path kept = folder.Path() / "MERRODALE.damaged-1";
-    if (exists(kept)) {
-        driver.Run("expect GAME_DATA/RebuildLevel == " + rich.records.At("GAME_DATA").At("RebuildLevel").Dump());
+    SaveLoader loader;
+    if (!loader.Loads(mutated.text)) {
+        // Damage in either map sets the whole file aside, and the previous one is played: these records show which,
+        // since neither the start nor the time away changes them.
+        const auto isSteady = [](const std::string& key) {
+            return key == "MACHINE_DATA" ||
+                   (key.starts_with("ES3_CACHE_WEST_WORLD_") && key != "ES3_CACHE_WEST_WORLD_DATA");
+        };
+        const Json played = driver.session.Records();
+        for (const auto& [key, record] : rich.records.AsObject()) {
+            if (isSteady(key) && played.At(key) != record) {
+                throw Failure("the previous file was not played: see " + key);
+            }
+        }
         driver.monkey.FindWayBack();
         driver.session.Quit();
         if (ReadFileIfPresent(kept) != mutated.text) throw Failure("the damaged file was not kept as it was");
         return false;
     }
 
-    SaveLoader loader;
-    const bool hasSoundWest = loader.Loads(mutated.text);
-    // Before the factory's pages, which could end the cycle and so forget that map's records unread.
-    if (!hasSoundWest) GoTo(driver, Place::DaruDirev);
-    if (exists(kept) == hasSoundWest) throw Failure("no copy of Daru Direv's damaged records was kept");
     Tour(driver, 2);
     driver.session.Quit();
+    if (Exists(kept)) throw Failure("a sound file was set aside");
     if (!loader.Loads(ReadFileIfPresent(file).value())) throw Failure("playing on made the save damaged");
-    return hasSoundWest;
+    return true;
 }
 
 }  // namespace merrodale::stress

@@ -12,6 +12,7 @@
 #include "stress/clock_trial.h"
 #include "stress/damage_trial.h"
 #include "stress/kill_trial.h"
+#include "stress/odd_file_trial.h"
 
 namespace {
 
@@ -23,6 +24,8 @@ constexpr int kInputsOfOneMonkey = 1000;
 constexpr int kMutationsOfOneRichSave = 100;
 constexpr int kClockMovesOfOneGame = 40;
 constexpr unsigned kSecondsBeforeAHang = 900;
+/// A start that waits on an odd file waits for ever, and a start that does not takes a few seconds.
+constexpr unsigned kSecondsBeforeAStartHangs = 60;
 
 /// Counts by name, which a run adds up and prints.
 using Tally = std::map<std::string, int>;
@@ -126,17 +129,32 @@ void RunKills(int count, uint64_t seed, Tally& tally) {
     }
 }
 
+void RunOddFiles(int count, uint64_t seed, Tally& tally) {
+    const RichSave rich(seed);
+    for (uint64_t number = seed; number < seed + static_cast<uint64_t>(count); ++number) {
+        const OddEntry entry(number);
+        RunApart(fmt::format("odd file, seed {}, {}", number, entry.Description()), tally, [&](Tally& own) {
+            ::alarm(kSecondsBeforeAStartHangs);
+            StartBeside(rich, entry);
+            ++own["started"];
+        });
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape): only if an option is declared wrongly
-    const std::map<std::string, void (*)(int, uint64_t, Tally&)> trials{
-        {"monkey", RunMonkeys}, {"saves", RunMutations}, {"kills", RunKills}, {"clocks", RunClockMoves}};
+    const std::map<std::string, void (*)(int, uint64_t, Tally&)> trials{{"monkey", RunMonkeys},
+                                                                        {"saves", RunMutations},
+                                                                        {"kills", RunKills},
+                                                                        {"clocks", RunClockMoves},
+                                                                        {"files", RunOddFiles}};
     std::string trial;
     int count = 0;
     uint64_t seed = 0;
     CLI::App app("Tries to break Merrodale. See docs/playtest.md.");
     app.add_option("TRIAL", trial, "What to try")->required()->check(CLI::IsMember(trials));
-    app.add_option("COUNT", count, "How many inputs, saves, kills or clock moves")
+    app.add_option("COUNT", count, "How many inputs, saves, kills, clock moves or odd files")
         ->required()
         ->check(CLI::PositiveNumber);
     app.add_option("--seed", seed, "The first seed (default: 0)");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -14,7 +15,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// The bytes of a file, or nothing when there is no such file. Any other failure throws StorageError.
+/// Far more than any save, preference or table of the game: a late game's save, with both maps, is some 64 KiB. A
+/// larger file is refused from its size, unread.
+inline constexpr std::uintmax_t kLargestReadableFile = std::uintmax_t{16} << 20;
+
+/// The bytes of a regular file, or of the regular file that a link leads to; nothing when nothing at all stands at
+/// `file`. Anything else throws StorageError at once, without waiting on it or reading it: a link that leads nowhere,
+/// a folder, a pipe, a device, or a file larger than kLargestReadableFile.
 std::optional<std::string> ReadFileIfPresent(const std::filesystem::path& file);
 
 /// Makes a folder's entries survive a power cut. Throws StorageError.
@@ -28,8 +35,16 @@ std::filesystem::path FreeDamagedName(const std::filesystem::path& file);
 /// at `file`.
 bool MoveAsideAsDamaged(const std::filesystem::path& file);
 
+/// Makes `name` a second name for the bytes of `file`, through a hard link or, where the file system has none, a copy
+/// that is written and synced as a StagedFile is. Whatever file stood at `name` is replaced in one step. False when the
+/// disk refuses, and then `name` is as it was.
+bool KeepSecondName(const std::filesystem::path& file, const std::filesystem::path& name);
+
 /// New contents for a file, safely on the disk beside it but not yet in its place. Whenever the process or the power
 /// stops, the target holds either all of its old bytes or all of the new. Only the user may read the result.
+///
+/// The new bytes go to NAME.tmp, and what an interrupted write left there is removed first. Where something that
+/// cannot be removed stands in the way, such as a folder, the next of NAME.tmp-2, NAME.tmp-3... is used instead.
 class StagedFile {
 public:
     /// Throws StorageError, leaving nothing behind.

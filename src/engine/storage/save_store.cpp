@@ -21,6 +21,8 @@ void SaveStore::Read(const fs::path& source) {
     values = Json::Object();
     opened = source;
     fileIsSound = false;
+    openedIsDamaged = false;
+    foundFile = Exists(source);
     const std::optional<std::string> text = ReadFileIfPresent(source);
     if (!text) return;
     Json parsed;
@@ -42,9 +44,17 @@ void SaveStore::SetAsideDamaged() {
     MoveAsideAsDamaged(opened);
 }
 
-void SaveStore::KeepCopyAsDamaged() const {
-    std::error_code ignored;
-    fs::copy_file(Exists(file) ? file : previous, FreeDamagedName(file), ignored);
+void SaveStore::SetAsideAtNextSync() {
+    fileIsSound = false;
+    openedIsDamaged = true;
+}
+
+bool SaveStore::FoundFile() const {
+    return foundFile;
+}
+
+bool SaveStore::HoldsPrevious() const {
+    return opened == previous;
 }
 
 std::string SaveStore::RawTextOnDisk() const {
@@ -77,24 +87,26 @@ std::string SaveStore::RawText() const {
 
 void SaveStore::Sync() {
     StagedFile staged(file, RawText());
+    if (openedIsDamaged && opened != file && !MoveAsideAsDamaged(opened)) {
+        throw StorageError(fmt::format("cannot move the damaged {} aside", opened.string()));
+    }
     if (fileIsSound) {
         KeepAsPrevious();
     } else if (!MoveAsideAsDamaged(file)) {
         throw StorageError(fmt::format("cannot move the damaged {} aside", file.string()));
     }
     staged.Commit();
+    opened = file;
     fileIsSound = true;
+    openedIsDamaged = false;
 }
 
 // A second name for the file rather than a move, so that there is no moment without a save. Failing here must not
-// cost the player the new save: the older previous file simply stays.
+// cost the player the new save: the older previous file simply stays. Whatever stands there that is no file of ours,
+// such as a folder, is kept rather than replaced.
 void SaveStore::KeepAsPrevious() const {
-    const fs::path link = previous.string() + ".tmp";
-    std::error_code error;
-    fs::remove(link, error);
-    fs::create_hard_link(file, link, error);
-    if (error) fs::copy_file(file, link, error);
-    if (!error) fs::rename(link, previous, error);
+    if (Exists(previous) && !fs::is_regular_file(fs::symlink_status(previous))) MoveAsideAsDamaged(previous);
+    KeepSecondName(file, previous);
 }
 
 }  // namespace merrodale

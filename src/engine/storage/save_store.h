@@ -13,7 +13,8 @@ namespace merrodale {
 ///
 /// Only the caller can tell whether the values make sense, so recovery is a conversation:
 ///     Open; if that or reading the values throws: SetAsideDamaged, OpenPrevious; if that throws too: SetAsideDamaged.
-/// A file that failed to open or was set aside never becomes the previous good one.
+/// A file that failed to open or was set aside never becomes the previous good one, and it is kept whole: damage is
+/// only ever renamed, never copied.
 class SaveStore {
 public:
     /// Starts empty, and touches nothing on the disk.
@@ -27,9 +28,13 @@ public:
     /// Empties the store and renames the file last opened to the first free NAME.damaged-N. Never throws: if the file
     /// cannot be moved now, Sync tries again and refuses to overwrite it.
     void SetAsideDamaged();
-    /// For damage in a few keys of a file that stays in use: copies it, if the disk allows, to the first free
-    /// NAME.damaged-N, so that those keys outlast the next Sync.
-    void KeepCopyAsDamaged() const;
+    /// For damage in a few keys of a file whose other values stay in use: the next Sync renames the file last opened
+    /// to the first free NAME.damaged-N, rather than keep it as the previous one, so that those keys outlast it.
+    void SetAsideAtNextSync();
+    /// Whether the last Open or OpenPrevious found a file at all.
+    bool FoundFile() const;
+    /// Whether the file last opened is the previous one, as after OpenPrevious, or an Open that found no newer file.
+    bool HoldsPrevious() const;
     /// The bytes of the file last opened; empty when they cannot be read.
     std::string RawTextOnDisk() const;
 
@@ -52,7 +57,9 @@ private:
     std::filesystem::path previous;
     std::filesystem::path opened;
     Json values = Json::Object();
+    bool foundFile = false;
     bool fileIsSound = false;
+    bool openedIsDamaged = false;
 };
 
 }  // namespace merrodale

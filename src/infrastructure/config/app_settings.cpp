@@ -1,15 +1,14 @@
 #include "infrastructure/config/app_settings.h"
 
-#include "engine/content/asset_library.h"
 #include "engine/core/archive.h"
+#include "engine/storage/durable_file.h"
 
 namespace merrodale {
 
 AppSettings AppSettings::Load(const std::filesystem::path& dataFolder) {
-    const AssetLibrary folder(dataFolder);
-    if (!folder.Exists(kFileName)) return {};
-    const Json file = folder.ReadJson(kFileName);
-    return Within(kFileName, [&] { return FromJson<AppSettings>(file, UnknownMembers::Refuse); });
+    const std::optional<std::string> text = ReadFileIfPresent(dataFolder / kFileName);
+    if (!text) return {};
+    return Within(kFileName, [&] { return FromJson<AppSettings>(Json::Parse(*text), UnknownMembers::Refuse); });
 }
 
 void AppSettings::Serialize(Archive& archive) {

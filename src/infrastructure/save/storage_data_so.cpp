@@ -128,21 +128,61 @@ StorageDataSo::StorageDataSo(SaveStore& storage, const SceneState& sceneState, c
     UseMapDefaults(false);
 }
 
+// The newest file that is whole wins. Failing that, a file whose main map is sound beats a new game, and its Daru Direv
+// starts afresh, as on entering; the newest such file, for it holds the most progress.
 void StorageDataSo::Initialize() {
-    if (TryInitializeData(&SaveStore::Open) || TryInitializeData(&SaveStore::OpenPrevious)) return;
-    InitializeData();
+    const Playable newest = Load(&SaveStore::Open, true);
+    if (newest == Playable::Everything) return;
+    if (Storage.HoldsPrevious()) return Settle(newest);  // there is no newer file
+    if (newest == Playable::Nothing) {
+        Storage.SetAsideDamaged();
+        return Settle(Load(&SaveStore::OpenPrevious, true));
+    }
+    // Only Daru Direv's records are damaged. A whole previous file is better, but no previous file is not; the newest
+    // goes aside at the next save.
+    if (Load(&SaveStore::OpenPrevious, true) == Playable::Everything && Storage.FoundFile()) return;
+    Storage.SetAsideDamaged();  // the previous file, if any, which is no better
+    Settle(Load(&SaveStore::Open, false));
 }
 
-bool StorageDataSo::TryInitializeData(void (SaveStore::*open)()) {
+StorageDataSo::Playable StorageDataSo::Load(void (SaveStore::*open)(), bool reportsDamage) {
     try {
         (Storage.*open)();
         InitializeData();
-        return true;
     } catch (const std::exception& error) {
-        ReportLoadError(error);
-        Storage.SetAsideDamaged();
-        return false;
+        if (reportsDamage) ReportLoadError(error);
+        return Playable::Nothing;
     }
+    try {
+        CheckWestWorldRecords();
+    } catch (const std::exception& error) {
+        if (reportsDamage) ReportLoadError(error);
+        return Playable::MainMap;
+    }
+    return Playable::Everything;
+}
+
+void StorageDataSo::Settle(Playable loaded) {
+    if (loaded == Playable::Nothing) {
+        Storage.SetAsideDamaged();
+        InitializeData();
+    } else if (loaded == Playable::MainMap) {
+        ForgetWestWorldMap();
+    }
+}
+
+// Daru Direv's records are read only on entering it, but a file that is damaged there must be found at the start,
+// while the previous file is still there to take its place.
+void StorageDataSo::CheckWestWorldRecords() const {
+    StorageDataSo westWorld(Storage, sceneState, clock, config, {});
+    westWorld.ReadMapRecords(true);
+    CheckMapRecords(westWorld, config);
+}
+
+// The file is kept whole at the next save, and the next entry finds none of that map's records, so starts it afresh.
+void StorageDataSo::ForgetWestWorldMap() {
+    Storage.SetAsideAtNextSync();
+    VisitMapRecords(*this, [this](MapKeys keys, const auto&) { Storage.Delete(keys.westWorld); });
 }
 
 void StorageDataSo::InitializeData() {
@@ -174,7 +214,7 @@ void StorageDataSo::InitializeWestWorldData() {
         CheckMapRecords(*this, config);
     } catch (const std::exception& error) {
         ReportLoadError(error);
-        Storage.KeepCopyAsDamaged();
+        Storage.SetAsideAtNextSync();
         UseMapDefaults(true);
     }
     VehicleData->FixWestWorldData();

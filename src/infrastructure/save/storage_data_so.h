@@ -59,12 +59,13 @@ public:
     StorageDataSo(SaveStore& storage, const SceneState& sceneState, const Clock& clock,
                   const GlobalConfigDataManager& config, ReportError reportError);
 
-    /// Loads the file. A damaged one is reported and set aside, and the previous good file, or else a new game, takes
-    /// its place.
+    /// Loads the file, with the records of both maps checked. A damaged one is reported and set aside, and the previous
+    /// good file takes its place. Where neither is whole, the newest whose main map is sound is played, with Daru Direv
+    /// started afresh; without one a new game starts.
     void Initialize();
 
     /// Swaps in a map's records. Save first: the ones being replaced are dropped. Damaged Daru Direv records are
-    /// reported, and that map starts afresh.
+    /// reported, kept aside with the file at the next save, and that map starts afresh.
     void ChangeStoreData(bool isInWestWorld);
 
     /// Takes the offers' windows back with a clock that has gone back.
@@ -139,7 +140,13 @@ private:
     template <class Self, class Visit>
     static void VisitMapRecords(Self& hub, Visit visit);
 
-    bool TryInitializeData(void (SaveStore::*open)());
+    /// How much of a file the game can play.
+    enum class Playable { Everything, MainMap, Nothing };
+
+    Playable Load(void (SaveStore::*open)(), bool reportsDamage);
+    void Settle(Playable loaded);
+    void CheckWestWorldRecords() const;
+    void ForgetWestWorldMap();
     void InitializeData();
     void InitGameData();
     void InitializeWestWorldData();

@@ -101,6 +101,27 @@ TEST_F(Storage, SyncNeverOverwritesAFileThatDidNotOpen) {
     EXPECT_EQ(Read("SAVE.previous"), "absent");
 }
 
+TEST_F(Storage, AFileInUseWithDamagedKeysGoesAsideWholeAtTheNextSync) {
+    for (const bool onlyThePreviousFile : {false, true}) {
+        SCOPED_TRACE(onlyThePreviousFile);
+        const std::string damaged = R"({"coins":1,"bad":2})";
+        const std::string kept = onlyThePreviousFile ? "SAVE.previous.damaged-1" : "SAVE.damaged-1";
+        fs::remove_all(folder.Path());
+        fs::create_directory(folder.Path());
+        Write(onlyThePreviousFile ? "SAVE.previous" : "SAVE", damaged);
+        if (!onlyThePreviousFile) Write("SAVE.previous", R"({"coins":0})");
+        store.Open();
+        store.SetAsideAtNextSync();
+        store.Delete("bad");
+        store.Sync();
+        EXPECT_EQ(Read(kept), damaged);
+        EXPECT_EQ(Read("SAVE"), R"({"coins":1})");
+        EXPECT_EQ(Read("SAVE.previous"), onlyThePreviousFile ? "absent" : R"({"coins":0})");
+        store.Sync();
+        EXPECT_EQ(Read("SAVE.previous"), R"({"coins":1})");
+    }
+}
+
 TEST_F(Storage, UnreadablePreferencesAreKeptAndSecretsSealedUnderThisInstallsKey) {
     Write("preferences.json", "garbage");
     Preferences first(folder.Path());

@@ -256,19 +256,23 @@ TEST_F(SaveHubTest, TheTwoMapsKeepTheirOwnRecordsUntilDaruDirevIsCleared) {
     EXPECT_EQ(OnDisk().AsObject().size(), 41u);
 }
 
-TEST_F(SaveHubTest, DamageInDaruDirevStartsOnlyThatMapAfresh) {
+TEST_F(SaveHubTest, DamageInDaruDirevIsFoundAtTheStartAndWithoutAPreviousFileStartsOnlyThatMapAfresh) {
+    int kept = 0;
     for (const char* damage : {"[]", R"({"CollectionHireCount": 99})"}) {
-        LaunchFrom(fmt::format(
+        const std::string text = fmt::format(
             R"({{"COIN_BALANCE": {{"Amount": 5000}}, "ES3_CACHE_WEST_WORLD_COIN_BALANCE": {{"Amount": 9}}, "ES3_CACHE_WEST_WORLD_TRAINING": {}}})",
-            damage));
-        Travel(true);
+            damage);
+        LaunchFrom(text);
         EXPECT_THAT(std::exchange(reports, {}), ElementsAre(StartsWith("Message:LoadError ")));
+        Travel(true);
+        EXPECT_EQ(Read(".damaged-" + std::to_string(++kept)), text);
         EXPECT_EQ(hub->CoinBalance->Amount, 200);
         EXPECT_EQ(hub->Training->CollectionHireCount, 3);
         Travel(false);
         EXPECT_EQ(hub->CoinBalance->Amount, 5000);
         Travel(true);
         EXPECT_THAT(reports, IsEmpty());
+        std::filesystem::remove(file.string() + ".previous");
     }
 }
 
