@@ -29,7 +29,8 @@ struct ScreenReport {
 
     std::vector<ShownText> texts;
     std::vector<Tappable> tappable;
-    std::vector<std::string> problems;  // texts that are clipped, overlap or leave the screen
+    std::vector<std::string>
+        problems;  // texts that are clipped, overlap or leave the screen, and tappables that leave it
 };
 
 /// Leaves out whatever is transparent, scrolled away or under a covering TapBlocker.
