@@ -17,6 +17,8 @@ namespace merrodale {
 namespace {
 
 constexpr float kFaintest = 0.05f;
+/// A text that has to shrink to less than this part of its least size, for want of room, can no longer be read.
+constexpr float kReadable = 0.5f;
 /// How much of a tappable must show each way.
 constexpr float kLeastShown = 0.75f;
 
@@ -86,6 +88,8 @@ private:
             report.problems.push_back(fmt::format("\"{}\" ({}) {}", words, placed.node->Path(), fault));
         };
         if (!Rect{{0, 0}, placed.box.size}.Contains(extent.Inset(1))) complain("does not fit its rectangle");
+        if (text.ShrinkIn(placed.box.size) < text.style.leastShrink * kReadable)
+            complain("is squeezed too small to read");
         if (!mayBeCut && !placed.clip.Contains(letters)) {
             complain(screen.Bounds().Contains(letters) ? "is clipped" : "leaves the screen");
         }

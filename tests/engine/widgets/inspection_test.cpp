@@ -41,10 +41,11 @@ TEST_F(InspectionTest, FindsEachKindOfProblemUntilAPageCoversThem) {
         button.SetName(name);
         button.Add<Button>();
     }
-    EXPECT_THAT(InspectScreen(engine).problems,
-                ElementsAre(MatchesRegex(".Far.*does not fit.*"), MatchesRegex(".Outside.*leaves the screen"),
-                            MatchesRegex(".Over.*overlaps .Under."), MatchesRegex(".Cut off.*is clipped"),
-                            MatchesRegex("a tappable .*Pushed. leaves the screen")));
+    EXPECT_THAT(
+        InspectScreen(engine).problems,
+        ElementsAre(MatchesRegex(".Far.*is squeezed too small to read"), MatchesRegex(".Outside.*leaves the screen"),
+                    MatchesRegex(".Over.*overlaps .Under."), MatchesRegex(".Cut off.*is clipped"),
+                    MatchesRegex("a tappable .*Pushed. leaves the screen")));
     EXPECT_EQ(InspectScreen(engine).tappable.size(), 3);
 
     Node& page = canvas.AddChild();
