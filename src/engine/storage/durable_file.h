@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace merrodale {
 
@@ -12,6 +13,13 @@ namespace merrodale {
 class StorageError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    StorageError(const std::string& message, std::error_code cause) : std::runtime_error(message), cause(cause) {}
+
+    /// What the system answered, where the system refused; otherwise none.
+    std::error_code Cause() const { return cause; }
+
+private:
+    std::error_code cause;
 };
 
 /// The bytes of a file, or nothing when there is no such file. Any other failure throws StorageError.
