@@ -88,8 +88,9 @@ private:
             report.problems.push_back(fmt::format("\"{}\" ({}) {}", words, placed.node->Path(), fault));
         };
         if (!Rect{{0, 0}, placed.box.size}.Contains(extent.Inset(1))) complain("does not fit its rectangle");
-        if (text.ShrinkIn(placed.box.size) < text.style.leastShrink * kReadable)
+        if (text.ShrinkIn(placed.box.size) < text.style.leastShrink * kReadable) {
             complain("is squeezed too small to read");
+        }
         if (!mayBeCut && !placed.clip.Contains(letters)) {
             complain(screen.Bounds().Contains(letters) ? "is clipped" : "leaves the screen");
         }

@@ -34,7 +34,7 @@ public:
     std::string GetPlainText() const;
     /// Characters and pictures, as `shownCharacters` counts them.
     int CharacterCount() const;
-    /// What the words cover in a rectangle of this size.
+    /// What the words cover in a rectangle of this size: no more than it, unless it is too small for them at any size.
     Rect Extent(Vec2 size) const;
     /// How far the words shrink to fit a rectangle of this size: 1 where they fit as they are, and less than
     /// `style.leastShrink` where their neighbours leave them too little room.
