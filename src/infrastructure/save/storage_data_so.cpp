@@ -272,9 +272,10 @@ void StorageDataSo::Save() {
 void StorageDataSo::TellSaveFailure(const StorageError& error) {
     lastSaveFailure = error.what();
     const std::error_code cause = error.Cause();
+    // The cause in the system's words, where it gave some: the message names a file, which may change.
     const std::string said = cause ? cause.message() : error.what();
     if (std::exchange(toldSaveFailure, said) == said) return;
-    if (cause == std::errc::no_space_on_device || cause.value() == EDQUOT) {
+    if (cause == std::errc::no_space_on_device || cause == std::error_condition(EDQUOT, std::generic_category())) {
         saveFailedSE.Raise("save_failed_no_room");
     } else if (cause == std::errc::read_only_file_system || cause == std::errc::permission_denied ||
                cause == std::errc::operation_not_permitted) {
