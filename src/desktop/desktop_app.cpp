@@ -7,6 +7,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/viewport.h"
 #include "engine/widgets/pointer_input.h"
+#include "infrastructure/save/storage_data_so.h"
 
 namespace merrodale {
 namespace {
@@ -64,6 +65,9 @@ void DesktopApp::Run() {
         throw;
     }
     game.Quit();
+    if (const auto& failure = game.GetRules().Get<StorageDataSo>().LastSaveFailure()) {
+        throw std::runtime_error("the game could not be saved: " + *failure);
+    }
 }
 
 void DesktopApp::Frame() {

@@ -31,7 +31,8 @@ public:
     /// Throws, with one line that names the cause, when the game cannot run here. By then it has written nothing.
     explicit DesktopApp(const Options& options);
 
-    /// Returns once the player has quit and the game has saved.
+    /// Returns once the player has quit and the game has saved. Throws, with one line that names the cause, when that
+    /// last save failed.
     void Run();
     /// One turn of `Run`: waits for the frame's time, takes the input, steps and draws.
     void Frame();

@@ -16,6 +16,7 @@
 #include "infrastructure/native/orvane_system.h"
 #include "infrastructure/reports/exception_record.h"
 #include "infrastructure/rules.h"
+#include "infrastructure/save/storage_data_so.h"
 #include "modes/festival/festival_art.h"
 #include "modes/west_world/west_world_manager.h"
 #include "ui/canvas_order.h"
@@ -66,6 +67,8 @@ void AddPresentation(Node& root, Rules& rules, Channels& channels) {
     Node& canvas = root.AddChild("BlockingNotice");
     canvas.Add<Canvas>(canvas_order::kBlockingNotice);
     AddNoticeWithCallback(canvas, channels.noticeWithCallbackSE);
+    // A scene move saves too, so this notice must stand above the loading screens and last from place to place.
+    AddSaveFailedNotice(canvas, rules.Get<StorageDataSo>().saveFailedSE);
 }
 
 }  // namespace

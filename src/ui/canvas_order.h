@@ -9,7 +9,7 @@ inline constexpr int kStoreBusy = 90;
 inline constexpr int kLoadingScreen = 100;
 inline constexpr int kSplash = 101;
 inline constexpr int kDownload = 110;
-/// The retry notice must be reachable from under every loading screen.
+/// The retry notice and that of a failed save must be reachable from under every loading screen.
 inline constexpr int kBlockingNotice = 120;
 inline constexpr int kHost = 200;
 

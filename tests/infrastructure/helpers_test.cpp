@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include <set>
 
 #include "infrastructure/channels/base_event_invoker.h"
@@ -22,15 +24,35 @@ using testing::ElementsAre;
 
 TEST(NumberTextTest, ShortFormsCutAndNeverRoundUp) {
     const std::pair<double, const char*> cases[] = {
-        {0, "0"},      {0.05, "0"},    {12.34, "12.3"},    {100, "100"},      {999.99, "999.9"},
-        {1000, "1K"},  {1590, "1.5K"}, {999949, "999.9K"}, {999999, "1000K"}, {1234567, "1.2M"},
-        {1e15, "1AA"}, {1e24, "1AD"},  {2.5e56, "250AN"},  {-1500, "-1500"},
+        {0, "0"},
+        {0.05, "0"},
+        {12.34, "12.3"},
+        {100, "100"},
+        {999.99, "999.9"},
+        {1000, "1K"},
+        {1590, "1.5K"},
+        {999949, "999.9K"},
+        {999999, "1000K"},
+        {1234567, "1.2M"},
+        {1e15, "1AA"},
+        {1e24, "1AD"},
+        {2.5e56, "250AN"},
+        {-1500, "-1500"},
+        // Past the last unit, the power of ten: cut like the rest, and never longer.
+        {1e57, "1e57"},
+        {2.37e120, "2.3e120"},
+        {9.996e200, "1e201"},
+        {-4.5e60, "-4.5e60"},
+        {std::numeric_limits<double>::max(), "1.8e308"},
+        {std::numeric_limits<double>::infinity(), "inf"},
+        {std::numeric_limits<double>::quiet_NaN(), "nan"},
     };
     for (const auto& [number, text] : cases) {
         EXPECT_EQ(ToShortString(number), text);
     }
-    EXPECT_EQ(ToShortString(1e60).find_first_not_of("0123456789"), std::string::npos);
     EXPECT_EQ(ToShort(1590, 1).value, 1.5);
+    EXPECT_EQ(ToShort(2.3e120, 1).value, 2.3);
+    EXPECT_EQ(ToShort(2.3e120, 1).unit, "e120");
     EXPECT_EQ(ToSizeString(-3, 1), "0 Bytes");
     EXPECT_EQ(ToSizeString(1536, 1), "1.5 KB");
     EXPECT_EQ(ToSizeString(1024000, 1), "1.0 MB");

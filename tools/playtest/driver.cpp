@@ -10,6 +10,7 @@
 #include "engine/render/renderer.h"
 #include "factory/cameras/camera_move.h"
 #include "infrastructure/channels/channels.h"
+#include "infrastructure/save/storage_data_so.h"
 #include "playtest/greedy_player.h"
 #include "playtest/record_query.h"
 #include "playtest/screen_query.h"
@@ -83,6 +84,10 @@ bool Driver::RunScript(std::istream& script, std::ostream& answers, std::ostream
             answers << answer.Dump() << std::endl;
         }
         session.Quit();
+        // As the real program, which tells by its exit status that the player's progress may be lost.
+        if (const auto& failure = session.GetGame().GetRules().Get<StorageDataSo>().LastSaveFailure()) {
+            throw Failure("the game could not be saved at the end: " + *failure);
+        }
         return true;
     } catch (const std::exception& failure) {
         answers << Json(Json::Object{{"ok", false}, {"error", failure.what()}, {"line", number}}).Dump() << std::endl;

@@ -16,8 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 
 [[noreturn]] void Fail(std::string_view action, const fs::path& path) {
-    const std::string cause = std::generic_category().message(errno);
-    throw StorageError(fmt::format("cannot {} {}: {}", action, path.string(), cause));
+    const std::error_code cause(errno, std::generic_category());
+    throw StorageError(fmt::format("cannot {} {}: {}", action, path.string(), cause.message()), cause);
 }
 
 class Descriptor {

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace merrodale {
 
@@ -13,6 +14,13 @@ namespace merrodale {
 class StorageError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    StorageError(const std::string& message, std::error_code cause) : std::runtime_error(message), cause(cause) {}
+
+    /// What the system answered, where the system refused; otherwise none.
+    std::error_code Cause() const { return cause; }
+
+private:
+    std::error_code cause;
 };
 
 /// Far more than any save, preference or table of the game: a late game's save, with both maps, is some 64 KiB. A

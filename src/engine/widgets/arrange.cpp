@@ -73,6 +73,7 @@ private:
         Group members;
         float natural = 0;
         float least = 0;
+        float firm = 0;  // what its members' fixed or least sizes hold it to, however short the room
         float grow = 0;
         float size = 0;
     };
@@ -82,6 +83,10 @@ private:
 
     static float Gaps(const Widget& widget, const std::vector<Track>& tracks) {
         return tracks.empty() ? 0 : widget.gap * static_cast<float>(tracks.size() - 1);
+    }
+
+    float Firm(const Widget& widget) const {
+        return widget.size[axis] != Widget::kAuto ? widget.size[axis] : widget.minSize[axis];
     }
 
     float Limited(const Widget& widget, float length) const {
@@ -107,6 +112,7 @@ private:
             track.members.push_back(&child);
             track.natural = std::max(track.natural, child.natural[axis] + child.margin.Total()[axis]);
             track.least = std::max(track.least, child.least[axis] + child.margin.Total()[axis]);
+            track.firm = std::max(track.firm, Firm(*child.widget) + child.margin.Total()[axis]);
             if (!isGrid) track.grow = RunsAlong(widget) ? child.widget->grow : 1;
         }
         return tracks;
@@ -127,7 +133,23 @@ private:
         for (Track& track : tracks) {
             track.size -= (track.size - track.least) * squeeze;
         }
+        if (!scrolls) Cramp(tracks, -room - give);
         return 0;
+    }
+
+    // Still `missing` short with every track at its least: whatever has no fixed size gives way too, in proportion,
+    // so that nothing pushes its neighbours out of the parent. The texts in it shrink further.
+    static void Cramp(std::vector<Track>& tracks, float missing) {
+        if (missing <= 0) return;
+        float soft = 0;
+        for (const Track& track : tracks) {
+            soft += std::max(track.size - track.firm, 0.0f);
+        }
+        if (soft <= 0) return;
+        const float cut = std::min(missing / soft, 1.0f);
+        for (Track& track : tracks) {
+            track.size -= std::max(track.size - track.firm, 0.0f) * cut;
+        }
     }
 
     // Growing tracks end up in the proportion of their shares, except those that need more than that.

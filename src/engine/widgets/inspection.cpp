@@ -17,6 +17,10 @@ namespace merrodale {
 namespace {
 
 constexpr float kFaintest = 0.05f;
+/// A text that has to shrink to less than this part of its least size, for want of room, can no longer be read.
+constexpr float kReadable = 0.5f;
+/// How much of a tappable must show each way.
+constexpr float kLeastShown = 0.75f;
 
 bool Shows(const PlacedWidget& placed) {
     return placed.alpha > kFaintest && placed.toScreen.Scale() > 0;
@@ -59,6 +63,9 @@ private:
     void AddTappable(const PlacedWidget& placed) {
         const PointerHandler* handler = placed.node->Get<PointerHandler>();
         if (!handler || !handler->IsTappable()) return;
+        if (LeavesTheScreen(placed)) {
+            report.problems.push_back(fmt::format("a tappable ({}) leaves the screen", placed.node->Path()));
+        }
         const auto point = PointThatReaches(layout, placed, [&](const PointerHandler& hit) { return &hit == handler; });
         if (point) report.tappable.push_back({placed.node->Path(), placed.ScreenRect(), *point, placed.node});
     }
@@ -81,6 +88,9 @@ private:
             report.problems.push_back(fmt::format("\"{}\" ({}) {}", words, placed.node->Path(), fault));
         };
         if (!Rect{{0, 0}, placed.box.size}.Contains(extent.Inset(1))) complain("does not fit its rectangle");
+        if (text.ShrinkIn(placed.box.size) < text.style.leastShrink * kReadable) {
+            complain("is squeezed too small to read");
+        }
         if (!mayBeCut && !placed.clip.Contains(letters)) {
             complain(screen.Bounds().Contains(letters) ? "is clipped" : "leaves the screen");
         }
@@ -88,6 +98,17 @@ private:
             if (!shown.Intersection(other).IsEmpty()) complain(fmt::format("overlaps \"{}\"", otherWords));
         }
         settledTexts.emplace_back(shown, words);
+    }
+
+    /// When more than a quarter of its width or height is past the edge: a close button may overhang a little. A list
+    /// may run past the edge, and a marker in the world goes wherever the camera takes it.
+    bool LeavesTheScreen(const PlacedWidget& placed) const {
+        if (!Shows(placed) || IsScrolled(placed) || (placed.canvas && placed.canvas->IsInWorld())) return false;
+        const Rect rect = placed.ScreenRect();
+        const Rect bounds = screen.Bounds();
+        const Vec2 shown = rect.Intersection(bounds).size;
+        const bool isCut = shown.x < rect.size.x * kLeastShown || shown.y < rect.size.y * kLeastShown;
+        return isCut && !IsCovered(placed, glm::clamp(rect.Center(), bounds.corner, bounds.End()));
     }
 
     bool IsScrolled(const PlacedWidget& placed) const {

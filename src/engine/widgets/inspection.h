@@ -29,7 +29,9 @@ struct ScreenReport {
 
     std::vector<ShownText> texts;
     std::vector<Tappable> tappable;
-    std::vector<std::string> problems;  // texts that are clipped, overlap or leave the screen
+    /// Texts that are clipped, overlap, leave the screen or are squeezed too small to read, and tappables that leave
+    /// it.
+    std::vector<std::string> problems;
 };
 
 /// Leaves out whatever is transparent, scrolled away or under a covering TapBlocker.

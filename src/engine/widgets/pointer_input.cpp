@@ -89,8 +89,10 @@ void PointerInput::CancelAll() {
 
 void PointerInput::Press(const PointerEvent& event) {
     pressed.Raise(event);
-    PointerHandler* hit = HitTest(Layout(engine), event.position);
-    pointers[event.id] = {.last = event, .isTheWorlds = !hit, .pressed = hit, .dragger = {}};
+    const Layout layout(engine);
+    PointerHandler* hit = HitTest(layout, event.position);
+    const Vec2 spot = hit ? layout.Find(hit->GetNode())->toScreen.Undo(event.position) : Vec2(0);
+    pointers[event.id] = {.last = event, .isTheWorlds = !hit, .pressed = hit, .pressedSpot = spot, .dragger = {}};
     if (hit) {
         hit->OnPointerDown(event);
     } else {
@@ -139,10 +141,19 @@ void PointerInput::Lift(const PointerEvent& event) {
     if (pointer.isTheWorlds) return unclaimed.Raise(event);
 
     const bool clicks = event.phase == Phase::kUp && pointer.pressed && !pointer.dragger &&
-                        HitTest(Layout(engine), event.position) == pointer.pressed.Get();
+                        IsReleasedOver(pointer, event, Layout(engine));
     if (pointer.dragger) pointer.dragger->OnDragEnd(event);
     if (pointer.pressed) pointer.pressed->OnPointerUp(event);
     if (clicks && pointer.pressed) pointer.pressed->OnClick(event);
+}
+
+/// The spot that was pressed, where it is now, moved as far as the pointer has since: where the pointer is lifted, for
+/// a widget that kept still.
+bool PointerInput::IsReleasedOver(const Pointer& pointer, const PointerEvent& event, const Layout& layout) {
+    const PlacedWidget* placed = layout.Find(pointer.pressed->GetNode());
+    if (!placed) return false;
+    const Vec2 followed = placed->toScreen.Apply(pointer.pressedSpot) + (event.position - event.pressPosition);
+    return HitTest(layout, followed) == pointer.pressed.Get();
 }
 
 }  // namespace merrodale

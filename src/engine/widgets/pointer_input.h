@@ -17,6 +17,8 @@ PointerHandler* HitTest(const Layout& layout, Vec2 screenPoint);
 /// The service that routes pointers. The window or a script feeds it between frames, and it delivers at once: to the
 /// widget that was pressed, or through `unclaimed` when none was. A pointer stays with its taker until it is lifted,
 /// except that a drag passes from a button to the scroll view around it, and from a marker in the world to the world.
+/// A tap is judged where the finger is on what it pressed, so a button that moves or grows beneath a finger held still,
+/// as one does while its dialog pops in, still takes the tap; one that is hidden or covered meanwhile does not.
 class PointerInput {
 public:
     /// How far a pointer may stray and still tap, in canvas units.
@@ -44,6 +46,8 @@ private:
         PointerEvent last;
         bool isTheWorlds = false;
         Handle<PointerHandler> pressed;
+        /// Where on `pressed` it went down, in that widget's own units.
+        Vec2 pressedSpot{0};
         Handle<PointerHandler> dragger;
     };
 
@@ -51,6 +55,7 @@ private:
     void Move(const PointerEvent& event);
     void BeginDrag(const PointerEvent& event);
     void Lift(const PointerEvent& event);
+    static bool IsReleasedOver(const Pointer& pointer, const PointerEvent& event, const Layout& layout);
 
     Engine& engine;
     std::map<int, Pointer> pointers;

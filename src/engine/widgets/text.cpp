@@ -87,14 +87,27 @@ const Text::Measures& Text::Measured() const {
     return *measures;
 }
 
-TextBlock Text::Fitted(Vec2 size) const {
+float Text::ShrinkIn(Vec2 size) const {
+    return FitInto(size).shrink;
+}
+
+Text::Fit Text::FitInto(Vec2 size) const {
     constexpr float kStep = 0.96f;
     constexpr float kSlack = 0.5f;
+    constexpr float kSmallest = 0.05f;
     Font& font = GetEngine().Service<Font>();
+    const float width = style.wraps ? size.x : kUnbounded;
     for (float shrink = 1;; shrink = std::max(shrink * kStep, style.leastShrink)) {
-        TextBlock block(Measured().glyphs, font, style.size, shrink, style.wraps ? size.x : kUnbounded);
-        const bool fits = block.size.x <= size.x + kSlack && block.size.y <= size.y + kSlack;
-        if (fits || shrink <= style.leastShrink) return block;
+        TextBlock block(Measured().glyphs, font, style.size, shrink, width);
+        const bool fitsAcross = block.size.x <= size.x + kSlack;
+        const bool fitsDown = block.size.y <= size.y + kSlack;
+        if (fitsAcross && fitsDown) return {std::move(block), shrink};
+        if (shrink > style.leastShrink) continue;
+
+        const float across = fitsAcross ? 1 : size.x / block.size.x;
+        const float down = fitsDown ? 1 : size.y / block.size.y;
+        const float cramped = std::max(shrink * std::min(across, down), kSmallest);
+        return {TextBlock(Measured().glyphs, font, style.size, cramped, width), cramped};
     }
 }
 

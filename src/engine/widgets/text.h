@@ -21,7 +21,8 @@ struct TextStyle {
 };
 
 /// Rich text (see ParseRichText), centred on the height of its rectangle. Where it does not fit it wraps, if its style
-/// says so, and then shrinks. Setting a text is cheap: it is parsed and measured only when layout asks.
+/// says so, and then shrinks; given less room than it can shrink to, it shrinks on rather than spill out. Setting a
+/// text is cheap: it is parsed and measured only when layout asks.
 class Text : public Graphic {
 public:
     explicit Text(const TextStyle& style = {}) : style(style) {}
@@ -33,8 +34,11 @@ public:
     std::string GetPlainText() const;
     /// Characters and pictures, as `shownCharacters` counts them.
     int CharacterCount() const;
-    /// What the words cover in a rectangle of this size; more than the rectangle when they do not fit.
+    /// What the words cover in a rectangle of this size: no more than it, unless it is too small for them at any size.
     Rect Extent(Vec2 size) const;
+    /// How far the words shrink to fit a rectangle of this size: 1 where they fit as they are, and less than
+    /// `style.leastShrink` where their neighbours leave them too little room.
+    float ShrinkIn(Vec2 size) const;
 
     float NaturalWidth() const override;
     float LeastWidth() const override;
@@ -52,8 +56,14 @@ private:
         float longestWord = 0;
     };
 
+    struct Fit {
+        TextBlock block;
+        float shrink = 1;
+    };
+
     const Measures& Measured() const;
-    TextBlock Fitted(Vec2 size) const;
+    Fit FitInto(Vec2 size) const;
+    TextBlock Fitted(Vec2 size) const { return FitInto(size).block; }
     float LineStart(float lineWidth, float width) const;
     void PaintGlyph(Painter& painter, const RichGlyph& glyph, Vec2 middle, float size, bool outlinePass) const;
 

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <string>
+#include <utility>
 
 namespace merrodale {
 namespace {
@@ -37,6 +40,16 @@ constexpr double kPastLastUnit = 1e57;
 
 constexpr std::array sizeSuffixes = {"Bytes", "KB", "MB", "GB", "TB", "PB", "EB", "ZB", "YB"};
 
+/// Past the last unit, the leading digits as the units show them and the power of ten: "2.5" and "e120". Written with
+/// two decimals first, as the units are, so that 9.996e120 reads 1e121. Nothing for a number that has a unit.
+std::optional<std::pair<std::string, std::string>> ScientificOf(double number) {
+    if (!std::isfinite(number) || std::abs(number) < kPastLastUnit) return std::nullopt;
+    const std::string written = fmt::format("{:.2e}", number);  // such as -9.99e+120
+    const auto mark = written.find('e');
+    const std::size_t digits = mark + (written[mark + 1] == '+' ? 2 : 1);
+    return std::pair(CutDecimalWithN(std::stod(written.substr(0, mark)), 1), "e" + written.substr(digits));
+}
+
 Unit UnitOf(double number) {
     Unit largest{1, ""};
     if (number >= kPastLastUnit) return largest;
@@ -49,6 +62,7 @@ Unit UnitOf(double number) {
 }  // namespace
 
 std::string ToShortString(double number) {
+    if (const auto scientific = ScientificOf(number)) return scientific->first + scientific->second;
     const Unit unit = UnitOf(number);
     return CutDecimalWithN(number / unit.size, 1) + unit.name;
 }
@@ -64,6 +78,7 @@ std::string CutDecimalWithN(double d, int n) {
 }
 
 ShortNumber ToShort(double number, int n) {
+    if (const auto scientific = ScientificOf(number)) return {std::stod(scientific->first), scientific->second};
     const Unit unit = UnitOf(number);
     return {Truncate(number / unit.size, n), unit.name};
 }

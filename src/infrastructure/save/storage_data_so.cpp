@@ -1,6 +1,9 @@
 #include "infrastructure/save/storage_data_so.h"
 
+#include <cerrno>
 #include <string_view>
+#include <system_error>
+#include <utility>
 
 #include "commerce/shop/shop_data.h"
 #include "engine/core/archive.h"
@@ -307,9 +310,28 @@ void StorageDataSo::Save() {
     } catch (const StorageError& error) {
         LogWarning("The game could not be saved: {}", error.what());
         reportError(std::string("Message:SaveError ") + error.what() + "; Data:" + Storage.RawText());
+        TellSaveFailure(error);
         return;
     }
+    lastSaveFailure.reset();
+    toldSaveFailure.clear();
     saved.Raise();
+}
+
+void StorageDataSo::TellSaveFailure(const StorageError& error) {
+    lastSaveFailure = error.what();
+    const std::error_code cause = error.Cause();
+    // The cause in the system's words, where it gave some: the message names a file, which may change.
+    const std::string said = cause ? cause.message() : error.what();
+    if (std::exchange(toldSaveFailure, said) == said) return;
+    if (cause == std::errc::no_space_on_device || cause == std::error_condition(EDQUOT, std::generic_category())) {
+        saveFailedSE.Raise("save_failed_no_room");
+    } else if (cause == std::errc::read_only_file_system || cause == std::errc::permission_denied ||
+               cause == std::errc::operation_not_permitted) {
+        saveFailedSE.Raise("save_failed_locked");
+    } else {
+        saveFailedSE.Raise("save_failed");
+    }
 }
 
 Json StorageDataSo::LiveRecords() const {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "commerce/adverts/ad_state.h"
@@ -16,6 +17,7 @@ class Clock;
 class GlobalConfigDataManager;
 class Json;
 class SaveStore;
+class StorageError;
 struct SceneState;
 
 struct FestivalData;
@@ -70,8 +72,11 @@ public:
 
     /// Takes the offers' windows back with a clock that has gone back.
     void FollowClockWithOfferWindows(std::int64_t now) const;
-    /// Writes everything, except before the first load and during a scene move. A failure is reported, not thrown.
+    /// Writes everything, except before the first load and during a scene move. A failure is reported, not thrown, and
+    /// the next save point tries again.
     void Save();
+    /// Why the last save failed, as the disk put it; nothing once one has worked.
+    const std::optional<std::string>& LastSaveFailure() const { return lastSaveFailure; }
 
     /// Forgets Daru Direv's factory and milestones. Call it from the main map.
     void ClearWestWorldData();
@@ -133,6 +138,9 @@ public:
 
     /// Raised each time everything has safely reached the disk.
     Channel<> saved;
+    /// Raised with the text key that tells the player why a save failed: at the first failure of each cause, and not
+    /// again at every save point while it lasts, but again for another cause or once a save has worked in between.
+    Channel<std::string> saveFailedSE;
 
 private:
     template <class Self, class Visit>
@@ -157,6 +165,7 @@ private:
     void RestartStalledTutorial();
     void CheckData();
     void ReportLoadError(const std::exception& error) const;
+    void TellSaveFailure(const StorageError& error);
     Json LiveRecords() const;
 
     SaveStore& Storage;
@@ -167,6 +176,10 @@ private:
 
     /// Which map's records are held. Saving goes by this and not by where the player is, so the sets can never mix.
     bool holdsWestWorld = false;
+
+    std::optional<std::string> lastSaveFailure;
+    /// The cause that the player was last told of; empty once a save has worked.
+    std::string toldSaveFailure;
 };
 
 }  // namespace merrodale

@@ -24,14 +24,23 @@ DialogShow& AddNoticeDialog(Node& layer, const char* icon, Text*& textContent, E
         .show;
 }
 
+Notice& AddPlainNotice(Node& canvas, const char* name, const char* icon) {
+    auto& notice = canvas.AddChild(name).Add<Notice>();
+    notice.dialogShow = &AddNoticeDialog(
+        notice.GetNode(), icon, notice.textContent,
+        kit::Button(kGreen, Heading("notice_tip_1")).OnTap([&notice] { notice.dialogShow->OnClose(); }));
+    return notice;
+}
+
 }  // namespace
 
 void AddNotice(Node& canvas, Channel<std::string>& noticeSE) {
-    auto& notice = canvas.AddChild("Notice").Add<Notice>();
-    notice.dialogShow = &AddNoticeDialog(
-        notice.GetNode(), "info", notice.textContent,
-        kit::Button(kGreen, Heading("notice_tip_1")).OnTap([&notice] { notice.dialogShow->OnClose(); }));
-    Listen(noticeSE, notice, &Notice::OnShow);
+    Listen(noticeSE, AddPlainNotice(canvas, "Notice", "info"), &Notice::OnShow);
+}
+
+void AddSaveFailedNotice(Node& canvas, Channel<std::string>& saveFailedSE) {
+    Notice& notice = AddPlainNotice(canvas, "SaveFailedNotice", "alert");
+    Listen(notice.GetNode(), saveFailedSE, [&notice](const std::string& key) { notice.OnShow(notice.Translate(key)); });
 }
 
 void AddNoticeWithCallback(Node& canvas, NoticeWithCallbackSE& noticeWithCallbackSE) {

@@ -10,6 +10,8 @@
 namespace merrodale {
 
 void AddNotice(Node& canvas, Channel<std::string>& noticeSE);
+/// The notice of a failed save, whose channel carries a text key.
+void AddSaveFailedNotice(Node& canvas, Channel<std::string>& saveFailedSE);
 void AddNoticeWithCallback(Node& canvas, NoticeWithCallbackSE& noticeWithCallbackSE);
 void AddToast(Node& canvas, Channel<std::string>& toastSE);
 void AddTipsInfo(Node& canvas, ShowTipsSE& showTipsSE);

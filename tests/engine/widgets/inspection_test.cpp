@@ -34,10 +34,19 @@ TEST_F(InspectionTest, FindsEachKindOfProblemUntilAPageCoversThem) {
     Widget& window = AddWidget(canvas, {100, 100}, {0, 800});
     window.clips = true;
     AddText(window.GetNode(), "Cut off", {0, 0});
-    EXPECT_THAT(InspectScreen(engine).problems,
-                ElementsAre(MatchesRegex(".Far.*does not fit.*"), MatchesRegex(".Outside.*leaves the screen"),
-                            MatchesRegex(".Over.*overlaps .Under."), MatchesRegex(".Cut off.*is clipped")));
-    EXPECT_EQ(InspectScreen(engine).tappable.size(), 1);
+    // A button may overhang the edge a little, but not be pushed past it.
+    for (const auto& [name, corner] :
+         {std::pair("Overhanging", Vec2(900, 1000)), std::pair("Pushed", Vec2(1000, 1200))}) {
+        Node& button = AddWidget(canvas, {200, 100}, corner).GetNode();
+        button.SetName(name);
+        button.Add<Button>();
+    }
+    EXPECT_THAT(
+        InspectScreen(engine).problems,
+        ElementsAre(MatchesRegex(".Far.*is squeezed too small to read"), MatchesRegex(".Outside.*leaves the screen"),
+                    MatchesRegex(".Over.*overlaps .Under."), MatchesRegex(".Cut off.*is clipped"),
+                    MatchesRegex("a tappable .*Pushed. leaves the screen")));
+    EXPECT_EQ(InspectScreen(engine).tappable.size(), 3);
 
     Node& page = canvas.AddChild();
     page.Add<TapBlocker>();
@@ -54,6 +63,7 @@ TEST_F(InspectionTest, ScrolledFadedAndPassingTextsAreNoProblem) {
     view.Add<ScrollView>(content);
     AddText(content, "Half", {0, 100});
     AddText(content, "Away", {0, 3000});
+    AddWidget(content, {200, 100}, {0, 1900}).GetNode().Add<Button>();
     AddText(canvas, "Faded", {0, 100}).GetNode().SetOpacity(0);
     AddText(canvas, "Toast", {0, 100}).passing = true;
     canvas.AddChild().Add<TapBlocker>(false);

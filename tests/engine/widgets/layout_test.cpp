@@ -40,6 +40,25 @@ TEST_F(LayoutTest, RowSharesSpareRoomAndSkipsHiddenAndPinnedChildren) {
     ExpectRect(two, {750, 10}, {240, 80});
 }
 
+// As a number written out in full would: it shrinks into what its row can spare rather than widen the page and push
+// the button beneath it aside.
+TEST_F(LayoutTest, TextWithTooLittleRoomShrinksRatherThanPushItsNeighbours) {
+    box.flow = Flow::kColumn;
+    box.size.x = 1000;
+    Widget& row = AddWidget(box.GetNode());
+    row.flow = Flow::kRow;
+    AddWidget(row.GetNode(), {400, 100});
+    Widget& words = AddWidget(row.GetNode());
+    Text& text = words.GetNode().Add<Text>(TextStyle{.size = 40});
+    text.SetText(std::string(120, '9'));
+    Widget& button = AddWidget(box.GetNode(), {300, 100});
+
+    ExpectRect(row, {0, 0}, {1000, 100});
+    ExpectRect(words, {400, 0}, {600, 100});
+    ExpectRect(button, {350, 100}, {300, 100});
+    EXPECT_LE(text.Extent({600, 100}).size.x, 601);
+}
+
 TEST_F(LayoutTest, GridRowsFollowTheirTallestCellEvenWhenItWraps) {
     box.flow = Flow::kGrid;
     box.columns = 2;

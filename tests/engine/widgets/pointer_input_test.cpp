@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "engine/render/camera.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/recycling_list.h"
@@ -87,6 +89,55 @@ TEST_F(PointerTest, PressedButtonMayGoBeforeItIsReleased) {
     Release({90, 90});
     EXPECT_THAT(heard, IsEmpty());
     EXPECT_FALSE(input.IsAnyDown());
+}
+
+// A dialog pops in from a third of its size, and its button in the lower half moves down as it grows.
+TEST_F(PointerTest, TapIsJudgedWhereTheFingerIsOnWhatItPressed) {
+    struct Case {
+        const char* name;
+        std::function<void(Node& dialog, Node& button)> meanwhile;
+        Vec2 fingerMoves;
+        bool clicks;
+    };
+    const Case cases[] = {
+        {"grows under a still finger", [](Node& dialog, Node&) { dialog.SetLocalScale(1); }, {0, 0}, true},
+        {"slides under a still finger",
+         [](Node& dialog, Node&) {
+             dialog.SetLocalPosition({0, 150, 0});
+         },
+         {0, 0},
+         true},
+        {"grows while the finger slips a little",
+         [](Node& dialog, Node&) { dialog.SetLocalScale(1); },
+         {15, -15},
+         true},
+        {"keeps still while the finger slips off", [](Node&, Node&) {}, {0, 20}, false},
+        {"is hidden", [](Node&, Node& button) { button.SetActive(false); }, {0, 0}, false},
+        {"is covered",
+         [this](Node&, Node&) {
+             AddButton(AddWidget(canvas, {1000, 1000}, {0, 0}), "cover");
+         },
+         {0, 0},
+         false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Node& dialog = AddWidget(canvas, {400, 600}, {300, 300}).GetNode();
+        AddButton(AddWidget(dialog, {300, 100}, {50, 450}), "Confirm");
+        dialog.SetLocalScale(1.0f / 3);
+        const Rect before = RectOf("Confirm");
+        // Near the button's lower edge, from where a finger that slips by 20 leaves it.
+        const Vec2 finger = before.corner + before.size * Vec2(0.5f, 0.9f);
+        Press(finger);
+        test.meanwhile(dialog, canvas.Require("Confirm"));
+        Step();
+        Release(finger + test.fingerMoves);
+        EXPECT_EQ(std::exchange(heard, {}),
+                  test.clicks ? std::vector<std::string>{"Confirm"} : std::vector<std::string>{});
+        for (Node* child : canvas.Children())
+            child->Destroy();
+        Step();
+    }
 }
 
 TEST_F(PointerTest, BlockerOnAHigherCanvasLetsTapsThroughOnlyItsHole) {

@@ -35,13 +35,18 @@ TEST(RichText, TagsNestAndHoldWhenUnclosed) {
 
 using TextTest = WidgetFixture;
 
-TEST_F(TextTest, WrapsAtSpacesAndShrinksOnlySoFar) {
+TEST_F(TextTest, WrapsAtSpacesAndShrinksIntoItsRectangle) {
     Text& text = canvas.AddChild().Add<Text>(TextStyle{.size = 40});
     text.SetText("harvest harvest harvest");
     const Vec2 natural(text.NaturalWidth(), text.HeightAt(1000));
 
     EXPECT_LE(text.Extent(natural * Vec2(0.7f, 1)).size.x, natural.x * 0.7f + 1);
-    EXPECT_NEAR(text.Extent({10, natural.y}).size.x, natural.x * text.style.leastShrink, 1);
+    EXPECT_GE(text.ShrinkIn(natural * Vec2(0.7f, 1)), text.style.leastShrink);
+    EXPECT_EQ(text.LeastWidth(), natural.x * text.style.leastShrink);
+    // Given less room than that, it shrinks on rather than spill onto its neighbours.
+    const Vec2 cramped = natural * Vec2(0.3f, 1);
+    EXPECT_LE(text.Extent(cramped).size.x, cramped.x + 1);
+    EXPECT_LT(text.ShrinkIn(cramped), text.style.leastShrink);
 
     text.style.wraps = true;
     EXPECT_EQ(text.HeightAt(natural.x), natural.y);

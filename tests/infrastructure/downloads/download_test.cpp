@@ -66,6 +66,19 @@ TEST_F(Downloads, AMissingWorldHoldsTheStartUpUntilARetrySucceeds) {
     EXPECT_EQ(content.Requests().size(), requestsMade);
 }
 
+TEST_F(Downloads, TheRetryNoticeTakesATapWhileItPopsIn) {
+    content.AnswerWith(503, "");
+    playtest::Driver driver({.dataFolder = data, .assets = folder.Path() / "slim"});
+    Game& game = driver.session.GetGame();
+    for (int frame = 0; frame < 600 && !playtest::ShowsText(game, "Try again"); ++frame) {
+        driver.session.Step();
+    }
+    ASSERT_TRUE(playtest::IsInputFree(game));
+    ServeBundles();
+    driver.Run(R"(tap Confirm
+                  until started 10)");
+}
+
 TEST_F(Downloads, ARebuildIntoAMissingWorldShowsItsProgressAndWaitsOutAFailure) {
     StagedFile(data / "MERRODALE", R"({"GAME_DATA": {"RebuildLevel": 4}, "COIN_BALANCE": {"Amount": 1e30},
                                       "BUILDING_CARD_BALANCE": {"Amount": 1e6}})")

@@ -1,10 +1,12 @@
 #include "infrastructure/save/storage_data_so.h"
 
 #include <gmock/gmock.h>
+#include <sys/mount.h>
 
 #include <chrono>
 #include <fstream>
 #include <limits>
+#include <sstream>
 
 #include "engine/core/archive.h"
 #include "engine/storage/save_store.h"
@@ -295,6 +297,89 @@ TEST_F(SaveHubTest, NothingCountsAsSavedDuringAMoveOrWhenTheDiskRefuses) {
     std::filesystem::create_directory(folder.Path());
     hub->Save();
     EXPECT_EQ(saves, 1);
+}
+
+TEST_F(SaveHubTest, EachCauseOfAFailedSaveIsToldOnceAndEverySavePointTriesAgain) {
+    namespace fs = std::filesystem;
+    Launch();
+    hub->Save();
+    std::vector<std::string> told;
+    hub->saveFailedSE.Subscribe(scene, [&](const std::string& key) { told.push_back(key); });
+    const auto folderInTheWay = [&] {
+        fs::remove(file);
+        fs::create_directories(file / "in the way");
+    };
+    const auto fileForFolder = [&] {
+        fs::remove_all(folder.Path());
+        std::ofstream(folder.Path()) << "a file where the folder was";
+    };
+    const auto mended = [&] {
+        fs::remove_all(folder.Path());
+        fs::create_directory(folder.Path());
+    };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool fails;
+        std::vector<std::string> told;
+    } steps[] = {
+        {"a folder stands where the file goes", folderInTheWay, true, {"save_failed"}},
+        {"the same, at the next save point", [] {}, true, {}},
+        {"mended", mended, false, {}},
+        {"the same cause after a save that worked", folderInTheWay, true, {"save_failed"}},
+        {"another cause", fileForFolder, true, {"save_failed"}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        hub->Save();
+        EXPECT_EQ(std::exchange(told, {}), step.told);
+        EXPECT_EQ(hub->LastSaveFailure().has_value(), step.fails);
+    }
+}
+
+TEST_F(SaveHubTest, AFullDiskAndAReadOnlyFolderAreToldInTheirOwnWords) {
+    if (::mount("tmpfs", folder.Path().c_str(), "tmpfs", 0, "size=256k") != 0) {
+        GTEST_SKIP() << "this machine lets no test mount a small disk of its own";
+    }
+    const std::shared_ptr<void> unmount(nullptr, [&](void*) { ::umount2(folder.Path().c_str(), MNT_DETACH); });
+    Launch();
+    hub->Save();
+    std::vector<std::string> told;
+    hub->saveFailedSE.Subscribe(scene, [&](const std::string& key) { told.push_back(key); });
+
+    {
+        std::ofstream filler(folder.Path() / "filler");
+        while (filler << std::string(4096, 'x') << std::flush) {
+        }
+    }
+    hub->Save();
+    ASSERT_EQ(::mount(nullptr, folder.Path().c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+    hub->Save();
+    EXPECT_THAT(told, ElementsAre("save_failed_no_room", "save_failed_locked"));
+}
+
+TEST(FailedSaveTest, IsToldOnScreenOnceAndFailsTheRunThatEndsWithIt) {
+    playtest::Driver driver;
+    driver.Run("until started \n pause \n resume");
+    const std::filesystem::path file = driver.session.DataPath() / "MERRODALE";
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file / "in the way");
+    driver.Run(R"(pause
+                  resume
+                  until text "could not be kept"
+                  tap Confirm
+                  wait 1
+                  pause
+                  resume
+                  wait 1
+                  expect no-text "could not be kept")");
+
+    std::istringstream rest("wait 1");
+    std::ostringstream answers;
+    std::ostringstream complaints;
+    EXPECT_FALSE(driver.RunScript(rest, answers, complaints));
+    EXPECT_THAT(complaints.str(), HasSubstr("could not be saved at the end"));
 }
 
 TEST_F(SaveHubTest, ARebuildResetsTheFactoryAndKeepsThePlayersOwnThings) {

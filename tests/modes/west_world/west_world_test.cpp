@@ -184,6 +184,18 @@ TEST_F(WestWorldTest, AllTenMilestonesAreSummedAndAFullManagerIsPaidInDiamonds) 
     }
 }
 
+TEST_F(WestWorldTest, ABountyPastTheLastUnitIsShortAndLeavesCollectInReach) {
+    for (const auto& [bounty, text] : {std::pair(1e120, "1e120"), std::pair(1.7e308, "1.7e308")}) {
+        SCOPED_TRACE(text);
+        StartAfterVisit(kRound - 1, bounty);
+        Run(fmt::format(R"(tap WestWorldEntry
+                           until tappable Collect
+                           expect text "{}"
+                           expect no-problems)",
+                        text));
+    }
+}
+
 TEST_F(WestWorldTest, CollectingNothingStillWipesTheMap) {
     StartAfterVisit(kRound - 1, 300, R"(, "ES3_CACHE_WEST_WORLD_COIN_BALANCE": {"Amount": 300})");
     Run(R"(tap WestWorldEntry
