@@ -79,6 +79,22 @@ TEST(HelperTest, CountdownsAndPrices) {
     EXPECT_EQ(Helper::CreatePriceString(2, 500, 1000, 40), "<size=40> <sprite=2></size> <color=#EA0048>500</color>/1K");
 }
 
+TEST(HelperTest, ADaysCountersStartAfreshOnALaterDayButNotWhenTheClockGoesBack) {
+    const LocalTime now(2026, 3, 10, 23, 59, 59);
+    const struct {
+        const char* dayKey;
+        bool startsAfresh;
+    } cases[] = {
+        {"2026-3-10", false},                                              // the same day, to its last second
+        {"2026-3-9", true},   {"2025-12-31", true}, {"2026-3-11", false},  // the clock set back a day, or a flight west
+        {"2026-3-17", false}, {"2026-3-18", true},                         // a week ahead is as far as a key may stand
+        {"", true},           {"2026-3", true},     {"2026-13-1", true},  {"2026-3-10x", true},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(StartsAfreshOn(now, each.dayKey), each.startsAfresh) << each.dayKey;
+    }
+}
+
 TEST(HelperTest, RandomSortAlwaysEndsWithTheFirstItem) {
     Random random(1);
     std::set<std::vector<int>> orders;

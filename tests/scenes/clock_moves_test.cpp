@@ -209,6 +209,8 @@ std::string Season() {
         "PassNormalRewardState": {"1": 1}, "PassTaskSystemData": {"TaskSystemStateObjectDic": {"0": {"Count": 5}},
         "LastLoginTime": "2026-03-01T00:00:00"}},
         "ES3_CACHE_DATE": "2026-3-1", "ES3_CACHE_RV_COUNT": 3,
+        "SHOP_DATA": {"WatchBoxAdDataId": "2026-3-1", "WatchBoxAdCount": 3},
+        "GAME_DATA": {"IsVip": true, "VipOpenChestDateString": "2026-3-1"},
         "ES3_CACHE_WEST_WORLD_DATA": {"IsOpen": true,
             "WestWorldMilestoneData": {"WestWorldRewardRound": 218, "MaxDollar": 5e4}})";
 }
@@ -219,7 +221,7 @@ void Fly(const char* zone) {
     tzset();
 }
 
-TEST_F(ClockMoves, LocalTimeBeforeTheSeasonsStartKeepsTheSeasonItsDayAndTheDaysAdverts) {
+TEST_F(ClockMoves, LocalTimeBeforeTheSeasonsStartKeepsTheSeasonItsDayAndTheDaysCounts) {
     struct Case {
         std::string how;
         std::string back;
@@ -245,15 +247,16 @@ TEST_F(ClockMoves, LocalTimeBeforeTheSeasonsStartKeepsTheSeasonItsDayAndTheDaysA
                    expect ES3_CACHE_WEST_WORLD_DATA/WestWorldMilestoneData/WestWorldRewardRound == 218
                    expect ES3_CACHE_WEST_WORLD_DATA/WestWorldMilestoneData/MaxDollar == 5e4)");
             EXPECT_FALSE(InScene<WestWorldManager>().CanCollect()) << "Daru Direv's round goes on";
+            EXPECT_EQ(Storage().rvCount, 3);
+            EXPECT_EQ(Rule<ShopSo>().GetWatchBoxAdCount(), 3) << "the free box's adverts of the day";
+            EXPECT_TRUE(Rule<ShopSo>().HasOpenedVipChestToday());
         };
         Fly(c.zoneBack);
         Run(c.back);
         expectKept();
-        EXPECT_EQ(Storage().rvCount, 3);
         Fly(c.zoneRight);
         Run(c.right);
         expectKept();
-        EXPECT_EQ(Storage().rvCount, 3);
     }
     Fly("UTC0");
     // Past the end, the next season opens as ever.

@@ -9,7 +9,7 @@ namespace merrodale {
 
 // A clock set back, or a flight west, keeps the day's count: it starts again only on a later day.
 bool RewardVideoLogManager::GetIfTheSameDate() const {
-    return !IsDayAfter(clock.LocalNow(), storage.GameDate);
+    return !StartsAfreshOn(clock.LocalNow(), storage.GameDate);
 }
 
 void RewardVideoLogManager::Initialize() {

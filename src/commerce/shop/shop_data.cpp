@@ -1,6 +1,7 @@
 #include "commerce/shop/shop_data.h"
 
 #include "engine/core/numbers.h"
+#include "infrastructure/helpers/helper.h"
 #include "infrastructure/save/saved_range.h"
 
 namespace merrodale {
@@ -25,9 +26,9 @@ std::shared_ptr<ShopStateObject> ShopData::GetShopStateObjectByProductId(const s
     return ShopStates.At(productId);
 }
 
-int ShopData::GetWatchBoxAdCount(const std::string& today) {
-    if (WatchBoxAdDataId != today) {
-        WatchBoxAdDataId = today;
+int ShopData::GetWatchBoxAdCount(LocalTime now) {
+    if (StartsAfreshOn(now, WatchBoxAdDataId)) {
+        WatchBoxAdDataId = ToIntervalDateString(now);
         WatchBoxAdCount = 0;
     }
     return WatchBoxAdCount;

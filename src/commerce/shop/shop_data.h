@@ -41,7 +41,8 @@ struct ShopData {
     std::shared_ptr<ShopStateObject> GetShopStateObjectByProductId(const std::string& productId);
 
     /// The count starts again when `today` is a new day.
-    int GetWatchBoxAdCount(const std::string& today);
+    /// The free box's adverts watched on the day of `now`; a clock set back keeps the count of a later day.
+    int GetWatchBoxAdCount(LocalTime now);
     void IncrWatchBoxAd() { ++WatchBoxAdCount; }
     bool CanShowBoxAd() const { return BoxAdCountDown <= 0; }
     /// Follows the clock forward, and takes the end back with it when it goes back.

@@ -137,7 +137,7 @@ std::int64_t ShopSo::BOX_AD_DURATION() const {
 }
 
 int ShopSo::GetWatchBoxAdCount() const {
-    return Data().GetWatchBoxAdCount(Today());
+    return Data().GetWatchBoxAdCount(clock.LocalNow());
 }
 
 std::int64_t ShopSo::GetBoxAdCountDown() const {
@@ -196,7 +196,7 @@ bool ShopSo::BuyManagerCard(const ShopObject& slot, MANAGER_TYPE manager) {
 }
 
 bool ShopSo::HasOpenedVipChestToday() const {
-    return globalData.StorageDataSo.GameData->VipOpenChestDateString == Today();
+    return !StartsAfreshOn(clock.LocalNow(), globalData.StorageDataSo.GameData->VipOpenChestDateString);
 }
 
 void ShopSo::OpenVipChest() {

@@ -1,7 +1,6 @@
 #include "infrastructure/helpers/helper.h"
 
 #include <cstdio>
-#include <tuple>
 
 #include "engine/core/format.h"
 #include "infrastructure/helpers/number_text.h"
@@ -35,13 +34,15 @@ std::string ToIntervalDateString(LocalTime dateTime) {
     return Format("{0}-{1}-{2}", dateTime.Year(), dateTime.Month(), dateTime.Day());
 }
 
-bool IsDayAfter(LocalTime dateTime, const std::string& key) {
+bool StartsAfreshOn(LocalTime dateTime, const std::string& dayKey) {
     int year = 0;
     int month = 0;
     int day = 0;
     char rest = 0;
-    if (std::sscanf(key.c_str(), "%d-%d-%d%c", &year, &month, &day, &rest) != 3) return true;
-    return std::tuple(dateTime.Year(), dateTime.Month(), dateTime.Day()) > std::tuple(year, month, day);
+    if (std::sscanf(dayKey.c_str(), "%d-%d-%d%c", &year, &month, &day, &rest) != 3) return true;
+    if (month < 1 || month > 12 || day < 1 || day > 31) return true;
+    const std::int64_t daysAhead = (LocalTime(year, month, day) - dateTime.Date()) / LocalTime::kSecondsPerDay;
+    return daysAhead < 0 || daysAhead > kLongestDayAhead;
 }
 
 std::string Helper::CreateCountDownFormat(std::int64_t seconds) {

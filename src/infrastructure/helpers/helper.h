@@ -9,8 +9,13 @@ namespace merrodale {
 
 /// The key of a day's counters, such as "2024-3-7".
 std::string ToIntervalDateString(LocalTime dateTime);
-/// Whether the day of `dateTime` comes after the day that `key` names. A key that names no day is before every day.
-bool IsDayAfter(LocalTime dateTime, const std::string& key);
+/// A day's key further than this many days ahead of the clock was left by a clock that once ran far ahead and has since
+/// been set right. It gives way, or such a clock would hold back the day's counters until the world caught up with it.
+/// A week is the same bound after which the mark of paid time gives way.
+inline constexpr std::int64_t kLongestDayAhead = 7;
+/// Whether a counter kept for the day that `dayKey` names starts afresh at `dateTime`: on any later day, but not when
+/// the clock is set back or the zone moves west, short of the key giving way. A key that names no day always does.
+bool StartsAfreshOn(LocalTime dateTime, const std::string& dayKey);
 
 namespace Helper {
 

@@ -39,9 +39,8 @@ bool MenuHints::ForMachines() const {
 
 bool MenuHints::ForShop() const {
     ShopData& shop = *globalData.StorageDataSo.ShopData;
-    const bool hasFreeBox =
-        globalData.StorageDataSo.GuideData->CanGuideManager0 && shop.CanShowBoxAd() &&
-        shop.GetWatchBoxAdCount(ToIntervalDateString(clock.LocalNow())) < ShopSo::BOX_WATCH_AD_MAX_COUNT;
+    const bool hasFreeBox = globalData.StorageDataSo.GuideData->CanGuideManager0 && shop.CanShowBoxAd() &&
+                            shop.GetWatchBoxAdCount(clock.LocalNow()) < ShopSo::BOX_WATCH_AD_MAX_COUNT;
     return hasFreeBox ||
            shop.GetShopStateObjectByProductId(CommonType::REWARD_DIAMOND_ID_FREE)->CanPurchaseCountDown <= 0;
 }
