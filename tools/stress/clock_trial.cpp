@@ -129,17 +129,7 @@ private:
     void GoTo(Place place) {
         constexpr int kMostMoves = 4;
         for (int moves = 0; moves < kMostMoves && PlaceOf(*driver) != place; ++moves) {
-            ScenePersistence& persistence = *ScenePersistence::Instance(driver->session.GetEngine());
-            const Place here = PlaceOf(*driver);
-            if (here == Place::Town) {
-                persistence.SmallTownBackToWorld();
-            } else if (here == Place::DaruDirev) {
-                persistence.WestWorldBackToWorld();
-            } else if (place == Place::Town) {
-                persistence.LoadToSmallTown();
-            } else {
-                persistence.LoadToWestWorld();
-            }
+            StepTowards(*driver, PlaceOf(*driver), place);
             Settle();
         }
     }

@@ -36,22 +36,26 @@ Place PlaceOf(Driver& driver) {
     return base == EnumName(WestWorldMenu) ? Place::DaruDirev : Place::Factory;
 }
 
+void StepTowards(Driver& driver, Place here, Place place) {
+    ScenePersistence& persistence = *ScenePersistence::Instance(driver.session.GetEngine());
+    if (here == Place::Town) {
+        persistence.SmallTownBackToWorld();
+    } else if (here == Place::DaruDirev) {
+        persistence.WestWorldBackToWorld();
+    } else if (place == Place::Town) {
+        persistence.LoadToSmallTown();
+    } else {
+        persistence.LoadToWestWorld();
+    }
+}
+
 void GoTo(Driver& driver, Place place) {
     constexpr int kMostMoves = 10;
     for (int moves = 0; moves < kMostMoves; ++moves) {
         driver.monkey.FindWayBack();
         const Place here = PlaceOf(driver);
         if (here == place) return;
-        ScenePersistence& persistence = *ScenePersistence::Instance(driver.session.GetEngine());
-        if (here == Place::Town) {
-            persistence.SmallTownBackToWorld();
-        } else if (here == Place::DaruDirev) {
-            persistence.WestWorldBackToWorld();
-        } else if (place == Place::Town) {
-            persistence.LoadToSmallTown();
-        } else {
-            persistence.LoadToWestWorld();
-        }
+        StepTowards(driver, here, place);
     }
     throw playtest::Failure("the game keeps leaving the place that it was sent to");
 }

@@ -15,6 +15,10 @@ inline constexpr std::array kPlaces{Place::Factory, Place::Town, Place::DaruDire
 /// Where the player is, by the base page.
 Place PlaceOf(playtest::Driver& driver);
 
+/// Starts the one scene move that takes the player from `here`, where no page is open, a step towards `place`: every
+/// way between the town and Daru Direv leads through the factory.
+void StepTowards(playtest::Driver& driver, Place here, Place place);
+
 /// Closes what is open and moves there, by way of the factory.
 void GoTo(playtest::Driver& driver, Place place);
 
