@@ -20,7 +20,6 @@ using stress::DescribeEntry;
 
 namespace fs = std::filesystem;
 using testing::ElementsAreArray;
-using testing::HasSubstr;
 
 constexpr char kPrevious[] =
     R"({"DIAMOND_BALANCE": {"Amount": 111}, "ES3_CACHE_WEST_WORLD_COIN_BALANCE": {"Amount": 500}})";
