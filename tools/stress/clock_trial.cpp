@@ -91,7 +91,7 @@ public:
     }
 
     void Move() {
-        const std::int64_t seconds = random.Pick(kMoves) * (random.IntBetween(0, 1) == 0 ? -1 : 1);
+        const std::int64_t seconds = RandomMove();
         if (random.IntBetween(0, 1) == 0) {
             driver->session.Quit();
             driver->session.Relaunch(static_cast<double>(seconds));
@@ -123,6 +123,8 @@ private:
         std::optional<Place> place;
     };
 
+    std::int64_t RandomMove() { return random.Pick(kMoves) * (random.IntBetween(0, 1) == 0 ? -1 : 1); }
+
     Game& GetGame() const { return driver->session.GetGame(); }
     StorageDataSo& Hub() const { return GetGame().GetRules().Get<StorageDataSo>(); }
 
@@ -142,6 +144,11 @@ private:
             if (!game.HasStarted() || !playtest::IsInputFree(game)) continue;
             const std::string top = playtest::TopPage(game);
             if (top == "Offline" || top == "SmallTownOffline") {
+                // Sometimes the clock moves while the dialog is up, after it measured the absence.
+                if (random.IntBetween(0, 2) == 0) {
+                    driver->session.clock.Advance(static_cast<double>(RandomMove()));
+                    ++tally.movesOnWelcomeBack;
+                }
                 if (driver->hands.CanTap(top + "/Collect")) driver->hands.Tap(driver->hands.Require(top + "/Collect"));
                 Look();
             } else if (playtest::OpenPages(game).size() > 1) {
@@ -216,7 +223,8 @@ private:
         for (const Place place : kPlaces) {
             const auto index = static_cast<std::size_t>(place);
             const std::int64_t away = last.durations[index];
-            if (away != current.durations[index]) measuredAt[place] = current.now;
+            // When a new absence is measured; the clock may have moved since, while its dialog was up.
+            if (current.durations[index] != 0 && away != current.durations[index]) measuredAt[place] = current.now;
             // A move swaps the coins of the two factories, and measures the time away afresh.
             if (!current.place || last.place != current.place || last.inDaruDirev != current.inDaruDirev) continue;
             const bool rose = place == Place::Town

@@ -7,6 +7,8 @@ namespace merrodale::stress {
 /// What a run of clock moves was paid.
 struct ClockTally {
     int moves = 0;
+    /// Moves made while an offline dialog was up, before it paid.
+    int movesOnWelcomeBack = 0;
     /// Absences from a place that the offline dialogs paid for.
     int absencesPaid = 0;
     /// Cycles of a small-town building that paid.
@@ -14,7 +16,8 @@ struct ClockTally {
 };
 
 /// Plays a rich save while the clock moves to and fro by as much as a few weeks, by relaunches and while playing,
-/// entering a place chosen at random after each move and taking whatever its offline dialog offers. Throws
+/// entering a place chosen at random after each move and taking whatever its offline dialog offers, now and then after
+/// a further move while the dialog is up. Throws
 /// playtest::Failure when an absence is paid for a stretch of time that was already paid for, or played, in that
 /// place, or a small-town building for a stretch that it was paid for before; short of the week after which the game
 /// lets a mark of paid time, or a cycle begun under a clock far ahead, give way.

@@ -18,6 +18,12 @@ constexpr std::int64_t kMaxDurationWithFactoryManager = 36000;
 constexpr double kPaidShare = 0.3;
 constexpr float kSmallTownPaidShare = 0.3f;
 
+/// Counts a place's time as paid for up to the end of the absence just paid, and up to the clock.
+void MarkAbsencePaid(std::int64_t& paidUntil, std::int64_t end, std::int64_t now) {
+    MarkPaidUntil(paidUntil, end);
+    MarkPaidUntil(paidUntil, now);
+}
+
 }  // namespace
 
 OfflineSo::OfflineSo(GlobalDataManager& globalData, const Clock& clock, const IncomeSo& incomeSo,
@@ -43,10 +49,10 @@ void OfflineSo::SendReward(int multiple) {
     GameTime& stamps = *globalData.StorageDataSo.GameTime;
     if (globalData.IsInWestWorld()) {
         WestWorldOfflineDuration = 0;
-        MarkPaidUntil(stamps.paidUntilWestWorldTimestamp, clock.Now());
+        MarkAbsencePaid(stamps.paidUntilWestWorldTimestamp, WestWorldOfflineEndTimestamp, clock.Now());
     } else {
         OfflineDuration = 0;
-        MarkPaidUntil(stamps.paidUntilTimestamp, clock.Now());
+        MarkAbsencePaid(stamps.paidUntilTimestamp, OfflineEndTimestamp, clock.Now());
     }
     balanceUpdatedSE.Raise();
 }
@@ -54,8 +60,9 @@ void OfflineSo::SendReward(int multiple) {
 bool OfflineSo::CanShowSmallTownOffline() {
     const GameTime& stamps = *globalData.StorageDataSo.GameTime;
     if (stamps.latestSmallTownTimestamp > 0) {
-        SmallTownOfflineDuration =
-            UnpaidSecondsSince(stamps.latestSmallTownTimestamp, stamps.paidUntilSmallTownTimestamp, clock.Now());
+        SmallTownOfflineEndTimestamp = clock.Now();
+        SmallTownOfflineDuration = UnpaidSecondsSince(stamps.latestSmallTownTimestamp,
+                                                      stamps.paidUntilSmallTownTimestamp, SmallTownOfflineEndTimestamp);
     }
     return SmallTownOfflineDuration >= CommonType::OFFLINE_LIMIT && GetSmallTownOfflineReward() > 1;
 }
@@ -71,7 +78,8 @@ double OfflineSo::GetSmallTownOfflineReward() const {
 void OfflineSo::SendSmallTownReward(int multiple) {
     globalData.IncrSmallTownBalance(GetSmallTownOfflineReward() * multiple);
     SmallTownOfflineDuration = 0;
-    MarkPaidUntil(globalData.StorageDataSo.GameTime->paidUntilSmallTownTimestamp, clock.Now());
+    MarkAbsencePaid(globalData.StorageDataSo.GameTime->paidUntilSmallTownTimestamp, SmallTownOfflineEndTimestamp,
+                    clock.Now());
     balanceUpdatedSE.Raise();
 }
 

@@ -31,35 +31,39 @@ IntervalManager::IntervalManager(Scheduler& scheduler, const Needs& needs)
 
 void IntervalManager::StartInterval() {
     GameTime& stamps = *needs.storage.GameTime;
-    needs.offlineSo.OfflineDuration = TimeAwayFrom(stamps.latestTimestamp, stamps.paidUntilTimestamp);
+    needs.offlineSo.OfflineDuration =
+        TimeAwayFrom(stamps.latestTimestamp, stamps.paidUntilTimestamp, needs.offlineSo.OfflineEndTimestamp);
     Every(kTickSeconds, kTickSeconds, [this] { OnInterval(); });
 }
 
 void IntervalManager::StartSmallTown() {
     GameTime& stamps = *needs.storage.GameTime;
     needs.offlineSo.SmallTownOfflineDuration =
-        TimeAwayFrom(stamps.latestSmallTownTimestamp, stamps.paidUntilSmallTownTimestamp);
+        TimeAwayFrom(stamps.latestSmallTownTimestamp, stamps.paidUntilSmallTownTimestamp,
+                     needs.offlineSo.SmallTownOfflineEndTimestamp);
     isInSmallTown = true;
 }
 
 void IntervalManager::StartWestWorld() {
     GameTime& stamps = *needs.storage.GameTime;
     needs.offlineSo.WestWorldOfflineDuration =
-        TimeAwayFrom(stamps.latestWestWorldTimestamp, stamps.paidUntilWestWorldTimestamp);
+        TimeAwayFrom(stamps.latestWestWorldTimestamp, stamps.paidUntilWestWorldTimestamp,
+                     needs.offlineSo.WestWorldOfflineEndTimestamp);
     isInWestWorld = true;
 }
 
 void IntervalManager::WestWorldBackToWorld() {
     GameTime& stamps = *needs.storage.GameTime;
-    needs.offlineSo.OfflineDuration = TimeAwayFrom(stamps.latestTimestamp, stamps.paidUntilTimestamp);
+    needs.offlineSo.OfflineDuration =
+        TimeAwayFrom(stamps.latestTimestamp, stamps.paidUntilTimestamp, needs.offlineSo.OfflineEndTimestamp);
     isInWestWorld = false;
 }
 
 // Measured by the clock rather than by the last tick, which is a whole jump out when the clock was moved since.
-std::int64_t IntervalManager::TimeAwayFrom(std::int64_t& stamp, std::int64_t paidUntil) const {
-    const std::int64_t now = needs.clock.Now();
-    if (stamp == 0) stamp = now;
-    return UnpaidSecondsSince(stamp, paidUntil, now);
+std::int64_t IntervalManager::TimeAwayFrom(std::int64_t& stamp, std::int64_t paidUntil, std::int64_t& end) const {
+    end = needs.clock.Now();
+    if (stamp == 0) stamp = end;
+    return UnpaidSecondsSince(stamp, paidUntil, end);
 }
 
 void IntervalManager::OnInterval() {

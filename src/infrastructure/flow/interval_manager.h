@@ -49,9 +49,9 @@ private:
     void ResetFestivalCountDowns() const;
     void SettleVipOrder(FestivalContentOrderObject& order) const;
     void CheckTutorialCoins() const;
-    /// The time since a place's stamp that is not yet paid for. A stamp of 0 is a place never visited, whose clock
-    /// starts now.
-    std::int64_t TimeAwayFrom(std::int64_t& stamp, std::int64_t paidUntil) const;
+    /// The time since a place's stamp that is not yet paid for, which ends now, at `end`. A stamp of 0 is a place never
+    /// visited, whose clock starts now.
+    std::int64_t TimeAwayFrom(std::int64_t& stamp, std::int64_t paidUntil, std::int64_t& end) const;
 
     Needs needs;
     std::int64_t currentTimestamp;
