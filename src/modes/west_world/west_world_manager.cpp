@@ -69,7 +69,7 @@ WestWorldData& WestWorldManager::Data() const {
 // Like a mark of paid time, a collected round that ends more than kPaidMarkGivesWayAfter ahead of the clock was left by
 // a clock that ran far ahead and has been set right. It gives way, or the map would stay shut for as long, and it is
 // forgotten once a round is joined under it. A week is more than a round and a half, so a clock or a zone moved by
-// less never opens a collected round again; beyond, each such move can pay one round a second time.
+// less never opens a collected round again; beyond, the rounds up to it may be paid again as the clock catches up.
 bool WestWorldManager::IsCollected(int round) const {
     const int collected = Data().LatestCollectedRound;
     return collected > 0 && round <= collected && cycle.SecondsUntilRoundEnds(collected) <= kPaidMarkGivesWayAfter;
