@@ -6,7 +6,9 @@
 #include "commerce/shop/shop_so.h"
 #include "engine/core/clock.h"
 #include "engine/scene/node.h"
+#include "infrastructure/scene_state.h"
 #include "modes/festival/festival_order_so.h"
+#include "modes/west_world/west_world_data.h"
 #include "modes/west_world/west_world_manager.h"
 #include "progression/research/weed_research_so.h"
 #include "support/game_fixture.h"
@@ -264,6 +266,88 @@ TEST_F(ClockMoves, LocalTimeBeforeTheSeasonsStartKeepsTheSeasonItsDayAndTheDaysC
            wait 2
            expect PASS_TASK_SYSTEM_DATA/PassEndTime == "2026-03-29T00:00:00"
            expect PASS_TASK_SYSTEM_DATA/AllWeedSeedCount != 1320)");
+}
+
+// Daru Direv's round 218, in which the driver's clock starts, ends 62.5 hours later; round 219 opens 36 hours after
+// that.
+constexpr std::int64_t kRoundEnds = kStart + 225000;
+constexpr std::int64_t kNextRoundOpens = kRoundEnds + 129600;
+constexpr std::int64_t kNextRoundEnds = kNextRoundOpens + 259200;
+
+class DaruDirevRound : public ClockMoves {
+protected:
+    void SkipTo(std::int64_t when) { Run("skip " + std::to_string(when - Rule<Clock>().Now()) + " \n wait 2"); }
+    WestWorldMilestoneData& Score() { return Storage().WestWorldData->WestWorldMilestoneData; }
+    bool IsEntryShown() { return GetEngine().Root().Require("Menu/WestWorldEntry").IsActiveInHierarchy(); }
+
+    /// Collects the milestones on the main map, from the page that a start offers, and gives the diamonds and hire
+    /// cards that they paid.
+    double Collect() {
+        const double before = Diamonds() + HireCards();
+        Run("until page Menu");
+        GetChannels().uiShowSE.Raise({UI_TYPE::WestWorldMilestoneReward});
+        Run(R"(until tappable WestWorldMilestoneReward/Collect
+               tap WestWorldMilestoneReward/Collect
+               until tappable PackageRewardGet/Continue
+               tap PackageRewardGet/Continue
+               until page Menu)");
+        return Diamonds() + HireCards() - before;
+    }
+};
+
+TEST_F(DaruDirevRound, ARoundIsPaidOnceWhereverTheClockOrTheZoneTakesItsCycle) {
+    struct Case {
+        std::string how;
+        std::int64_t collectAt;
+        const char* zoneAtCollect;
+        std::string back;
+    };
+    for (const Case& c : {
+             Case{"the clock set back into the round's last hours", kRoundEnds + 100, "UTC0", "skip -18000"},
+             Case{"the same across a restart", kRoundEnds + 100, "UTC0", "restart -18000 \n until started"},
+             // 14 hours east ends the round at once; back in UTC, it has three hours left.
+             Case{"a flight across the date line and back", kRoundEnds - 3 * 3600, "XXX-14", "wait 120"},
+         }) {
+        SCOPED_TRACE(c.how);
+        Fly("UTC0");
+        StartWith(R"("DIAMOND_BALANCE": {"Amount": 0}, "HIRE_CARD_BALANCE": {"Amount": 0},
+            "ES3_CACHE_WEST_WORLD_DATA": {"IsOpen": true,
+                "WestWorldMilestoneData": {"WestWorldRewardRound": 218, "MaxDollar": 1e7}})");
+        SkipTo(c.collectAt);
+        Fly(c.zoneAtCollect);
+        Wait(2);
+        const double paid = Collect();
+        ASSERT_GT(paid, 0);
+        Fly("UTC0");
+        Run(c.back);
+        CollectIfOffered("Offline", "COIN_BALANCE/Amount");
+        ASSERT_LT(Rule<Clock>().Now(), kRoundEnds) << "the cycle's round is the one paid";
+
+        Run("until page Menu");
+        EXPECT_FALSE(IsEntryShown()) << "offered again";
+        EXPECT_NE(InScene<WestWorldManager>().WestWorldState, WEST_WORLD_STATE::OPEN);
+        // The milestone page, wherever it comes from, does not let the player in.
+        GetChannels().uiShowSE.Raise({UI_TYPE::WestWorldMilestoneReward});
+        Run("until page WestWorldMilestoneReward \n wait 1");
+        InScene<WestWorldManager>().SetCurrentRound();  // as the map does on arrival
+        Run("tap Join \n wait 3");
+        EXPECT_FALSE(Rule<SceneState>().isInWestWorld) << "joined again";
+        EXPECT_EQ(Score().WestWorldRewardRound, -1) << "stamped again";
+        Run("tap Close \n until page Menu");
+
+        SkipTo(kRoundEnds + 100);
+        EXPECT_FALSE(InScene<WestWorldManager>().CanCollect()) << "paid again";
+
+        // The next round opens and pays as ever.
+        SkipTo(kNextRoundOpens + 60);
+        Run("tap WestWorldEntry \n until tappable Join \n tap Join \n until page WestWorldMenu");
+        EXPECT_EQ(Score().WestWorldRewardRound, 219);
+        Score().MaxDollar = 1e7;
+        Run("tap BackToWorld \n until page Menu 10");
+        SkipTo(kNextRoundEnds + 100);
+        EXPECT_EQ(Collect(), paid);
+    }
+    Fly("UTC0");
 }
 
 TEST_F(ClockMoves, NoStretchOfTimeIsPaidTwice) {

@@ -2,15 +2,21 @@
 
 #include <fmt/format.h>
 
+#include <set>
+
 #include "engine/core/random.h"
 #include "engine/storage/durable_file.h"
 #include "factory/income/offline_so.h"
+#include "infrastructure/channels/channels.h"
 #include "infrastructure/common_type/tuning.h"
+#include "infrastructure/config/global_config_data_manager.h"
 #include "infrastructure/flow/scene_persistence.h"
 #include "infrastructure/global_data_manager.h"
 #include "infrastructure/save/game_time.h"
 #include "infrastructure/save/storage_data_so.h"
 #include "modes/small_town/small_town_data.h"
+#include "modes/west_world/west_world_data.h"
+#include "modes/west_world/west_world_manager.h"
 #include "playtest/screen_query.h"
 #include "scenes/game.h"
 
@@ -82,6 +88,61 @@ private:
     std::int64_t reach = 0;
 };
 
+/// Seconds until Daru Direv's current round is over, its closed hours and all.
+std::int64_t SecondsLeftInRound(const WestWorldCycle& cycle, const GlobalConfigDataManager& config) {
+    const WestWorldCycle::Phase phase = cycle.WestWorldTimeDownLoad();
+    const std::int64_t opens = config.WEST_WORLD_WAIT();
+    const std::int64_t closes = opens + config.WEST_WORLD_OPEN_DURATION();
+    switch (phase.state) {
+        case WEST_WORLD_STATE::WAITTING_OPEN: return phase.secondsLeft + config.WEST_WORLD_ALL_TIME() - opens;
+        case WEST_WORLD_STATE::OPEN: return phase.secondsLeft + config.WEST_WORLD_ALL_TIME() - closes;
+        case WEST_WORLD_STATE::CLOSE: return phase.secondsLeft;
+    }
+    return phase.secondsLeft;
+}
+
+/// The rounds of Daru Direv whose milestones have been paid, which are never offered, joined or paid again; short of
+/// the week after which the game lets a round that ends that far ahead of the clock give way.
+class RoundLedger {
+public:
+    /// Books a look at the score, and throws when a round is joined or paid a second time, or the map opens in one.
+    void Look(const WestWorldMilestoneData& score, WestWorldManager& manager, const WestWorldCycle& cycle,
+              const GlobalConfigDataManager& config, bool isOnMainMap) {
+        const int current = cycle.GetCurrentWestWorldRound();
+        const std::int64_t leftInCurrent = SecondsLeftInRound(cycle, config);
+        // The latest paid round keeps every round before it shut, and gives way for all of them.
+        if (!paid.empty() && leftInCurrent + std::int64_t{*paid.rbegin() - current} * config.WEST_WORLD_ALL_TIME() >
+                                 kPaidMarkGivesWayAfter) {
+            paid.clear();
+        }
+        const int stamp = score.WestWorldRewardRound;
+        if (stamp > 0 && stamp != last.WestWorldRewardRound) {
+            if (paid.contains(stamp))
+                throw Failure(fmt::format("Daru Direv's round {} was joined after it was paid", stamp));
+            ++roundsJoined;
+        }
+        if (stamp < 0 && last.WestWorldRewardRound > 0 && last.MaxDollar > 0) {
+            if (!paid.insert(last.WestWorldRewardRound).second) {
+                throw Failure(fmt::format("Daru Direv's round {} was paid twice", last.WestWorldRewardRound));
+            }
+            ++roundsPaid;
+        }
+        last = score;
+        if (!isOnMainMap || !paid.contains(current)) return;
+        manager.RefreshState();
+        if (manager.WestWorldState == WEST_WORLD_STATE::OPEN) {
+            throw Failure(fmt::format("Daru Direv opened in round {}, which was paid", current));
+        }
+    }
+
+    int roundsJoined = 0;
+    int roundsPaid = 0;
+
+private:
+    std::set<int> paid;
+    WestWorldMilestoneData last;
+};
+
 class ClockCycler {
 public:
     ClockCycler(const RichSave& rich, uint64_t seed) : random(seed) {
@@ -101,6 +162,7 @@ public:
         }
         Settle();
         GoTo(random.Pick(kPlaces));
+        if (PlaceOf(*driver) == Place::Factory) VisitMilestones();
         for (int looks = random.IntBetween(4, 20); looks > 0; --looks) {
             Step();
         }
@@ -108,6 +170,8 @@ public:
             throw Failure("the game took a save of its own for damaged");
         }
         ++tally.moves;
+        tally.roundsJoined = rounds.roundsJoined;
+        tally.roundsPaid = rounds.roundsPaid;
     }
 
     ClockTally tally;
@@ -134,6 +198,22 @@ private:
             StepTowards(*driver, PlaceOf(*driver), place);
             Settle();
         }
+    }
+
+    /// Opens Daru Direv's milestones from the main map, as the entry or a start would, and collects them or joins the
+    /// round when the page offers that.
+    void VisitMilestones() {
+        GetGame().GetChannels().uiShowSE.Raise({UI_TYPE::WestWorldMilestoneReward});
+        for (int looks = 0; looks < 4; ++looks) {
+            Step();
+        }
+        for (const char* action : {"WestWorldMilestoneReward/Collect", "WestWorldMilestoneReward/Join"}) {
+            if (driver->hands.CanTap(action)) {
+                driver->hands.Tap(driver->hands.Require(action));
+                break;
+            }
+        }
+        Settle();
     }
 
     /// Plays until a base page takes input, taking what an offline dialog offers on the way.
@@ -204,6 +284,9 @@ private:
             }
         }
         BookBuildings(hub.SmallTownData->SmallTownBuildStateObjects, current);
+        rounds.Look(hub.WestWorldData->WestWorldMilestoneData, *WestWorldManager::Instance(driver->session.GetEngine()),
+                    game.GetRules().Get<WestWorldCycle>(), game.GetRules().Get<GlobalConfigDataManager>(),
+                    !inDaruDirev && !persistence.IsMoving());
         lastLook = current;
     }
 
@@ -256,6 +339,7 @@ private:
     std::map<Place, std::int64_t> measuredAt;
     std::map<SMALL_TOWN_TYPES, std::int64_t> cycleStarts;
     std::map<SMALL_TOWN_TYPES, Ledger> buildingLedgers;
+    RoundLedger rounds;
 };
 
 }  // namespace

@@ -13,14 +13,18 @@ struct ClockTally {
     int absencesPaid = 0;
     /// Cycles of a small-town building that paid.
     int cyclesPaid = 0;
+    /// Rounds of Daru Direv that a visit joined, and whose milestones were collected.
+    int roundsJoined = 0;
+    int roundsPaid = 0;
 };
 
 /// Plays a rich save while the clock moves to and fro by as much as a few weeks, by relaunches and while playing,
 /// entering a place chosen at random after each move and taking whatever its offline dialog offers, now and then after
 /// a further move while the dialog is up. Throws
 /// playtest::Failure when an absence is paid for a stretch of time that was already paid for, or played, in that
-/// place, or a small-town building for a stretch that it was paid for before; short of the week after which the game
-/// lets a mark of paid time, or a cycle begun under a clock far ahead, give way.
+/// place, a small-town building for a stretch that it was paid for before, or a round of Daru Direv is opened, joined
+/// or paid after it was paid; short of the week after which the game lets a mark of paid time, a cycle begun under a
+/// clock far ahead, or a paid round that ends that far ahead, give way.
 ClockTally CycleClock(const RichSave& rich, uint64_t seed, int moves);
 
 }  // namespace merrodale::stress

@@ -19,6 +19,10 @@ int WestWorldCycle::GetCurrentWestWorldRound() const {
     return static_cast<int>(SecondsSinceStart() / config.WEST_WORLD_ALL_TIME()) + 1;
 }
 
+std::int64_t WestWorldCycle::SecondsUntilRoundEnds(int round) const {
+    return std::int64_t{round} * config.WEST_WORLD_ALL_TIME() - SecondsSinceStart();
+}
+
 int WestWorldCycle::WaitSeconds() const {
     return config.WEST_WORLD_WAIT();
 }

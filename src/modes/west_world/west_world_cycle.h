@@ -29,6 +29,8 @@ public:
     Phase WestWorldTimeDownLoad() const;
     /// The first round is 1.
     int GetCurrentWestWorldRound() const;
+    /// From now to the end of `round`: below 0 once it is over.
+    std::int64_t SecondsUntilRoundEnds(int round) const;
     int WaitSeconds() const;
 
 private:

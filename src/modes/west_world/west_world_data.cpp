@@ -12,7 +12,9 @@ void WestWorldMilestoneData::Serialize(Archive& archive) {
 }
 
 void WestWorldData::SetCurrentRound(int currentRound) {
-    if (WestWorldMilestoneData.WestWorldRewardRound < 0) WestWorldMilestoneData.WestWorldRewardRound = currentRound;
+    if (WestWorldMilestoneData.WestWorldRewardRound <= LatestCollectedRound) {
+        WestWorldMilestoneData.WestWorldRewardRound = currentRound;
+    }
 }
 
 void WestWorldData::SetMilestoneMaxDollar(double value) {
@@ -28,12 +30,17 @@ bool WestWorldData::GetHaveGottenMilestoneRewardPre(int currentRound) const {
     return !HasProgress() || WestWorldMilestoneData.WestWorldRewardRound >= currentRound;
 }
 
+void WestWorldData::NoteCollected() {
+    if (HasProgress()) LatestCollectedRound = WestWorldMilestoneData.WestWorldRewardRound;
+}
+
 bool WestWorldData::HasProgress() const {
-    return WestWorldMilestoneData.WestWorldRewardRound > 0 && WestWorldMilestoneData.MaxDollar > 0;
+    const int round = WestWorldMilestoneData.WestWorldRewardRound;
+    return round > 0 && round > LatestCollectedRound && WestWorldMilestoneData.MaxDollar > 0;
 }
 
 void WestWorldData::Serialize(Archive& archive) {
-    ARCHIVE(archive, IsOpen, WestWorldMilestoneData);
+    ARCHIVE(archive, IsOpen, WestWorldMilestoneData, LatestCollectedRound);
 }
 
 }  // namespace merrodale

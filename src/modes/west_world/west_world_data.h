@@ -18,8 +18,9 @@ struct WestWorldMilestoneData {
 struct WestWorldData {
     bool IsOpen = false;  // unlocked, for good
     merrodale::WestWorldMilestoneData WestWorldMilestoneData;
+    int LatestCollectedRound = 0;  // the latest round whose milestones were collected; 0: none, as in an older file
 
-    /// Stamps the round, unless one is stamped already.
+    /// Stamps the round, unless a round after the latest collected one is stamped already.
     void SetCurrentRound(int currentRound);
 
     double GetMilestoneMaxDollar() const { return WestWorldMilestoneData.MaxDollar; }
@@ -31,11 +32,14 @@ struct WestWorldData {
     bool GetHaveGottenMilestoneRewardCurrent(int currentRound) const;
     bool GetHaveGottenMilestoneRewardPre(int currentRound) const;
 
+    /// Remembers the stamped round as collected. Its milestone data is wiped next.
+    void NoteCollected();
     void ClearMilestoneData() { WestWorldMilestoneData.ClearData(); }
 
     void Serialize(Archive& archive);
 
 private:
+    /// Progress stamped with a round that has been collected is spent, and none.
     bool HasProgress() const;
 };
 

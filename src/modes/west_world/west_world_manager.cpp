@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "infrastructure/global_data_manager.h"
+#include "infrastructure/save/game_time.h"
 #include "modes/west_world/west_world_data.h"
 
 namespace merrodale {
@@ -15,6 +16,11 @@ void WestWorldManager::InitWestWorld() {
 void WestWorldManager::RefreshState() {
     if (!Data().IsOpen) {
         WestWorldState = WEST_WORLD_STATE::CLOSE;
+        return;
+    }
+    if (IsCollected(cycle.GetCurrentWestWorldRound())) {
+        WestWorldState = WEST_WORLD_STATE::CLOSE;
+        DownTime = cycle.SecondsUntilRoundEnds(Data().LatestCollectedRound);
         return;
     }
     const WestWorldCycle::Phase phase = cycle.WestWorldTimeDownLoad();
@@ -32,7 +38,12 @@ std::int64_t WestWorldManager::GetTime2WestEnd() const {
 }
 
 void WestWorldManager::SetCurrentRound() {
-    Data().SetCurrentRound(cycle.GetCurrentWestWorldRound());
+    const int round = cycle.GetCurrentWestWorldRound();
+    if (IsCollected(round)) return;
+    // The collected round has given way to a clock far behind it, and this round is played instead.
+    WestWorldData& data = Data();
+    if (data.LatestCollectedRound >= round) data.LatestCollectedRound = 0;
+    data.SetCurrentRound(round);
 }
 
 void WestWorldManager::SampleMaxDollar() {
@@ -53,6 +64,15 @@ void WestWorldManager::AutoShowMilestoneRewardPage() {
 
 WestWorldData& WestWorldManager::Data() const {
     return *globalData.StorageDataSo.WestWorldData;
+}
+
+// Like a mark of paid time, a collected round that ends more than kPaidMarkGivesWayAfter ahead of the clock was left by
+// a clock that ran far ahead and has been set right. It gives way, or the map would stay shut for as long, and it is
+// forgotten once a round is joined under it. A week is more than a round and a half, so a clock or a zone moved by
+// less never opens a collected round again; beyond, the rounds up to it may be paid again as the clock catches up.
+bool WestWorldManager::IsCollected(int round) const {
+    const int collected = Data().LatestCollectedRound;
+    return collected > 0 && round <= collected && cycle.SecondsUntilRoundEnds(collected) <= kPaidMarkGivesWayAfter;
 }
 
 }  // namespace merrodale

@@ -10,7 +10,8 @@ class GlobalDataManager;
 struct WestWorldData;
 
 /// Keeps Daru Direv's phase and its countdown, at most a second behind the clock, and the player's score there. Until
-/// the map is unlocked it counts as closed.
+/// the map is unlocked it counts as closed, and so does a round whose milestones have been collected, and every round
+/// before it, until the next round opens: a round is paid once, wherever the clock or the zone takes the cycle.
 class WestWorldManager : public SceneSingleton<WestWorldManager> {
 public:
     WestWorldManager(GlobalDataManager& globalData, const WestWorldCycle& cycle, UIShowSE& uiShowSe)
@@ -23,7 +24,7 @@ public:
     std::int64_t GetTime2WestOpen() const;
     std::int64_t GetTime2WestEnd() const;
 
-    /// Notes the round of the first visit since the last collect.
+    /// Notes the round of the first visit since the last collect, unless that round has been collected.
     void SetCurrentRound();
     /// In Daru Direv, raises the score to the coin balance. It hears every change, whichever page is showing.
     void SampleMaxDollar();
@@ -37,6 +38,8 @@ public:
 
 private:
     WestWorldData& Data() const;
+    /// Whether the clock's round is the collected round or one before it, and that round still holds.
+    bool IsCollected(int round) const;
 
     GlobalDataManager& globalData;
     const WestWorldCycle& cycle;

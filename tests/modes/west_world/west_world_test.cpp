@@ -81,6 +81,40 @@ TEST_F(WestWorldTest, TheCycleWaitsOpensAndClosesByTheWallClock) {
     EXPECT_EQ(at(kStart + 180 * kDay + 11 * kHour), std::tuple(OPEN, 259200, 41));
 }
 
+TEST_F(WestWorldTest, ACollectedRoundStaysShutUntilTheNextOpensUnlessTheClockIsAWeekBehindItsEnd) {
+    StartWith(R"("ES3_CACHE_WEST_WORLD_DATA": {"IsOpen": true, "LatestCollectedRound": 218})");
+    const std::int64_t roundEnds = Rule<Clock>().Now() + 225000;
+    const std::int64_t nextOpens = roundEnds + 36 * kHour;  // after a day closed and the wait
+    const std::int64_t weekBehind = roundEnds + kDay - 7 * kDay;
+    WestWorldManager& manager = InScene<WestWorldManager>();
+    const std::tuple<std::int64_t, WEST_WORLD_STATE, std::int64_t> cases[] = {
+        {roundEnds - 5 * kHour, CLOSE, nextOpens}, {weekBehind, CLOSE, nextOpens},
+        {weekBehind - 1, OPEN, weekBehind - 1},  // round 217, on its third day
+        {roundEnds + 100, CLOSE, nextOpens},       {nextOpens, OPEN, nextOpens},
+    };
+    for (const auto& [now, state, opens] : cases) {
+        SCOPED_TRACE(now - roundEnds);
+        Run("skip " + std::to_string(now - Rule<Clock>().Now()));
+        manager.RefreshState();
+        EXPECT_EQ(manager.WestWorldState, state);
+        EXPECT_EQ(now + manager.GetTime2WestOpen(), opens);
+        EXPECT_EQ(manager.CanCollect(), false);
+    }
+
+    // Spent progress of a collected round is none, and the next visit stamps its own round.
+    Score() = {218, 5e4};
+    EXPECT_FALSE(manager.CanCollect());
+    Wait(1);
+    Join();
+    EXPECT_EQ(Score().WestWorldRewardRound, 219);
+
+    // A round joined under a collected round that has given way forgets it.
+    StartWith(R"("ES3_CACHE_WEST_WORLD_DATA": {"IsOpen": true, "LatestCollectedRound": 220})");
+    Join();
+    EXPECT_EQ(Score().WestWorldRewardRound, kRound);
+    EXPECT_EQ(Storage().WestWorldData->LatestCollectedRound, 0);
+}
+
 TEST_F(WestWorldTest, AMilestoneIsReachedAtItsThreshold) {
     Start();
     const auto& milestones = Rule<WestWorldMilestoneDataSo>();

@@ -10,6 +10,7 @@
 #include "infrastructure/helpers/number_text.h"
 #include "infrastructure/helpers/text_icons.h"
 #include "modes/west_world/pages/milestone_reward_item.h"
+#include "modes/west_world/west_world_data.h"
 #include "modes/west_world/west_world_manager.h"
 #include "modes/west_world/west_world_milestone_data_so.h"
 #include "ui/pages/dialog_show.h"
@@ -64,10 +65,18 @@ void WestWorldMilestonePage::OnJoin() {
 }
 
 void WestWorldMilestonePage::OnCollect() {
-    // Closing saves. The wipe comes after it, so that it reaches the file together with the rewards.
+    // A page left up while the clock went back may offer what is no longer to be collected.
+    links.manager.RefreshState();
+    if (!links.manager.CanCollect()) {
+        OnEnable();
+        return;
+    }
+    // Closing saves. The wipe comes after it, so that it reaches the file together with the rewards, and with the
+    // round that they close for good.
     myDialogShow->OnClose();
     GlobalDataManager& globalData = links.globalData;
     globalData.PackageRewardIds = links.westWorldMilestoneSo.GetReachedRewardIds();
+    globalData.StorageDataSo.WestWorldData->NoteCollected();
     globalData.StorageDataSo.ClearWestWorldData();
     if (!globalData.PackageRewardIds.empty()) links.uiShowSe.Raise({UI_TYPE::PackageRewardGet});
     links.eventLog.EventLog("westworld_milestone_getReward");
