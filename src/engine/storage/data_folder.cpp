@@ -27,8 +27,8 @@ int OpenLock(const fs::path& file) {
         LogWarning("Setting aside {} as {}: it is no regular file", file.string(), aside.filename().string());
         if (::rename(file.c_str(), aside.c_str()) != 0 && errno != ENOENT) return -1;
     }
-    const int lock = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
-                            S_IRUSR | S_IWUSR);
+    const int lock =
+        ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (lock < 0 || (::fstat(lock, &facts) == 0 && S_ISREG(facts.st_mode))) return lock;
     ::close(lock);
     errno = EEXIST;  // something took the name since

@@ -164,7 +164,8 @@ TEST_F(Storage, AnOddEntryAtTheLockIsSetAsideAndTheLockStillHolds) {
         const char* what;
         std::function<void(const fs::path& lock)> make;
     } kinds[] = {
-        {"a link out of the folder, to nowhere", [&](const fs::path& lock) { fs::create_symlink(At("outside"), lock); }},
+        {"a link out of the folder, to nowhere",
+         [&](const fs::path& lock) { fs::create_symlink(At("outside"), lock); }},
         {"a link to a folder", [&](const fs::path& lock) { fs::create_symlink(folder.Path(), lock); }},
         {"a folder", [](const fs::path& lock) { fs::create_directory(lock); }},
         {"a pipe", [](const fs::path& lock) { ::mkfifo(lock.c_str(), 0600); }},
