@@ -67,8 +67,10 @@ void AddPresentation(Node& root, Rules& rules, Channels& channels) {
     Node& canvas = root.AddChild("BlockingNotice");
     canvas.Add<Canvas>(canvas_order::kBlockingNotice);
     AddNoticeWithCallback(canvas, channels.noticeWithCallbackSE);
-    // A scene move saves too, so this notice must stand above the loading screens and last from place to place.
-    AddSaveFailedNotice(canvas, rules.Get<StorageDataSo>().saveFailedSE);
+    // A scene move saves too, and the start reads the save under the loading screens, so this notice must stand above
+    // them and last from place to place.
+    auto& storage = rules.Get<StorageDataSo>();
+    AddSaveNotice(canvas, storage.saveFailedSE, storage.loadFailedSE);
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ const std::array kKinds{
 enum class Keeps {
     /// It reads the name, refuses the entry and renames it to NAME.damaged-1.
     Aside,
-    /// It writes the name and renames it over its previous file: a regular file is replaced, anything else kept aside.
+    /// A regular file is the game's own, to replace or to use; anything else is kept aside as NAME.damaged-1.
     AsideUnlessAFile,
     /// A name for what it is writing: a folder stays where it is, and anything else is cleared away.
     FoldersInPlace,
@@ -90,6 +90,7 @@ constexpr std::array kNames{
     OddName{"MERRODALE.previous.tmp", Keeps::FoldersInPlace},
     OddName{"preferences.json", Keeps::Aside},
     OddName{"preferences.json.tmp", Keeps::FoldersInPlace},
+    OddName{"lock", Keeps::AsideUnlessAFile},
 };
 
 Json ReadSave(const fs::path& file) {
@@ -169,6 +170,8 @@ void StartBeside(const RichSave& rich, const OddEntry& entry) {
         throw Failure("the game could not save its preferences");
     }
 
+    // Where the links that lead nowhere lead: the game creates nothing through a link.
+    if (Exists(folder.Path() / "nowhere")) throw Failure(fmt::format("{} was followed", before));
     const fs::path aside = folder.Path() / (std::string(name.file) + ".damaged-1");
     const bool isKeptAside =
         name.keeps == Keeps::Aside || (name.keeps == Keeps::AsideUnlessAFile && !kind.isRegularFile);

@@ -86,7 +86,13 @@ Task<> ContentPacks::Fetch(Pack pack, std::shared_ptr<PackDownload> download) {
 std::string ContentPacks::Install(const Pack& pack, const std::string& bundle) {
     try {
         // Two packs of the same files share a folder.
-        if (!IsPresent(pack)) InstallBundle(pack, bundle, folder / pack.sha256);
+        if (!IsPresent(pack)) {
+            // What stands in for the folder, a link above all, is kept aside as it is, and never written through.
+            if (Exists(folder) && !std::filesystem::is_directory(std::filesystem::symlink_status(folder))) {
+                MoveAsideAsDamaged(folder);
+            }
+            InstallBundle(pack, bundle, folder / pack.sha256);
+        }
     } catch (const StorageError& error) {
         return fmt::format("Unable to write data: {}", error.what());
     } catch (const std::exception& error) {

@@ -6,7 +6,8 @@
 namespace merrodale {
 
 /// The folder that holds everything the game writes, reserved for this process for as long as the object lives. The
-/// system drops the lock with the process, so a crash leaves nothing to clean up.
+/// system drops the lock with the process, so a crash leaves nothing to clean up. What stands at its `lock` that is no
+/// regular file, such as a folder or a link, is renamed to the first free lock.damaged-N, as it stands.
 class DataFolder {
 public:
     /// $XDG_DATA_HOME/name, or ~/.local/share/name. Throws StorageError when the user has no home.

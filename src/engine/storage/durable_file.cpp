@@ -37,8 +37,15 @@ private:
     int number;
 };
 
-// False when something already stands at `path`. Leaves nothing behind when it throws.
+// False when something already stands at `path`, even a link, which O_EXCL never follows. Leaves nothing behind when it
+// throws.
 bool CreateAndSync(const fs::path& path, std::string_view contents) {
+    // Measured as the reader measures it, in bytes on the disk: what the game writes, it must read back.
+    if (contents.size() > kLargestReadableFile) {
+        throw StorageError(fmt::format("cannot write {}: its {} bytes are more than the game reads back", path.string(),
+                                       contents.size()),
+                           std::make_error_code(std::errc::file_too_large));
+    }
     Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL);
     if (!file.IsOpen()) {
         if (errno == EEXIST) return false;
@@ -59,20 +66,17 @@ bool CreateAndSync(const fs::path& path, std::string_view contents) {
     return true;
 }
 
-constexpr int kTemporaryNames = 8;
-
 /// Calls `make` on the first temporary name beside `target` that it can have, and gives that name. `make` answers
-/// false when something stands at the name after all.
+/// false when something stands at the name after all. There is always a free name: a folder holds only so many entries,
+/// and `make` throws where the disk refuses a new one.
 template <class Make>
 fs::path MakeTemporary(const fs::path& target, Make make) {
-    for (int number = 1; number <= kTemporaryNames; ++number) {
+    for (int number = 1;; ++number) {
         const fs::path temporary = target.string() + (number == 1 ? ".tmp" : fmt::format(".tmp-{}", number));
         // What an interrupted write left behind. Unlinking removes a file, a link or a pipe, but never a folder.
         ::unlink(temporary.c_str());
         if (make(temporary)) return temporary;
     }
-    throw StorageError(
-        fmt::format("cannot write {}: something that is not ours stands at each temporary name", target.string()));
 }
 
 std::string_view KindOf(mode_t mode) {

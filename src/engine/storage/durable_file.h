@@ -52,10 +52,12 @@ bool KeepSecondName(const std::filesystem::path& file, const std::filesystem::pa
 /// stops, the target holds either all of its old bytes or all of the new. Only the user may read the result.
 ///
 /// The new bytes go to NAME.tmp, and what an interrupted write left there is removed first. Where something that
-/// cannot be removed stands in the way, such as a folder, the next of NAME.tmp-2, NAME.tmp-3... is used instead.
+/// cannot be removed stands in the way, such as a folder, the next free one of NAME.tmp-2, NAME.tmp-3... is used
+/// instead. No link is ever followed: the temporary file is new, and it replaces whatever stands at the target itself.
 class StagedFile {
 public:
-    /// Throws StorageError, leaving nothing behind.
+    /// Throws StorageError, leaving nothing behind; with std::errc::file_too_large for contents larger than
+    /// kLargestReadableFile, which could never be read back.
     StagedFile(std::filesystem::path target, std::string_view contents);
     ~StagedFile();
     StagedFile(const StagedFile&) = delete;

@@ -131,21 +131,27 @@ StorageDataSo::StorageDataSo(SaveStore& storage, const SceneState& sceneState, c
     UseMapDefaults(false);
 }
 
+void StorageDataSo::Initialize() {
+    if (const char* told = LoadBestFile()) loadFailedSE.Raise(told);
+}
+
 // The newest file that is whole wins. Failing that, a file whose main map is sound beats a new game, and its Daru Direv
 // starts afresh, as on entering; the newest such file, for it holds the most progress.
-void StorageDataSo::Initialize() {
+const char* StorageDataSo::LoadBestFile() {
     const Playable newest = Load(&SaveStore::Open, true);
-    if (newest == Playable::Everything) return;
-    if (Storage.HoldsPrevious()) return Settle(newest);  // there is no newer file
+    if (newest == Playable::Everything) return nullptr;
+    if (Storage.HoldsPrevious()) return Settle(newest, "load_failed_west_world");  // there is no newer file
     if (newest == Playable::Nothing) {
         Storage.SetAsideDamaged();
-        return Settle(Load(&SaveStore::OpenPrevious, true));
+        return Settle(Load(&SaveStore::OpenPrevious, true), "load_failed_previous");
     }
     // Only Daru Direv's records are damaged. A whole previous file is better, but no previous file is not; the newest
     // goes aside at the next save.
-    if (Load(&SaveStore::OpenPrevious, true) == Playable::Everything && Storage.FoundFile()) return;
+    if (Load(&SaveStore::OpenPrevious, true) == Playable::Everything && Storage.FoundFile()) {
+        return "load_failed_previous";
+    }
     Storage.SetAsideDamaged();  // the previous file, if any, which is no better
-    Settle(Load(&SaveStore::Open, false));
+    return Settle(Load(&SaveStore::Open, false), "load_failed_west_world");
 }
 
 StorageDataSo::Playable StorageDataSo::Load(void (SaveStore::*open)(), bool reportsDamage) {
@@ -165,13 +171,14 @@ StorageDataSo::Playable StorageDataSo::Load(void (SaveStore::*open)(), bool repo
     return Playable::Everything;
 }
 
-void StorageDataSo::Settle(Playable loaded) {
+const char* StorageDataSo::Settle(Playable loaded, const char* toldWhenPlayed) {
     if (loaded == Playable::Nothing) {
         Storage.SetAsideDamaged();
         InitializeData();
-    } else if (loaded == Playable::MainMap) {
-        ForgetWestWorldMap();
+        return "load_failed_new_game";
     }
+    if (loaded == Playable::MainMap) ForgetWestWorldMap();
+    return Storage.FoundFile() ? toldWhenPlayed : "load_failed_new_game";
 }
 
 // Daru Direv's records are read only on entering it, but a file that is damaged there must be found at the start,
@@ -326,6 +333,8 @@ void StorageDataSo::TellSaveFailure(const StorageError& error) {
     if (std::exchange(toldSaveFailure, said) == said) return;
     if (cause == std::errc::no_space_on_device || cause == std::error_condition(EDQUOT, std::generic_category())) {
         saveFailedSE.Raise("save_failed_no_room");
+    } else if (cause == std::errc::file_too_large) {
+        saveFailedSE.Raise("save_failed_too_large");
     } else if (cause == std::errc::read_only_file_system || cause == std::errc::permission_denied ||
                cause == std::errc::operation_not_permitted) {
         saveFailedSE.Raise("save_failed_locked");

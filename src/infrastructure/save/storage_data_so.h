@@ -63,7 +63,7 @@ public:
 
     /// Loads the file, with the records of both maps checked. A damaged one is reported and set aside, and the previous
     /// good file takes its place. Where neither is whole, the newest whose main map is sound is played, with Daru Direv
-    /// started afresh; without one a new game starts.
+    /// started afresh; without one a new game starts. The player is told on loadFailedSE.
     void Initialize();
 
     /// Swaps in a map's records. Save first: the ones being replaced are dropped. Damaged Daru Direv records are
@@ -141,6 +141,10 @@ public:
     /// Raised with the text key that tells the player why a save failed: at the first failure of each cause, and not
     /// again at every save point while it lasts, but again for another cause or once a save has worked in between.
     Channel<std::string> saveFailedSE;
+    /// Raised once by Initialize, with the text key that tells the player what is played instead of a file that could
+    /// not be read and is kept aside: the file before it, the main map of it with Daru Direv afresh, or a new game.
+    /// Silent when every file could be read.
+    Channel<std::string> loadFailedSE;
 
 private:
     template <class Self, class Visit>
@@ -152,7 +156,9 @@ private:
     enum class Playable { Everything, MainMap, Nothing };
 
     Playable Load(void (SaveStore::*open)(), bool reportsDamage);
-    void Settle(Playable loaded);
+    /// Each gives the text key of loadFailedSE, or null when nothing was set aside.
+    const char* LoadBestFile();
+    const char* Settle(Playable loaded, const char* toldWhenPlayed);
     void CheckWestWorldRecords() const;
     void ForgetWestWorldMap();
     void InitializeData();

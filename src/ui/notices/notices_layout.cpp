@@ -38,9 +38,11 @@ void AddNotice(Node& canvas, Channel<std::string>& noticeSE) {
     Listen(noticeSE, AddPlainNotice(canvas, "Notice", "info"), &Notice::OnShow);
 }
 
-void AddSaveFailedNotice(Node& canvas, Channel<std::string>& saveFailedSE) {
-    Notice& notice = AddPlainNotice(canvas, "SaveFailedNotice", "alert");
-    Listen(notice.GetNode(), saveFailedSE, [&notice](const std::string& key) { notice.OnShow(notice.Translate(key)); });
+void AddSaveNotice(Node& canvas, Channel<std::string>& saveFailedSE, Channel<std::string>& loadFailedSE) {
+    Notice& notice = AddPlainNotice(canvas, "SaveNotice", "alert");
+    const auto show = [&notice](const std::string& key) { notice.OnShow(notice.Translate(key)); };
+    Listen(notice.GetNode(), saveFailedSE, show);
+    Listen(notice.GetNode(), loadFailedSE, show);
 }
 
 void AddNoticeWithCallback(Node& canvas, NoticeWithCallbackSE& noticeWithCallbackSE) {

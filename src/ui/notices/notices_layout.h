@@ -10,8 +10,9 @@
 namespace merrodale {
 
 void AddNotice(Node& canvas, Channel<std::string>& noticeSE);
-/// The notice of a failed save, whose channel carries a text key.
-void AddSaveFailedNotice(Node& canvas, Channel<std::string>& saveFailedSE);
+/// The notice of the save: of one that failed, and of a file that could not be read at the start. Both channels carry a
+/// text key.
+void AddSaveNotice(Node& canvas, Channel<std::string>& saveFailedSE, Channel<std::string>& loadFailedSE);
 void AddNoticeWithCallback(Node& canvas, NoticeWithCallbackSE& noticeWithCallbackSE);
 void AddToast(Node& canvas, Channel<std::string>& toastSE);
 void AddTipsInfo(Node& canvas, ShowTipsSE& showTipsSE);

@@ -105,6 +105,18 @@ TEST_F(ContentPacksTest, AFailedTryLeavesNothingAndTheNextMaySucceed) {
     EXPECT_TRUE(Download()->Succeeded());
 }
 
+TEST_F(ContentPacksTest, ALinkInPlaceOfThePacksFolderIsKeptAsideAndNeverWrittenThrough) {
+    fs::create_directories(At("outside"));
+    fs::create_directories(At("data"));
+    fs::create_directory_symlink(At("outside"), At("data/packs"));
+    Launch("slim");
+    server.AnswerWith(200, bundle);
+    EXPECT_TRUE(Download()->Succeeded());
+    EXPECT_EQ(assets->ReadText("worlds/town.json"), "the town");
+    EXPECT_TRUE(fs::is_empty(At("outside")));
+    EXPECT_EQ(fs::read_symlink(At("data/packs.damaged-1")), At("outside"));
+}
+
 TEST_F(ContentPacksTest, ABundleCannotPlaceFilesOutsideItsPack) {
     for (const std::string file : {"worlds/town/../../../evil", "tables/prices.json", "/tmp/evil"}) {
         const std::string evil = Json(Json::Object{{file, "x"}}).Dump();

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 
 #include "engine/core/json.h"
 #include "engine/storage/data_folder.h"
@@ -155,6 +157,33 @@ TEST_F(Storage, DataFolderAdmitsOneWriter) {
     EXPECT_NO_THROW(DataFolder{At("data/deep")});
     Write("file", "");
     EXPECT_THROW(DataFolder{At("file/data")}, StorageError);
+}
+
+TEST_F(Storage, AnOddEntryAtTheLockIsSetAsideAndTheLockStillHolds) {
+    const struct {
+        const char* what;
+        std::function<void(const fs::path& lock)> make;
+    } kinds[] = {
+        {"a link out of the folder, to nowhere",
+         [&](const fs::path& lock) { fs::create_symlink(At("outside"), lock); }},
+        {"a link to a folder", [&](const fs::path& lock) { fs::create_symlink(folder.Path(), lock); }},
+        {"a folder", [](const fs::path& lock) { fs::create_directory(lock); }},
+        {"a pipe", [](const fs::path& lock) { ::mkfifo(lock.c_str(), 0600); }},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.what);
+        const fs::path data = At(kind.what);
+        fs::create_directory(data);
+        kind.make(data / "lock");
+        const fs::file_status odd = fs::symlink_status(data / "lock");
+        {
+            const DataFolder first(data);
+            EXPECT_THROW(DataFolder{data}, StorageError);
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data / "lock")));
+        }
+        EXPECT_EQ(fs::symlink_status(data / "lock.damaged-1").type(), odd.type());
+        EXPECT_FALSE(Exists(At("outside")));
+    }
 }
 
 }  // namespace

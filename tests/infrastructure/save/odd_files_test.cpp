@@ -8,9 +8,12 @@
 
 #include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "engine/core/owner.h"
 #include "engine/storage/durable_file.h"
 #include "engine/storage/temporary_folder.h"
+#include "infrastructure/save/storage_data_so.h"
 #include "playtest/driver.h"
+#include "scenes/game.h"
 #include "stress/odd_file_trial.h"
 
 namespace merrodale {
@@ -40,7 +43,14 @@ struct OddFolder {
     std::vector<std::pair<std::string, std::string>> kept;
     /// How many load errors the game must log.
     std::size_t damage = 1;
+    /// What the player must be told at the start, once: the text key, or nothing when every save could be read.
+    std::vector<std::string> told = {"load_failed_previous"};
 };
+
+void MakeFolder(const fs::path& path) {
+    fs::create_directory(path);
+    Write(path / "notes", "mine");
+}
 
 const OddFolder kOddFolders[] = {
     {"a link that leads nowhere",
@@ -83,7 +93,8 @@ const OddFolder kOddFolders[] = {
      },
      222,
      {{"elsewhere", "elsewhere"}},
-     0},
+     0,
+     {}},
     {"damage in both files, but not in the newest one's main map",
      [](const fs::path& folder) {
          Write(folder / "MERRODALE",
@@ -94,14 +105,17 @@ const OddFolder kOddFolders[] = {
      },
      222,
      {{"MERRODALE", "MERRODALE.damaged-1"}, {"MERRODALE.previous", "MERRODALE.previous.damaged-1"}},
-     2},
+     2,
+     {"load_failed_west_world"}},
     {"no newer file, and a previous one that is a link to a device",
      [](const fs::path& folder) {
          fs::remove(folder / "MERRODALE.previous");
          fs::create_symlink("/dev/urandom", folder / "MERRODALE.previous");
      },
      0,
-     {{"MERRODALE.previous", "MERRODALE.previous.damaged-1"}}},
+     {{"MERRODALE.previous", "MERRODALE.previous.damaged-1"}},
+     1,
+     {"load_failed_new_game"}},
     {"a folder in place of the previous file",
      [](const fs::path& folder) {
          Write(folder / "MERRODALE", kNewest);
@@ -111,7 +125,8 @@ const OddFolder kOddFolders[] = {
      },
      222,
      {{"MERRODALE.previous", "MERRODALE.previous.damaged-1"}},
-     0},
+     0,
+     {}},
     {"folders left at every temporary name, and preferences that are a pipe",
      [](const fs::path& folder) {
          Write(folder / "MERRODALE", kNewest);
@@ -126,7 +141,39 @@ const OddFolder kOddFolders[] = {
       {"MERRODALE.previous.tmp", "MERRODALE.previous.tmp"},
       {"preferences.json.tmp", "preferences.json.tmp"},
       {"preferences.json", "preferences.json.damaged-1"}},
-     0},
+     0,
+     {}},
+    {"folders at all eight temporary names of the save",
+     [](const fs::path& folder) {
+         Write(folder / "MERRODALE", kNewest);
+         MakeFolder(folder / "MERRODALE.tmp");
+         for (int number = 2; number <= 8; ++number) {
+             MakeFolder(folder / ("MERRODALE.tmp-" + std::to_string(number)));
+         }
+     },
+     222,
+     {{"MERRODALE.tmp", "MERRODALE.tmp"}, {"MERRODALE.tmp-8", "MERRODALE.tmp-8"}},
+     0,
+     {}},
+    // The lock is no save: what stands there is only moved out of the way, and nothing of the game's is lost.
+    {"a link at the lock that leads out of the folder, to nowhere",
+     [](const fs::path& folder) {
+         Write(folder / "MERRODALE", kNewest);
+         fs::create_symlink(folder.parent_path() / (folder.filename().string() + "-outside"), folder / "lock");
+     },
+     222,
+     {{"lock", "lock.damaged-1"}},
+     0,
+     {}},
+    {"a folder at the lock",
+     [](const fs::path& folder) {
+         Write(folder / "MERRODALE", kNewest);
+         MakeFolder(folder / "lock");
+     },
+     222,
+     {{"lock", "lock.damaged-1"}},
+     0,
+     {}},
 };
 
 double DiamondsIn(const fs::path& file) {
@@ -149,8 +196,19 @@ TEST(OddFilesTest, AreKeptAsTheyWereAndThePreviousSaveIsPlayedAtOnce) {
             if (message.find("The save file is damaged") != std::string::npos) damage.push_back(message);
         });
 
+        // Each start has a game of its own, and so a channel of its own.
+        std::vector<std::string> told;
+        const auto listen = [&told](playtest::Driver& driver) {
+            auto listener = std::make_unique<Owner>(driver.session.GetGame().GetEngine().GetScheduler());
+            driver.session.GetGame().GetRules().Get<StorageDataSo>().loadFailedSE.Subscribe(
+                *listener, [&told](const std::string& key) { told.push_back(key); });
+            return listener;
+        };
+
         playtest::Driver driver({.dataFolder = folder});
+        auto noticeHeard = listen(driver);
         driver.Run("until started");
+        EXPECT_EQ(std::exchange(told, {}), row.told);
         const Json played = driver.session.Records();
         EXPECT_EQ(played.At("DIAMOND_BALANCE").At("Amount").AsInt(), row.diamonds);
         const Json* westWorldCoins = played.Find("ES3_CACHE_WEST_WORLD_COIN_BALANCE");
@@ -161,8 +219,12 @@ TEST(OddFilesTest, AreKeptAsTheyWereAndThePreviousSaveIsPlayedAtOnce) {
         driver.Run("pause \n resume \n pause \n resume");
         EXPECT_EQ(DiamondsIn(folder / "MERRODALE"), row.diamonds);
         EXPECT_EQ(DiamondsIn(folder / "MERRODALE.previous"), row.diamonds);
-        driver.Run("restart \n until started");
+        driver.Run("restart");
+        noticeHeard = listen(driver);
+        driver.Run("until started");
         EXPECT_EQ(driver.session.Records().At("DIAMOND_BALANCE").At("Amount").AsInt(), row.diamonds);
+        EXPECT_THAT(told, testing::IsEmpty()) << "the player is told once";
+        EXPECT_FALSE(Exists(folder.parent_path() / (folder.filename().string() + "-outside")));
         std::vector<std::string> after;
         for (const auto& [name, keptAs] : row.kept) {
             after.push_back(DescribeEntry(folder / keptAs));

@@ -359,6 +359,30 @@ TEST_F(SaveHubTest, AFullDiskAndAReadOnlyFolderAreToldInTheirOwnWords) {
     EXPECT_THAT(told, ElementsAre("save_failed_no_room", "save_failed_locked"));
 }
 
+TEST_F(SaveHubTest, ASaveLargerThanTheGameReadsIsNeverWrittenAndTheLastGoodOneStays) {
+    std::vector<std::string> told;
+    LaunchFrom(R"({"COIN_BALANCE": {"Amount": 2.5e30}, "PLAYERS_OWN": ""})");
+    hub->Save();
+    // Unknown keys are kept, so this one pads the save to the very bytes that the game reads.
+    Json atTheBound = OnDisk();
+    atTheBound.Set("PLAYERS_OWN", std::string(kLargestReadableFile - Read().size(), 'x'));
+    LaunchFrom(atTheBound.Dump());
+    hub->saveFailedSE.Subscribe(scene, [&](const std::string& key) { told.push_back(key); });
+    hub->Save();
+    EXPECT_EQ(Read().size(), kLargestReadableFile);
+    EXPECT_THAT(told, IsEmpty());
+
+    hub->DiamondBalance->Amount = 150;  // two more bytes than a 0
+    hub->Save();
+    hub->Save();
+    EXPECT_THAT(told, ElementsAre("save_failed_too_large"));
+    EXPECT_EQ(Read().size(), kLargestReadableFile);
+    Launch();
+    EXPECT_THAT(reports, ElementsAre(StartsWith("Message:SaveError "), StartsWith("Message:SaveError ")));
+    EXPECT_EQ(hub->CoinBalance->Amount, 2.5e30);
+    EXPECT_EQ(hub->DiamondBalance->Amount, 0);
+}
+
 TEST(FailedSaveTest, IsToldOnScreenOnceAndFailsTheRunThatEndsWithIt) {
     playtest::Driver driver;
     driver.Run("until started \n pause \n resume");
@@ -380,6 +404,21 @@ TEST(FailedSaveTest, IsToldOnScreenOnceAndFailsTheRunThatEndsWithIt) {
     std::ostringstream complaints;
     EXPECT_FALSE(driver.RunScript(rest, answers, complaints));
     EXPECT_THAT(complaints.str(), HasSubstr("could not be saved at the end"));
+}
+
+TEST(SetAsideSaveTest, IsToldOnScreenOverTheStartAndTheTutorialOnce) {
+    const TemporaryFolder folder;
+    std::ofstream(folder.Path() / "MERRODALE") << R"({"GAME_DATA": {"RebuildLevel": 2, "RebuildLevel": 0}})";
+    playtest::Driver driver({.dataFolder = folder.Path()});
+    driver.session.AllowErrors("comes twice");
+    driver.Run(R"(until text "a new game has begun"
+                  tap Confirm
+                  wait 1
+                  expect no-text "could not be read"
+                  restart
+                  until started
+                  wait 3
+                  expect no-text "could not be read")");
 }
 
 TEST_F(SaveHubTest, ARebuildResetsTheFactoryAndKeepsThePlayersOwnThings) {
