@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/clock.h"
 #include "engine/core/numbers.h"
 #include "infrastructure/save/saved_range.h"
 
@@ -16,7 +17,14 @@ bool GivesWay(std::int64_t paidUntil, std::int64_t now) {
 
 void GameTime::Serialize(Archive& archive) {
     ARCHIVE_WITHIN(archive, kSavedSeconds, latestTimestamp, latestSmallTownTimestamp, latestWestWorldTimestamp,
-                   paidUntilTimestamp, paidUntilSmallTownTimestamp, paidUntilWestWorldTimestamp);
+                   paidUntilTimestamp, paidUntilSmallTownTimestamp, paidUntilWestWorldTimestamp, clockAtLastTick,
+                   mainMapSetBack, westWorldSetBack);
+}
+
+void GameTime::CountSetBack(std::int64_t now) {
+    const std::int64_t back = ClockSetBack(clockAtLastTick, now);
+    mainMapSetBack = SaturatingAdd(mainMapSetBack, back);
+    westWorldSetBack = SaturatingAdd(westWorldSetBack, back);
 }
 
 std::int64_t UnpaidSecondsSince(std::int64_t stamp, std::int64_t paidUntil, std::int64_t now) {
