@@ -84,13 +84,15 @@ struct Move {
     std::string back;            // a day
     std::string forward;         // past the end
     bool inTheOtherMap = false;  // made during a visit to the other map, which does not follow the countdown
+    double played = 0;           // seconds of play before the clock goes back, of which the countdown loses all
 };
 
 const std::vector<Move>& Moves() {
     static const std::vector<Move> moves{
         {"while running", "skip -86400 \n wait 2", "skip 1200 \n wait 2"},
         {"across a restart", "restart -86400 \n until started \n wait 2", "restart 1200 \n until started \n wait 2"},
-        {"during a visit to the other map", "skip -86400 \n wait 2", "skip 1200 \n wait 2", true},
+        // Time played hides a clock set back by less from a countdown that is not followed meanwhile.
+        {"during a visit to the other map", "wait 60 \n skip -50 \n wait 2", "skip 1200 \n wait 2", true, 60},
     };
     return moves;
 }
@@ -192,9 +194,9 @@ TEST_F(ClockMoves, NoCountdownGrowsWhenTheClockGoesBackAndEachRunsOutWhenItGoesF
             ASSERT_GT(before, row.granted - 30) << "granted";
             MakeMove(move, move.back, row.inDaruDirev);
             const double after = Get(row.left);
-            EXPECT_LE(after, before) << "it never grows";
+            EXPECT_LE(after, before - move.played) << "it never grows, and loses the time played";
             const bool visits = move.inTheOtherMap || row.inDaruDirev;
-            EXPECT_GT(after, before - 10 - (visits ? kVisitSeconds : 0)) << "nor runs out";
+            EXPECT_GT(after, before - move.played - 10 - (visits ? kVisitSeconds : 0)) << "nor runs out";
             MakeMove(move, move.forward, row.inDaruDirev);
             EXPECT_LE(Get(row.left), 0);
         }
@@ -286,11 +288,11 @@ TEST_F(ClockMoves, NoOffersWindowAndNoVisitorsStayGrowsWhenTheClockGoesBack) {
         std::vector<double> before;
         for (const std::string& end : ends)
             before.push_back(Get(end) - static_cast<double>(Rule<Clock>().Now()));
-        Run(move.back);
+        MakeMove(move, move.back, false);
         for (std::size_t i = 0; i < ends.size(); ++i) {
             const double after = Get(ends[i]) - static_cast<double>(Rule<Clock>().Now());
-            EXPECT_LE(after, before[i]) << ends[i];
-            EXPECT_GT(after, before[i] - 10) << ends[i];
+            EXPECT_LE(after, before[i] - move.played) << ends[i];
+            EXPECT_GT(after, before[i] - move.played - 10 - (move.inTheOtherMap ? kVisitSeconds : 0)) << ends[i];
         }
         for (const char* entry : {"Menu/SpecialOfferEntry", "Menu/InvestorEntry"})
             EXPECT_TRUE(GetEngine().Root().Require(entry).IsActiveInHierarchy()) << entry;
