@@ -11,13 +11,19 @@ struct ClockTally {
     int absencesPaid = 0;
     /// Cycles of a small-town building that paid.
     int cyclesPaid = 0;
+    /// Visits to the other map during which the clock moved.
+    int visits = 0;
+    /// Readings of a running countdown, of either map, checked against the time played since the one before.
+    int countdownsChecked = 0;
 };
 
 /// Plays a rich save while the clock moves to and fro by as much as a few weeks, by relaunches and while playing,
 /// entering a place chosen at random after each move and taking whatever its offline dialog offers. Throws
 /// playtest::Failure when an absence is paid for a stretch of time that was already paid for, or played, in that
 /// place, or a small-town building for a stretch that it was paid for before; short of the week after which the game
-/// lets a mark of paid time, or a cycle begun under a clock far ahead, give way.
+/// lets a mark of paid time, or a cycle begun under a clock far ahead, give way. It also visits the other map while the
+/// clock goes back by less than the time played there, and throws when a countdown of either map has more left than
+/// it had, less the time played since.
 ClockTally CycleClock(const RichSave& rich, uint64_t seed, int moves);
 
 }  // namespace merrodale::stress

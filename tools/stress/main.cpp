@@ -115,6 +115,8 @@ void RunClockMoves(int moves, uint64_t seed, Tally& tally) {
             own["moves"] += paid.moves;
             own["absences-paid"] += paid.absencesPaid;
             own["town-cycles-paid"] += paid.cyclesPaid;
+            own["visits"] += paid.visits;
+            own["countdowns-checked"] += paid.countdownsChecked;
         });
     }
 }
