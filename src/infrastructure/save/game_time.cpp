@@ -21,10 +21,12 @@ void GameTime::Serialize(Archive& archive) {
                    mainMapSetBack, westWorldSetBack);
 }
 
+// A set-back longer than a century outlasts every countdown as well, and stays well within what a file may hold.
 void GameTime::CountSetBack(std::int64_t now) {
+    constexpr std::int64_t kLongestSetBackKept = std::int64_t{100} * 366 * 86400;
     const std::int64_t back = ClockSetBack(clockAtLastTick, now);
-    mainMapSetBack = SaturatingAdd(mainMapSetBack, back);
-    westWorldSetBack = SaturatingAdd(westWorldSetBack, back);
+    mainMapSetBack = std::min(SaturatingAdd(mainMapSetBack, back), kLongestSetBackKept);
+    westWorldSetBack = std::min(SaturatingAdd(westWorldSetBack, back), kLongestSetBackKept);
 }
 
 std::int64_t UnpaidSecondsSince(std::int64_t stamp, std::int64_t paidUntil, std::int64_t now) {
