@@ -118,13 +118,14 @@ struct RuleBook {
     GlobalConfigDataManager config{assets, sceneState};
     StorageDataSo storage{
         saveStore, sceneState, clock, config,
-        [this](const std::string& message) { feishu.SendFeishuExceptionMessage(message); }};
+        [this](const std::string& message) { feishu.SendFeishuExceptionMessage(message); },
+        {debugBuild.isOn, [this] { return std::int64_t{orderStateSo.WaitingSecond()}; }}};
     GlobalDataManager globalData{
         storage, sceneState, config, smallTownSo, app,
         channels.taskIncrSE, channels.passTaskIncrSE};
     SceneLoader sceneLoader{engine, sceneState, globalData};
     IntervalManager intervalManager{scheduler, {
-        storage, config, sceneState, clock, debugBuild, offlineSo, guideSo,
+        storage, sceneState, clock, offlineSo, guideSo,
         channels.intervalVoidSo, channels.intervalSo, channels.festivalOrderUpdatedSE}};
 
     // Fields, stores and machines.

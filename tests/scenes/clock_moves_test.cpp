@@ -6,6 +6,7 @@
 #include "commerce/shop/shop_so.h"
 #include "engine/core/clock.h"
 #include "engine/scene/node.h"
+#include "infrastructure/flow/scene_persistence.h"
 #include "infrastructure/scene_state.h"
 #include "modes/festival/festival_order_so.h"
 #include "modes/west_world/west_world_data.h"
@@ -26,6 +27,7 @@ struct Countdown {
     std::string records;  // members of the save
     std::string left;     // the saved countdown, as `get` names it
     std::int64_t granted = kGranted;
+    bool inDaruDirev = false;  // read, and followed, in Daru Direv
 };
 
 /// An end stamp and its countdown, as members of a record.
@@ -69,23 +71,38 @@ const std::vector<Countdown>& Countdowns() {
              "OrderState": 1, "orderBeginWaitingTime": )" +
              std::to_string(kStart - 20) + R"(, "orderWaitingLeft": 100})",
          "ORDER_DATA/orderWaitingLeft", 100},
+        {"Daru Direv's double income",
+         Granted("ES3_CACHE_WEST_WORLD_MONEY_UP_DATA", "MoneyUpEndTimestamp", "CountDown"),
+         "ES3_CACHE_WEST_WORLD_MONEY_UP_DATA/CountDown", kGranted, true},
+        {"Daru Direv's free box advert",
+         Granted("ES3_CACHE_WEST_WORLD_SHOP_DATA", "WatchBoxAdCountDownEndTimestamp", "BoxAdCountDown"),
+         "ES3_CACHE_WEST_WORLD_SHOP_DATA/BoxAdCountDown", kGranted, true},
     };
     return rows;
 }
 
 struct Move {
     std::string how;
-    std::string back;     // a day
-    std::string forward;  // past the end
+    std::string back;            // a day
+    std::string forward;         // past the end
+    bool inTheOtherMap = false;  // made during a visit to the other map, which does not follow the countdown
+    double played = 0;           // seconds of play before the clock goes back, of which the countdown loses all
 };
 
 const std::vector<Move>& Moves() {
     static const std::vector<Move> moves{
         {"while running", "skip -86400 \n wait 2", "skip 1200 \n wait 2"},
         {"across a restart", "restart -86400 \n until started \n wait 2", "restart 1200 \n until started \n wait 2"},
+        // Time played hides a clock set back by less from a countdown that is not followed meanwhile.
+        {"during a visit to the other map", "wait 60 \n skip -50 \n wait 2", "skip 1200 \n wait 2", true, 60},
     };
     return moves;
 }
+
+/// Daru Direv is open, and its round too at the driver's start.
+constexpr const char* kDaruDirevOpen = R"("ES3_CACHE_WEST_WORLD_DATA": {"IsOpen": true})";
+/// The seconds that going to the other map and back take, beyond the move's own.
+constexpr double kVisitSeconds = 30;
 
 constexpr const char* kBusyTown = "tests/saves/busy-town.json";
 constexpr const char* kEverythingOpen = "tests/saves/everything-open.json";
@@ -119,6 +136,39 @@ protected:
         return Run("get " + balance).AsDouble() - before;
     }
 
+    bool InDaruDirev() { return Run("ui").At("page").AsString().starts_with("WestWorld"); }
+
+    /// From the main map's menu to Daru Direv's, or back, collecting what the return offers.
+    void ToMap(bool daruDirev) {
+        if (InDaruDirev() == daruDirev) return;
+        if (daruDirev) {
+            SettleOn("Menu");
+            ScenePersistence::Instance(GetEngine())->LoadToWestWorld();
+            SettleOn("WestWorldMenu");
+        } else {
+            Run("until page WestWorldMenu \n tap BackToWorld");
+            SettleOn("Menu");
+        }
+    }
+
+    /// Waits for the base page `page`, collecting what an offline dialog offers on the way.
+    void SettleOn(const std::string& page) {
+        for (int seconds = 0; seconds < 60; ++seconds) {
+            Wait(1);
+            const std::string shown = Run("ui").At("page").AsString();
+            if (shown == page) return;
+            if (shown == "Offline") Run("until tappable Offline/Collect \n tap Offline/Collect");
+        }
+        FAIL() << "no page " << page;
+    }
+
+    /// Makes `move` in the map of the countdown, or in the other, and comes back to the countdown's map.
+    void MakeMove(const Move& move, const std::string& how, bool inDaruDirev) {
+        if (move.inTheOtherMap) ToMap(!inDaruDirev);
+        Run(how);
+        ToMap(inDaruDirev);
+    }
+
     /// To `place` from the factory's menu just after a start, or from within the town; gives what its offline earnings
     /// paid.
     double Enter(Place place) {
@@ -140,16 +190,71 @@ TEST_F(ClockMoves, NoCountdownGrowsWhenTheClockGoesBackAndEachRunsOutWhenItGoesF
     for (const Countdown& row : Countdowns()) {
         for (const Move& move : Moves()) {
             SCOPED_TRACE(row.feature + ", " + move.how);
-            StartWith(row.records);
+            StartWith(row.records + ", " + kDaruDirevOpen);
+            ToMap(row.inDaruDirev);
             const double before = Get(row.left);
             ASSERT_GT(before, row.granted - 30) << "granted";
-            Run(move.back);
+            MakeMove(move, move.back, row.inDaruDirev);
             const double after = Get(row.left);
-            EXPECT_LE(after, before) << "it never grows";
-            EXPECT_GT(after, before - 10) << "nor runs out";
-            Run(move.forward);
+            EXPECT_LE(after, before - move.played) << "it never grows, and loses the time played";
+            const bool visits = move.inTheOtherMap || row.inDaruDirev;
+            EXPECT_GT(after, before - move.played - 10 - (visits ? kVisitSeconds : 0)) << "nor runs out";
+            MakeMove(move, move.forward, row.inDaruDirev);
             EXPECT_LE(Get(row.left), 0);
         }
+    }
+}
+
+// The factory's double income and the town's boost, with an hour left, for twenty minutes of which the clock went back.
+TEST_F(ClockMoves, TheMainMapsCountdownsRunDuringAVisitToDaruDirevAsInTheFactoryWhateverTheClockDoes) {
+    const std::string hourLeft = Members("MoneyUpEndTimestamp", "CountDown");
+    const std::string boosts =
+        "\"MONEY_UP_DATA\": {" + hourLeft + "}, \"SMALL_TOWN_MONEY_UP_DATA\": {" + hourLeft + "}";
+    for (const int back : {900, 3000}) {
+        for (const bool visits : {false, true}) {
+            SCOPED_TRACE(std::to_string(back) + " s back" + (visits ? " in Daru Direv" : " in the factory"));
+            StartWith(boosts + ", " + kDaruDirevOpen);
+            const double start = Get("MONEY_UP_DATA/CountDown");
+            ToMap(visits);
+            Run("wait 300 \n skip " + std::to_string(-back) + " \n wait 890");
+            ToMap(false);
+            for (const char* left : {"MONEY_UP_DATA/CountDown", "SMALL_TOWN_MONEY_UP_DATA/CountDown"}) {
+                EXPECT_NEAR(Get(left), start - 1200, 15) << left;
+            }
+        }
+    }
+}
+
+// A file from before the seconds left were saved beside the ends: each countdown has what its end says.
+TEST_F(ClockMoves, ACountdownThatTheFileLacksHasWhatItsEndSays) {
+    const auto at = [](std::int64_t seconds) { return std::to_string(kStart + seconds); };
+    struct Row {
+        std::string records;
+        std::string left;
+        double expected;
+    };
+    const std::vector<Row> rows{
+        {R"("MONEY_UP_DATA": {"MoneyUpEndTimestamp": )" + at(6 * 3600) + "}", "MONEY_UP_DATA/CountDown", 6 * 3600},
+        // The chest's rest ended an hour ago, so it can be claimed.
+        {R"("MONEY_UP_DATA": {"CanClaimBoxRewardTimeStamp": )" + at(-3600) + "}", "MONEY_UP_DATA/CanClaimCountDown",
+         -3600},
+        {R"("WEED_RESEARCH_DATA": {"WeedResearchStateObjectDic": {"1": {"WeedResearchObjectStatus": 1,
+             "WeedResearchEndTimeStamp": )" +
+             at(2 * 3600) + "}}}",
+         "WEED_RESEARCH_DATA/WeedResearchStateObjectDic/1/WeedResearchEndCountDown", 2 * 3600},
+        {R"("ES3_CACHE_FESTIVAL_DATA": {"FestivalStageStateObject": {"stage": 2, "buildEndTimestamp": )" + at(5400) +
+             "}}",
+         "ES3_CACHE_FESTIVAL_DATA/FestivalStageStateObject/BuildCountDown", 5400},
+        // Bought a day ahead of the clock, by a clock that has since been set right: no more than its hour is left.
+        {R"("SHOP_DATA": {"ShopStates": {"com.tarnwick.box.0": {"LatestPurchasedTimestamp": )" + at(86400) + "}}}",
+         "SHOP_DATA/ShopStates/com.tarnwick.box.0/CanPurchaseCountDown", 3600},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.left);
+        StartWith(row.records);
+        EXPECT_NEAR(Get(row.left), row.expected, 10);
+        Run("restart \n until started \n wait 2");
+        EXPECT_NEAR(Get(row.left), row.expected, 15) << "as the game saved it";
     }
 }
 
@@ -185,11 +290,11 @@ TEST_F(ClockMoves, NoOffersWindowAndNoVisitorsStayGrowsWhenTheClockGoesBack) {
         std::vector<double> before;
         for (const std::string& end : ends)
             before.push_back(Get(end) - static_cast<double>(Rule<Clock>().Now()));
-        Run(move.back);
+        MakeMove(move, move.back, false);
         for (std::size_t i = 0; i < ends.size(); ++i) {
             const double after = Get(ends[i]) - static_cast<double>(Rule<Clock>().Now());
-            EXPECT_LE(after, before[i]) << ends[i];
-            EXPECT_GT(after, before[i] - 10) << ends[i];
+            EXPECT_LE(after, before[i] - move.played) << ends[i];
+            EXPECT_GT(after, before[i] - move.played - 10 - (move.inTheOtherMap ? kVisitSeconds : 0)) << ends[i];
         }
         for (const char* entry : {"Menu/SpecialOfferEntry", "Menu/InvestorEntry"})
             EXPECT_TRUE(GetEngine().Root().Require(entry).IsActiveInHierarchy()) << entry;

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "commerce/shop/shop_data.h"
 #include "engine/core/random.h"
 #include "engine/storage/durable_file.h"
 #include "factory/income/offline_so.h"
@@ -12,12 +13,18 @@
 #include "infrastructure/config/global_config_data_manager.h"
 #include "infrastructure/flow/scene_persistence.h"
 #include "infrastructure/global_data_manager.h"
+#include "infrastructure/save/game_data.h"
 #include "infrastructure/save/game_time.h"
 #include "infrastructure/save/storage_data_so.h"
+#include "modes/festival/festival_data.h"
 #include "modes/small_town/small_town_data.h"
 #include "modes/west_world/west_world_data.h"
 #include "modes/west_world/west_world_manager.h"
 #include "playtest/screen_query.h"
+#include "progression/boosts/money_up_data.h"
+#include "progression/boosts/no_sleep_data.h"
+#include "progression/boosts/speed_up_data.h"
+#include "progression/research/weed_research_data.h"
 #include "scenes/game.h"
 
 namespace merrodale::stress {
@@ -143,6 +150,82 @@ private:
     WestWorldMilestoneData last;
 };
 
+/// What each running countdown of either map had left when it was last seen, and the time played since, in any place.
+/// A countdown may fall by more than the time played, where the clock went forward, but never by less: a clock set back
+/// gives it nothing, whether its map was being played or lay in the file. A map's countdowns are seen only while it is
+/// being played, and only those that no one but this trial grants.
+class CountdownLedger {
+public:
+    /// A countdown falls once a second, and is read a fraction of a second after its last tick.
+    static constexpr std::int64_t kSlackSeconds = 2;
+    static constexpr std::int64_t kGrantedSeconds = 5 * kDay;
+
+    void Played(std::int64_t seconds) {
+        for (auto& [name, entry] : entries) {
+            entry.played += seconds;
+        }
+    }
+
+    /// Starts the boosts of the map being played, and the town's, afresh where they have run out.
+    void Grant(StorageDataSo& hub, bool inDaruDirev, std::int64_t now) {
+        const auto grant = [&](const std::string& name, std::int64_t& end, std::int64_t& left) {
+            if (left > 0) return;
+            end = now + kGrantedSeconds;
+            left = kGrantedSeconds;
+            entries.erase(name);
+        };
+        const std::string map = MapName(inDaruDirev);
+        grant(map + "double income", hub.MoneyUpData->MoneyUpEndTimestamp, hub.MoneyUpData->CountDown);
+        grant(map + "double speed", hub.SpeedUpData->SpeedUpEndTimestamp, hub.SpeedUpData->CountDown);
+        grant("the town's boost", hub.SmallTownExperienceUpData->MoneyUpEndTimestamp,
+              hub.SmallTownExperienceUpData->CountDown);
+    }
+
+    /// Checks the countdowns of the map being played, and those that both share; gives how many ran.
+    int Look(const StorageDataSo& hub, bool inDaruDirev) {
+        const std::string map = MapName(inDaruDirev);
+        int running = 0;
+        const auto see = [&](const std::string& name, std::int64_t left) {
+            Entry& entry = entries[name];
+            if (entry.seen && entry.left > kSlackSeconds) {
+                ++running;
+                const std::int64_t honest = entry.left - entry.played;
+                if (left > honest + kSlackSeconds) {
+                    throw Failure(fmt::format("{} has {} s left, but had {} s with {} s played since", name, left,
+                                              entry.left, entry.played));
+                }
+            }
+            entry = {.seen = true, .left = left};
+        };
+        see(map + "double income", hub.MoneyUpData->CountDown);
+        see(map + "the chest's rest", hub.MoneyUpData->CanClaimCountDown);
+        see(map + "double speed", hub.SpeedUpData->CountDown);
+        see(map + "drivers awake", hub.NoSleepData->CountDown);
+        see(map + "the free box's advert", hub.ShopData->BoxAdCountDown);
+        for (const auto& [product, state] : hub.ShopData->ShopStates) {
+            see(map + product, state->CanPurchaseCountDown);
+        }
+        see(map + "the festival site", hub.FestivalData->FestivalStageStateObject->BuildCountDown);
+        see("no adverts", hub.GameData->NoAdCountDown);
+        see("the town's boost", hub.SmallTownExperienceUpData->CountDown);
+        for (const auto& [level, research] : hub.WeedResearchData->WeedResearchStateObjectDic) {
+            see(fmt::format("research {}", ToInt(level)), research->WeedResearchEndCountDown);
+        }
+        return running;
+    }
+
+private:
+    struct Entry {
+        bool seen = false;
+        std::int64_t left = 0;
+        std::int64_t played = 0;
+    };
+
+    static std::string MapName(bool inDaruDirev) { return inDaruDirev ? "Daru Direv's " : "the main map's "; }
+
+    std::map<std::string, Entry> entries;
+};
+
 class ClockCycler {
 public:
     ClockCycler(const RichSave& rich, uint64_t seed) : random(seed) {
@@ -152,6 +235,7 @@ public:
     }
 
     void Move() {
+        if (random.IntBetween(0, 2) == 0) return VisitAcrossClockMove();
         const std::int64_t seconds = RandomMove();
         if (random.IntBetween(0, 1) == 0) {
             driver->session.Quit();
@@ -170,13 +254,37 @@ public:
             throw Failure("the game took a save of its own for damaged");
         }
         ++tally.moves;
-        tally.roundsJoined = rounds.roundsJoined;
-        tally.roundsPaid = rounds.roundsPaid;
     }
 
     ClockTally tally;
 
 private:
+    /// Plays a while in the other map, during which the clock goes back by less than the time played there, so that
+    /// only a countdown that follows the clock all along sees it; and maybe forward too. Then back, and plays on.
+    void VisitAcrossClockMove() {
+        const bool inDaruDirev = GetGame().GetRules().Get<GlobalDataManager>().IsInWestWorld();
+        if (GetGame().HasStarted()) countdowns.Grant(Hub(), inDaruDirev, driver->session.clock.Now());
+        const Place home = PlaceOf(*driver);
+        GoTo(inDaruDirev ? Place::Factory : Place::DaruDirev);
+        const int played = random.IntBetween(20, 90);
+        PlayFor(played);
+        driver->session.clock.Advance(-static_cast<double>(random.IntBetween(1, played - 5)));
+        PlayFor(random.IntBetween(1, 10));
+        if (random.IntBetween(0, 3) == 0) driver->session.clock.Advance(static_cast<double>(random.Pick(kMoves)));
+        Settle();
+        GoTo(home);
+        PlayFor(random.IntBetween(1, 5));
+        ++tally.visits;
+        ++tally.moves;
+    }
+
+    void PlayFor(int seconds) {
+        for (int played = 0; played < seconds; ++played) {
+            driver->session.Wait(1);
+            Look();
+        }
+    }
+
     /// What one look finds: the time away from each place, by the order of `kPlaces`, and the balances that it pays.
     struct Reading {
         std::int64_t now = 0;
@@ -275,6 +383,10 @@ private:
         for (auto& [type, ledger] : buildingLedgers) {
             ledger.Forget(now);
         }
+        if (lastLook && current.now > lastLook->now && current.now - lastLook->now <= kLongestLook) {
+            countdowns.Played(current.now - lastLook->now);
+        }
+        if (current.place) tally.countdownsChecked += countdowns.Look(hub, inDaruDirev);
         if (lastLook) {
             BookPlay(*lastLook, current);
             BookAbsences(*lastLook, current);
@@ -287,6 +399,8 @@ private:
         rounds.Look(hub.WestWorldData->WestWorldMilestoneData, *WestWorldManager::Instance(driver->session.GetEngine()),
                     game.GetRules().Get<WestWorldCycle>(), game.GetRules().Get<GlobalConfigDataManager>(),
                     !inDaruDirev && !persistence.IsMoving());
+        tally.roundsJoined = rounds.roundsJoined;
+        tally.roundsPaid = rounds.roundsPaid;
         lastLook = current;
     }
 
@@ -340,6 +454,7 @@ private:
     std::map<SMALL_TOWN_TYPES, std::int64_t> cycleStarts;
     std::map<SMALL_TOWN_TYPES, Ledger> buildingLedgers;
     RoundLedger rounds;
+    CountdownLedger countdowns;
 };
 
 }  // namespace

@@ -16,6 +16,10 @@ struct ClockTally {
     /// Rounds of Daru Direv that a visit joined, and whose milestones were collected.
     int roundsJoined = 0;
     int roundsPaid = 0;
+    /// Visits to the other map during which the clock moved.
+    int visits = 0;
+    /// Readings of a running countdown, of either map, checked against the time played since the one before.
+    int countdownsChecked = 0;
 };
 
 /// Plays a rich save while the clock moves to and fro by as much as a few weeks, by relaunches and while playing,
@@ -24,7 +28,9 @@ struct ClockTally {
 /// playtest::Failure when an absence is paid for a stretch of time that was already paid for, or played, in that
 /// place, a small-town building for a stretch that it was paid for before, or a round of Daru Direv is opened, joined
 /// or paid after it was paid; short of the week after which the game lets a mark of paid time, a cycle begun under a
-/// clock far ahead, or a paid round that ends that far ahead, give way.
+/// clock far ahead, or a paid round that ends that far ahead, give way. It also visits the other map while the clock
+/// goes back by less than the time played there, and throws when a countdown of either map has more left than it
+/// had, less the time played since.
 ClockTally CycleClock(const RichSave& rich, uint64_t seed, int moves);
 
 }  // namespace merrodale::stress

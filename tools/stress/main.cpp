@@ -118,6 +118,8 @@ void RunClockMoves(int moves, uint64_t seed, Tally& tally) {
             own["moves-on-welcome-back"] += paid.movesOnWelcomeBack;
             own["rounds-joined"] += paid.roundsJoined;
             own["rounds-paid"] += paid.roundsPaid;
+            own["visits"] += paid.visits;
+            own["countdowns-checked"] += paid.countdownsChecked;
         });
     }
 }

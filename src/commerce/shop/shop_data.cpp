@@ -8,7 +8,7 @@ namespace merrodale {
 
 void ShopStateObject::ResetCanPurchaseCountDown(std::int64_t now, std::int64_t duration) {
     std::int64_t end = SaturatingAdd(LatestPurchasedTimestamp, duration);
-    CanPurchaseCountDown = CountDownTo(end, CanPurchaseCountDown, now);
+    CanPurchaseCountDown = CountDownTo(end, CanPurchaseCountDown, now, duration);
     LatestPurchasedTimestamp = SaturatingSubtract(end, duration);
 }
 
@@ -18,7 +18,8 @@ void ShopStateObject::BuyProductSuccess(std::int64_t now, std::int64_t duration)
 }
 
 void ShopStateObject::Serialize(Archive& archive) {
-    ARCHIVE_WITHIN(archive, kSavedSeconds, LatestPurchasedTimestamp, CanPurchaseCountDown);
+    ARCHIVE_WITHIN(archive, kSavedSeconds, LatestPurchasedTimestamp);
+    ARCHIVE_COUNT_DOWNS(archive, CanPurchaseCountDown);
 }
 
 std::shared_ptr<ShopStateObject> ShopData::GetShopStateObjectByProductId(const std::string& productId) {
@@ -36,8 +37,9 @@ int ShopData::GetWatchBoxAdCount(LocalTime now) {
 
 void ShopData::Serialize(Archive& archive) {
     ARCHIVE(archive, ShopStates, WatchBoxAdDataId, BuyManagerTypes, RandomManagerTypes, isBuySmallTownPackage);
-    ARCHIVE_WITHIN(archive, kSavedSeconds, WatchBoxAdCountDownEndTimestamp, BoxAdCountDown,
-                   LastRefreshManagerTimestamps);
+    ARCHIVE_WITHIN(archive, kSavedSeconds, WatchBoxAdCountDownEndTimestamp);
+    ARCHIVE_COUNT_DOWNS(archive, BoxAdCountDown);
+    ARCHIVE_WITHIN(archive, kSavedSeconds, LastRefreshManagerTimestamps);
     ARCHIVE_WITHIN(archive, kSavedCount, WatchBoxAdCount);
 }
 

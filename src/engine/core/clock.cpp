@@ -86,7 +86,8 @@ std::int64_t ManualClock::Now() const {
     return start + static_cast<std::int64_t>(std::floor(elapsed + kTolerance));
 }
 
-std::int64_t CountDownTo(std::int64_t& end, std::int64_t left, std::int64_t now) {
+std::int64_t CountDownTo(std::int64_t& end, std::int64_t left, std::int64_t now, std::int64_t whole) {
+    if (left == kCountDownNotLookedAt) left = whole;
     const std::int64_t seen = SaturatingSubtract(end, now);
     if (seen <= left) return seen;
     end = SaturatingAdd(now, left);

@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,10 +55,15 @@ public:
     std::int64_t Now() const override;
 };
 
+/// The `left` of a count-down that has not been looked at since it was read from a file that did not hold it.
+inline constexpr std::int64_t kCountDownNotLookedAt = std::numeric_limits<std::int64_t>::min();
+
 /// The seconds from `now` to `end` of a count-down that stood at `left` when it was last looked at. The player can set
 /// the clock back, but not a count-down: then `end` moves back with the clock, so that the count goes on from `left`.
-/// Forward, the count runs out as the clock says.
-std::int64_t CountDownTo(std::int64_t& end, std::int64_t left, std::int64_t now);
+/// Forward, the count runs out as the clock says. A count-down not looked at yet has what its end says, but no more
+/// than `whole`, where the length that it was granted is known.
+std::int64_t CountDownTo(std::int64_t& end, std::int64_t left, std::int64_t now,
+                         std::int64_t whole = std::numeric_limits<std::int64_t>::max());
 /// How far the clock has gone back since `look`, the clock at the last look, which becomes `now`. 0 when it has not,
 /// and at the first look, when `look` is 0.
 std::int64_t ClockSetBack(std::int64_t& look, std::int64_t now);

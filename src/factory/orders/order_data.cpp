@@ -1,5 +1,9 @@
 #include "factory/orders/order_data.h"
 
+#include <algorithm>
+
+#include "engine/core/clock.h"
+#include "engine/core/numbers.h"
 #include "infrastructure/save/saved_range.h"
 
 namespace merrodale {
@@ -73,6 +77,20 @@ void OrderData::Reset() {
     fresh.IsRandomOrder = IsRandomOrder;
     fresh.NormalGuestBuyIndex = NormalGuestBuyIndex;
     *this = std::move(fresh);
+}
+
+std::int64_t OrderData::WaitLeft(std::int64_t& waitBegin, std::int64_t& lastLeft, std::int64_t whole,
+                                 std::int64_t now) {
+    if (waitBegin == 0) return 0;
+    std::int64_t end = SaturatingAdd(waitBegin, whole);
+    lastLeft = std::max<std::int64_t>(CountDownTo(end, lastLeft > 0 ? lastLeft : whole, now), 0);
+    waitBegin = SaturatingSubtract(end, whole);
+    return lastLeft;
+}
+
+void OrderData::FollowClock(std::int64_t now, std::int64_t whole) {
+    if (OrderState == ORDER_STATE::WAITING_NEW) WaitLeft(orderBeginWaitingTime, orderWaitingLeft, whole, now);
+    if (BigOrderState == ORDER_STATE::WAITING_NEW) WaitLeft(bigOrderBeginWaitingTime, bigOrderWaitingLeft, whole, now);
 }
 
 void OrderData::Serialize(Archive& archive) {

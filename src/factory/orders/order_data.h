@@ -104,6 +104,12 @@ struct OrderData {
         bigOrderBeginWaitingTime = now;
         bigOrderWaitingLeft = 0;
     }
+    /// What is left of a wait that began at `waitBegin`, lasts `whole` and stood at `lastLeft` at the last look; 0 once
+    /// it is over, or when no wait began. A clock set back takes the wait's start back with it. A wait that has not
+    /// been looked at yet may have all of it left.
+    static std::int64_t WaitLeft(std::int64_t& waitBegin, std::int64_t& lastLeft, std::int64_t whole, std::int64_t now);
+    /// Looks at the waits that run, each `whole` long.
+    void FollowClock(std::int64_t now, std::int64_t whole);
 
     void Serialize(Archive& archive);
 };

@@ -214,14 +214,8 @@ bool OrderStateSo::CouldOpenOrder() const {
     return storage.MachineData->At(MACHINE_TYPE::BAGGING_1).IsBuilt;
 }
 
-// A clock set back takes the wait's start back with it. A wait that has not been looked at yet may have all of it left.
 std::int64_t OrderStateSo::SecondsLeft(std::int64_t& waitBegin, std::int64_t& lastLeft) const {
-    if (waitBegin == 0) return 0;
-    const std::int64_t whole = WaitingSecond();
-    std::int64_t end = SaturatingAdd(waitBegin, whole);
-    lastLeft = std::max<std::int64_t>(CountDownTo(end, lastLeft > 0 ? lastLeft : whole, clock.Now()), 0);
-    waitBegin = SaturatingSubtract(end, whole);
-    return lastLeft;
+    return OrderData::WaitLeft(waitBegin, lastLeft, WaitingSecond(), clock.Now());
 }
 
 void OrderStateSo::SetNormalState(ORDER_STATE state) {

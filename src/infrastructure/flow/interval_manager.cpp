@@ -1,19 +1,11 @@
 #include "infrastructure/flow/interval_manager.h"
 
-#include "commerce/shop/shop_data.h"
-#include "commerce/shop/shop_data_so.h"
 #include "engine/core/clock.h"
 #include "factory/income/offline_so.h"
-#include "infrastructure/config/global_config_data_manager.h"
-#include "infrastructure/debug_build.h"
-#include "infrastructure/save/game_data.h"
 #include "infrastructure/save/game_time.h"
 #include "infrastructure/save/storage_data_so.h"
 #include "infrastructure/scene_state.h"
 #include "modes/festival/festival_data.h"
-#include "progression/boosts/money_up_data.h"
-#include "progression/boosts/no_sleep_data.h"
-#include "progression/boosts/speed_up_data.h"
 #include "progression/tutorial/guide_so.h"
 
 namespace merrodale {
@@ -69,19 +61,11 @@ std::int64_t IntervalManager::TimeAwayFrom(std::int64_t& stamp, std::int64_t pai
 void IntervalManager::OnInterval() {
     currentTimestamp = needs.clock.Now();
     StampClock();
+    needs.storage.CountClockSetBack(currentTimestamp);
     if (needs.sceneState.isLoadingScene) return;
 
-    const StorageDataSo& storage = needs.storage;
-    ResetShopCountDowns();
-    storage.MoneyUpData->ResetCountDown(currentTimestamp);
-    storage.SpeedUpData->ResetCountDown(currentTimestamp);
-    storage.NoSleepData->ResetCountDown(currentTimestamp);
-    storage.GameData->ResetNoAdCountDown(currentTimestamp);
-    storage.FollowClockWithOfferWindows(currentTimestamp);
-    if (!needs.sceneState.isInWestWorld) {
-        storage.SmallTownExperienceUpData->ResetCountDown(currentTimestamp);
-        ResetFestivalCountDowns();
-    }
+    needs.storage.FollowClock(currentTimestamp);
+    if (!needs.sceneState.isInWestWorld) SettleVipOrders();
 
     needs.intervalVoidSo.Raise();
     needs.intervalSo.Raise(currentTimestamp);
@@ -105,28 +89,14 @@ void IntervalManager::StampClock() const {
     }
 }
 
-void IntervalManager::ResetShopCountDowns() const {
-    ShopData& shop = *needs.storage.ShopData;
-    for (const ShopObject& product : needs.config.GetShopDataSo().ShopObjects) {
-        shop.GetShopStateObjectByProductId(product.ProductId)
-            ->ResetCanPurchaseCountDown(currentTimestamp, product.GetPurchaseDuration(needs.debugBuild.isOn));
-    }
-    shop.ResetCountDown(currentTimestamp);
-}
-
-void IntervalManager::ResetFestivalCountDowns() const {
-    const auto festival = needs.storage.FestivalData;
-    festival->FestivalStageStateObject->ResetBuildCountDown(currentTimestamp);
+void IntervalManager::SettleVipOrders() const {
     // A copy, because whoever hears of a change may replace the offers.
-    for (const auto& order : std::vector(festival->FestivalContentOrderObjects)) {
+    for (const auto& order : std::vector(needs.storage.FestivalData->FestivalContentOrderObjects)) {
         if (order->IsVip) SettleVipOrder(*order);
-        if (order->IsBuilt) order->ResetBuildCountDown(currentTimestamp);
     }
 }
 
 void IntervalManager::SettleVipOrder(FestivalContentOrderObject& order) const {
-    order.ResetVipWaitCountDown(currentTimestamp);
-    order.ResetVipBuildLimitCountDown(currentTimestamp);
     if (!order.IsAccepted && order.VipWaitCountDown <= 0) {
         order.IsVip = false;
         needs.festivalOrderUpdatedSE.Raise();

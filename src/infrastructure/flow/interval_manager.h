@@ -7,11 +7,9 @@
 namespace merrodale {
 
 class Clock;
-class GlobalConfigDataManager;
 class GuideSo;
 class OfflineSo;
 class StorageDataSo;
-struct DebugBuild;
 struct FestivalContentOrderObject;
 struct SceneState;
 
@@ -22,10 +20,8 @@ class IntervalManager : public Owner {
 public:
     struct Needs {
         StorageDataSo& storage;
-        const GlobalConfigDataManager& config;
         const SceneState& sceneState;
         const Clock& clock;
-        const DebugBuild& debugBuild;
         OfflineSo& offlineSo;
         GuideSo& guideSo;
         Channel<>& intervalVoidSo;
@@ -45,8 +41,8 @@ public:
 private:
     void OnInterval();
     void StampClock() const;
-    void ResetShopCountDowns() const;
-    void ResetFestivalCountDowns() const;
+    /// Ends the VIP orders whose wait or limit has run out.
+    void SettleVipOrders() const;
     void SettleVipOrder(FestivalContentOrderObject& order) const;
     void CheckTutorialCoins() const;
     /// The time since a place's stamp that is not yet paid for, which ends now, at `end`. A stamp of 0 is a place never

@@ -31,7 +31,8 @@ void GameData::SetAsNoAd(std::int64_t endTimestamp, std::int64_t now) {
 void GameData::Serialize(Archive& archive) {
     ARCHIVE(archive, RebuildLevel, IsVip, IsFactoryManagerPurchased, IsMarketExpertPurchased, VipOpenChestDateString,
             WaitingBoxes, PackageBoxIds);
-    ARCHIVE_WITHIN(archive, kSavedSeconds, NoAdCountDown, NoAdEndTimestamp);
+    ARCHIVE_COUNT_DOWNS(archive, NoAdCountDown);
+    ARCHIVE_WITHIN(archive, kSavedSeconds, NoAdEndTimestamp);
     for (const auto& [boxId, count] : PackageBoxIds) {
         RequireWithin(archive, kBoxesInARow, "a count of PackageBoxIds", {static_cast<double>(count)});
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/clock.h"
 #include "engine/core/numbers.h"
 #include "infrastructure/save/saved_range.h"
 
@@ -16,7 +17,16 @@ bool GivesWay(std::int64_t paidUntil, std::int64_t now) {
 
 void GameTime::Serialize(Archive& archive) {
     ARCHIVE_WITHIN(archive, kSavedSeconds, latestTimestamp, latestSmallTownTimestamp, latestWestWorldTimestamp,
-                   paidUntilTimestamp, paidUntilSmallTownTimestamp, paidUntilWestWorldTimestamp);
+                   paidUntilTimestamp, paidUntilSmallTownTimestamp, paidUntilWestWorldTimestamp, clockAtLastTick,
+                   mainMapSetBack, westWorldSetBack);
+}
+
+// A set-back longer than a century outlasts every countdown as well, and stays well within what a file may hold.
+void GameTime::CountSetBack(std::int64_t now) {
+    constexpr std::int64_t kLongestSetBackKept = std::int64_t{100} * 366 * 86400;
+    const std::int64_t back = ClockSetBack(clockAtLastTick, now);
+    mainMapSetBack = std::min(SaturatingAdd(mainMapSetBack, back), kLongestSetBackKept);
+    westWorldSetBack = std::min(SaturatingAdd(westWorldSetBack, back), kLongestSetBackKept);
 }
 
 std::int64_t UnpaidSecondsSince(std::int64_t stamp, std::int64_t paidUntil, std::int64_t now) {

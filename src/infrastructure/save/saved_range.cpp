@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/clock.h"
 #include "engine/core/strings.h"
 
 namespace merrodale {
@@ -15,6 +16,22 @@ void RequireWithin(const Archive& archive, SavedRange range, std::string_view na
                                         range.low, range.high));
         }
         ++index;
+    }
+}
+
+void ArchiveCountDowns(Archive& archive, std::string_view names, std::span<std::int64_t* const> countDowns) {
+    const std::vector<std::string_view> nameList = Split(names, ',');
+    for (std::size_t index = 0; std::int64_t* const countDown : countDowns) {
+        const std::string_view name = Trim(nameList.at(index++));
+        if (!archive.IsReading()) {
+            if (*countDown != kCountDownNotLookedAt) archive.Member(name, *countDown);
+            continue;
+        }
+        *countDown = kCountDownNotLookedAt;
+        archive.Member(name, *countDown);
+        if (*countDown != kCountDownNotLookedAt) {
+            RequireWithin(archive, kSavedSeconds, name, {static_cast<double>(*countDown)});
+        }
     }
 }
 

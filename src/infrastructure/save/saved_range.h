@@ -7,8 +7,10 @@
 //
 // A refusal costs the player the newest save, so each range reaches far beyond what a game can produce.
 
+#include <cstdint>
 #include <initializer_list>
 #include <limits>
+#include <span>
 #include <string_view>
 
 #include "engine/core/archive.h"
@@ -41,5 +43,18 @@ void ArchiveWithin(Archive& archive, SavedRange range, std::string_view names, N
 }
 
 #define ARCHIVE_WITHIN(archive, range, ...) ArchiveWithin(archive, range, #__VA_ARGS__, __VA_ARGS__)
+
+/// Count-downs that follow from an end stamp and are saved beside it, within kSavedSeconds. One that a file does not
+/// hold reads as kCountDownNotLookedAt, so that its first look takes what its end says; one not looked at since is
+/// left out when writing, as it was in the file.
+void ArchiveCountDowns(Archive& archive, std::string_view names, std::span<std::int64_t* const> countDowns);
+
+template <class... CountDown>
+void ArchiveCountDowns(Archive& archive, std::string_view names, CountDown&... countDowns) {
+    std::int64_t* const list[] = {&countDowns...};
+    ArchiveCountDowns(archive, names, std::span<std::int64_t* const>(list));
+}
+
+#define ARCHIVE_COUNT_DOWNS(archive, ...) ArchiveCountDowns(archive, #__VA_ARGS__, __VA_ARGS__)
 
 }  // namespace merrodale

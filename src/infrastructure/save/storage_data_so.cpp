@@ -6,11 +6,14 @@
 #include <utility>
 
 #include "commerce/shop/shop_data.h"
+#include "commerce/shop/shop_data_so.h"
 #include "engine/core/archive.h"
+#include "engine/core/numbers.h"
 #include "engine/storage/save_store.h"
 #include "factory/fields/zone_weed_data.h"
 #include "factory/machines/machine_data.h"
 #include "factory/orders/order_data.h"
+#include "factory/orders/order_state_so.h"
 #include "factory/stores/zone_store_data.h"
 #include "factory/vehicles/vehicle_data.h"
 #include "infrastructure/analytics/log_data.h"
@@ -125,8 +128,13 @@ void StorageDataSo::VisitMapRecords(Self& hub, Visit visit) {
 }
 
 StorageDataSo::StorageDataSo(SaveStore& storage, const SceneState& sceneState, const Clock& clock,
-                             const GlobalConfigDataManager& config, ReportError reportError)
-    : Storage(storage), sceneState(sceneState), clock(clock), config(config), reportError(std::move(reportError)) {
+                             const GlobalConfigDataManager& config, ReportError reportError, CountDownLengths lengths)
+    : Storage(storage),
+      sceneState(sceneState),
+      clock(clock),
+      config(config),
+      reportError(std::move(reportError)),
+      lengths(std::move(lengths)) {
     UseGlobalDefaults();
     UseMapDefaults(false);
 }
@@ -209,7 +217,8 @@ void StorageDataSo::InitializeData() {
     RebuildFactoryData->MoveTo(static_cast<int>(GameData->RebuildLevel));
     RestartStalledTutorial();
     CheckData();
-    ResetCountDowns();
+    CountClockSetBack(clock.Now());
+    CatchUpWithClock();
     isInit = true;
 }
 
@@ -259,21 +268,48 @@ void StorageDataSo::UseMapDefaults(bool isInWestWorld) {
     }
 }
 
-// The file's countdowns are as old as the file, and the offline dialog reads them before the first tick.
-void StorageDataSo::ResetCountDowns() {
-    const std::int64_t now = clock.Now();
-    MoneyUpData->ResetCountDown(now);
-    SpeedUpData->ResetCountDown(now);
-    NoSleepData->ResetCountDown(now);
-    ShopData->ResetCountDown(now);
-    SmallTownExperienceUpData->ResetCountDown(now);
-    GameData->ResetNoAdCountDown(now);
-    FollowClockWithOfferWindows(now);
+void StorageDataSo::CountClockSetBack(std::int64_t now) {
+    GameTime->CountSetBack(now);
 }
 
-void StorageDataSo::FollowClockWithOfferWindows(std::int64_t now) const {
+// The countdowns read in are as old as the file, and the offline dialog reads them before the first tick. The map's
+// have not seen the clock go back while they lay there, which a clock that went forward since would hide from them:
+// they are first looked at as if the clock had not gone back, and then at the clock. That also looks at each countdown
+// that the file did not hold, before anything reads it.
+void StorageDataSo::CatchUpWithClock() {
+    const std::int64_t now = clock.Now();
+    FollowClockWithMapRecords(SaturatingAdd(now, GameTime->SetBackUnseenBy(holdsWestWorld)));
+    FollowClock(now);
+}
+
+void StorageDataSo::FollowClock(std::int64_t now) const {
+    FollowClockWithMapRecords(now);
+    FollowClockWithSharedRecords(now);
+}
+
+void StorageDataSo::FollowClockWithMapRecords(std::int64_t now) const {
+    MoneyUpData->ResetCountDown(now);
+    SpeedUpData->ResetCountDown(now);
     SpeedUpData->FollowClock(now);
+    NoSleepData->ResetCountDown(now);
     NoSleepData->FollowClock(now);
+    for (const ShopObject& product : config.GetShopDataSo().ShopObjects) {
+        ShopData->GetShopStateObjectByProductId(product.ProductId)
+            ->ResetCanPurchaseCountDown(now, product.GetPurchaseDuration(lengths.isDebugBuild));
+    }
+    ShopData->ResetCountDown(now);
+    OrderData->FollowClock(now, lengths.orderWait ? lengths.orderWait() : OrderStateSo::BaseWaitingSecond);
+    FestivalData->FollowClock(now);
+    ShoppingBusData->ResetCountDown(now);
+    VipInvestorData->ResetCountDown(now);
+}
+
+void StorageDataSo::FollowClockWithSharedRecords(std::int64_t now) const {
+    GameData->ResetNoAdCountDown(now);
+    SmallTownExperienceUpData->ResetCountDown(now);
+    for (const auto& [level, research] : WeedResearchData->WeedResearchStateObjectDic) {
+        research->ResetCountDown(now);
+    }
     SpecialOfferData->FollowClock(now);
     SpecialPackageData->FollowClock(now);
     MaterialOfferData->FollowClock(now);
@@ -298,16 +334,19 @@ void StorageDataSo::ReportLoadError(const std::exception& error) const {
 }
 
 void StorageDataSo::ChangeStoreData(bool isInWestWorld) {
+    CountClockSetBack(clock.Now());
     if (isInWestWorld) {
         InitializeWestWorldData();
     } else {
         InitGameData();
     }
-    ResetCountDowns();
+    CatchUpWithClock();
 }
 
 void StorageDataSo::Save() {
     if (!isInit || sceneState.isLoadingScene) return;
+    // The held map's records are written as they stand, so the file's have seen every set-back so far.
+    const std::int64_t setBack = std::exchange(GameTime->SetBackUnseenBy(holdsWestWorld), 0);
     Json records = LiveRecords();
     for (auto& [key, value] : records.AsObject()) {
         Storage.Set(key, std::move(value));
@@ -318,6 +357,7 @@ void StorageDataSo::Save() {
         LogWarning("The game could not be saved: {}", error.what());
         reportError(std::string("Message:SaveError ") + error.what() + "; Data:" + Storage.RawText());
         TellSaveFailure(error);
+        GameTime->SetBackUnseenBy(holdsWestWorld) = setBack;
         return;
     }
     lastSaveFailure.reset();
@@ -365,6 +405,7 @@ void StorageDataSo::ClearWestWorldData() {
     VisitMapRecords(*this, [this](MapKeys keys, const auto&) { Storage.Delete(keys.westWorld); });
     GameTime->latestWestWorldTimestamp = 0;
     GameTime->paidUntilWestWorldTimestamp = 0;
+    GameTime->westWorldSetBack = 0;
     WestWorldData->ClearMilestoneData();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -48,6 +49,12 @@ struct WestWorldData;
 struct ZoneStoreData;
 struct ZoneWeedData;
 
+/// What the tables and rules know of the countdowns of the records, and the records themselves do not.
+struct CountDownLengths {
+    bool isDebugBuild = false;                // which shortens a shop product's rest
+    std::function<std::int64_t()> orderWait;  // the whole wait for new orders; the base wait where empty
+};
+
 /// The save hub: it owns every saved record, and nothing else reads or writes the save file. No record is ever null.
 /// The records of a map are replaced when the player enters or leaves Daru Direv, so fetch them from here each time;
 /// an actor that holds on to the old pointer stays safe, but what it changes is no longer saved.
@@ -59,7 +66,7 @@ public:
 
     /// Starts with the records of a new game.
     StorageDataSo(SaveStore& storage, const SceneState& sceneState, const Clock& clock,
-                  const GlobalConfigDataManager& config, ReportError reportError);
+                  const GlobalConfigDataManager& config, ReportError reportError, CountDownLengths lengths = {});
 
     /// Loads the file, with the records of both maps checked. A damaged one is reported and set aside, and the previous
     /// good file takes its place. Where neither is whole, the newest whose main map is sound is played, with Daru Direv
@@ -67,11 +74,16 @@ public:
     void Initialize();
 
     /// Swaps in a map's records. Save first: the ones being replaced are dropped. Damaged Daru Direv records are
-    /// reported, kept aside with the file at the next save, and that map starts afresh.
+    /// reported, kept aside with the file at the next save, and that map starts afresh. The countdowns read in take
+    /// the clock's set-backs that they missed while they lay in the file.
     void ChangeStoreData(bool isInWestWorld);
 
-    /// Takes the offers' windows back with a clock that has gone back.
-    void FollowClockWithOfferWindows(std::int64_t now) const;
+    /// Counts a clock that has gone back since the last tick against the records that lie in the file. Each tick
+    /// calls it, also during a scene move.
+    void CountClockSetBack(std::int64_t now);
+    /// Looks at every countdown of the records held, in either map: each follows the clock forward, and takes its end
+    /// back with a clock that has gone back, so that none grows. Nothing is raised.
+    void FollowClock(std::int64_t now) const;
     /// Writes everything, except before the first load and during a scene move. A failure is reported, not thrown, and
     /// the next save point tries again.
     void Save();
@@ -167,7 +179,9 @@ private:
     void ReadMapRecords(bool isInWestWorld);
     void UseGlobalDefaults();
     void UseMapDefaults(bool isInWestWorld);
-    void ResetCountDowns();
+    void FollowClockWithMapRecords(std::int64_t now) const;
+    void FollowClockWithSharedRecords(std::int64_t now) const;
+    void CatchUpWithClock();
     void RestartStalledTutorial();
     void CheckData();
     void ReportLoadError(const std::exception& error) const;
@@ -179,6 +193,7 @@ private:
     const Clock& clock;
     const GlobalConfigDataManager& config;
     ReportError reportError;
+    CountDownLengths lengths;
 
     /// Which map's records are held. Saving goes by this and not by where the player is, so the sets can never mix.
     bool holdsWestWorld = false;

@@ -46,7 +46,8 @@ float FestivalStageStateObject::GetBuildingProcess() const {
 
 void FestivalStageStateObject::Serialize(Archive& archive) {
     ARCHIVE(archive, stage);
-    ARCHIVE_WITHIN(archive, kSavedSeconds, buildEndTimestamp, BuildCountDown);
+    ARCHIVE_WITHIN(archive, kSavedSeconds, buildEndTimestamp);
+    ARCHIVE_COUNT_DOWNS(archive, BuildCountDown);
 }
 
 FestivalData::FestivalData() : FestivalStageStateObject(std::make_shared<merrodale::FestivalStageStateObject>()) {
@@ -103,6 +104,15 @@ void FestivalData::AddSeriesChips(FESTIVAL_ORDER_TYPE type, int count) {
         } else {
             FestivalLevelDic.Set(type, 1);
         }
+    }
+}
+
+void FestivalData::FollowClock(std::int64_t now) const {
+    FestivalStageStateObject->ResetBuildCountDown(now);
+    for (const auto& order : FestivalContentOrderObjects) {
+        order->ResetBuildCountDown(now);
+        order->ResetVipWaitCountDown(now);
+        order->ResetVipBuildLimitCountDown(now);
     }
 }
 

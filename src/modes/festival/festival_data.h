@@ -69,6 +69,9 @@ struct FestivalData {
     /// Grants `count` whole blueprints: the first unlocks the type if need be, the others become clips.
     void AddSeriesChips(FESTIVAL_ORDER_TYPE type, int count);
 
+    /// Looks at the site's countdown and at every order's, whether or not it runs, as of `now`.
+    void FollowClock(std::int64_t now) const;
+
     void Serialize(Archive& archive);
 };
 

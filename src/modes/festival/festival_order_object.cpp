@@ -160,8 +160,8 @@ void FestivalContentOrderObject::Serialize(Archive& archive) {
     ARCHIVE_WITHIN(archive, kPersonIds, personId);
     ARCHIVE_WITHIN(archive, kChatIds, chatId);
     ARCHIVE_WITHIN(archive, kSavedAmount, RewardCoinAmount);
-    ARCHIVE_WITHIN(archive, kSavedSeconds, BuildEndTimestamp, BuildCountDown, VipWaitEndTimestamp, VipWaitCountDown,
-                   VipBuildLimitEndTimestamp, VipBuildLimitCountDown);
+    ARCHIVE_WITHIN(archive, kSavedSeconds, BuildEndTimestamp, VipWaitEndTimestamp, VipBuildLimitEndTimestamp);
+    ARCHIVE_COUNT_DOWNS(archive, BuildCountDown, VipWaitCountDown, VipBuildLimitCountDown);
 }
 
 }  // namespace merrodale

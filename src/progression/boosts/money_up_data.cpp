@@ -11,8 +11,8 @@ void MoneyUpData::ResetCountDown(std::int64_t now) {
 }
 
 void MoneyUpData::Serialize(Archive& archive) {
-    ARCHIVE_WITHIN(archive, kSavedSeconds, CountDown, CanClaimCountDown, MoneyUpEndTimestamp,
-                   CanClaimBoxRewardTimeStamp);
+    ARCHIVE_COUNT_DOWNS(archive, CountDown, CanClaimCountDown);
+    ARCHIVE_WITHIN(archive, kSavedSeconds, MoneyUpEndTimestamp, CanClaimBoxRewardTimeStamp);
     ARCHIVE_WITHIN(archive, kSavedCount, HasWatchedAd);
 }
 

@@ -12,7 +12,8 @@ void NoSleepData::SetAsNoSleep(std::int64_t end, std::int64_t now) {
 
 void NoSleepData::Serialize(Archive& archive) {
     ActivityWindow::Serialize(archive);
-    ARCHIVE_WITHIN(archive, kSavedSeconds, NoSleepEndTimestamp, CountDown);
+    ARCHIVE_WITHIN(archive, kSavedSeconds, NoSleepEndTimestamp);
+    ARCHIVE_COUNT_DOWNS(archive, CountDown);
 }
 
 }  // namespace merrodale

@@ -6,7 +6,8 @@ namespace merrodale {
 
 void WeedResearchStateObject::Serialize(Archive& archive) {
     ARCHIVE(archive, WeedResearchObjectStatus);
-    ARCHIVE_WITHIN(archive, kSavedSeconds, WeedResearchEndTimeStamp, WeedResearchEndCountDown);
+    ARCHIVE_WITHIN(archive, kSavedSeconds, WeedResearchEndTimeStamp);
+    ARCHIVE_COUNT_DOWNS(archive, WeedResearchEndCountDown);
 }
 
 void WeedResearchData::AddMissingLevels() {

@@ -100,8 +100,10 @@ TEST_F(SaveHubTest, EveryRecordOfAPlayedGameSurvivesASaveAndALoad) {
     played.VipInvestorData->KeepEndTimeStamp = std::numeric_limits<std::int64_t>::max();
     played.AdState.ivCheckTimeCount = 0.1f;
     played.WestWorldData->IsOpen = true;
-    // The countdowns are recomputed at a load, so load in the very second of the last tick.
+    // The countdowns are recomputed at a load, so load in the very second of the last tick, with the new order's
+    // looked at as a tick would.
     clock.Advance(static_cast<double>(played.GameTime->latestTimestamp - clock.Now()));
+    played.FollowClock(clock.Now());
     const Json before = played.Snapshot();
     ASSERT_THAT(before.At("ORDER_DATA").At("NormalGuestObjects").AsArray(), testing::Not(IsEmpty()));
 
