@@ -74,6 +74,7 @@ void IntervalManager::OnInterval() {
 
 void IntervalManager::StampClock() const {
     GameTime& stamps = *needs.storage.GameTime;
+    stamps.LetMarksFarAheadGiveWay(currentTimestamp);
     // The main factory runs on during a visit to the town, but not during one to Daru Direv. A place that runs earns as
     // it goes, so its time is paid for.
     if (!isInWestWorld) {

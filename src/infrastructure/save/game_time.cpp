@@ -29,6 +29,12 @@ void GameTime::CountSetBack(std::int64_t now) {
     westWorldSetBack = std::min(SaturatingAdd(westWorldSetBack, back), kLongestSetBackKept);
 }
 
+void GameTime::LetMarksFarAheadGiveWay(std::int64_t now) {
+    for (std::int64_t* paidUntil : {&paidUntilTimestamp, &paidUntilSmallTownTimestamp, &paidUntilWestWorldTimestamp}) {
+        if (GivesWay(*paidUntil, now)) *paidUntil = 0;
+    }
+}
+
 std::int64_t UnpaidSecondsSince(std::int64_t stamp, std::int64_t paidUntil, std::int64_t now) {
     const std::int64_t from = GivesWay(paidUntil, now) ? stamp : std::max(stamp, paidUntil);
     return SaturatingSubtract(now, from);

@@ -35,6 +35,9 @@ struct GameTime {
     std::int64_t& SetBackUnseenBy(bool isWestWorld) { return isWestWorld ? westWorldSetBack : mainMapSetBack; }
     /// Counts how far the clock has gone back since the last tick against both maps.
     void CountSetBack(std::int64_t now);
+    /// Lets every mark that stands too far ahead of `now` give way, whether or not its place is running: what a mark
+    /// holds must not hang on where the player was while the clock stood far behind it.
+    void LetMarksFarAheadGiveWay(std::int64_t now);
 
     void Serialize(Archive& archive);
 };
