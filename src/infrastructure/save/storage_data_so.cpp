@@ -345,8 +345,9 @@ void StorageDataSo::ChangeStoreData(bool isInWestWorld) {
 
 void StorageDataSo::Save() {
     if (!isInit || sceneState.isLoadingScene) return;
-    // The held map's records are written as they stand, so the file's have seen every set-back so far.
-    const std::int64_t setBack = std::exchange(GameTime->SetBackUnseenBy(holdsWestWorld), 0);
+    // The held map's records are handed to the store as they stand, with the set-backs that they have seen. Should the
+    // disk refuse them, the store still holds them, and a swap of maps reads them from there.
+    GameTime->SetBackUnseenBy(holdsWestWorld) = 0;
     Json records = LiveRecords();
     for (auto& [key, value] : records.AsObject()) {
         Storage.Set(key, std::move(value));
@@ -357,7 +358,6 @@ void StorageDataSo::Save() {
         LogWarning("The game could not be saved: {}", error.what());
         reportError(std::string("Message:SaveError ") + error.what() + "; Data:" + Storage.RawText());
         TellSaveFailure(error);
-        GameTime->SetBackUnseenBy(holdsWestWorld) = setBack;
         return;
     }
     lastSaveFailure.reset();
