@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <set>
+#include <utility>
 
 #include "commerce/shop/shop_data.h"
 #include "engine/core/random.h"
@@ -166,6 +167,13 @@ public:
         }
     }
 
+    /// The game sees the clock once a second, so the second in which it went back is one that no countdown counts.
+    void ClockWentBack() {
+        for (auto& [name, entry] : entries) {
+            ++entry.setBacks;
+        }
+    }
+
     /// Starts the boosts of the map being played, and the town's, afresh where they have run out.
     void Grant(StorageDataSo& hub, bool inDaruDirev, std::int64_t now) {
         const auto grant = [&](const std::string& name, std::int64_t& end, std::int64_t& left) {
@@ -190,7 +198,7 @@ public:
             if (entry.seen && entry.left > kSlackSeconds) {
                 ++running;
                 const std::int64_t honest = entry.left - entry.played;
-                if (left > honest + kSlackSeconds) {
+                if (left > honest + kSlackSeconds + entry.setBacks) {
                     throw Failure(fmt::format("{} has {} s left, but had {} s with {} s played since", name, left,
                                               entry.left, entry.played));
                 }
@@ -219,6 +227,7 @@ private:
         bool seen = false;
         std::int64_t left = 0;
         std::int64_t played = 0;
+        std::int64_t setBacks = 0;
     };
 
     static std::string MapName(bool inDaruDirev) { return inDaruDirev ? "Daru Direv's " : "the main map's "; }
@@ -358,6 +367,7 @@ private:
     void Look() {
         Game& game = GetGame();
         const std::int64_t now = driver->session.clock.Now();
+        if (now < std::exchange(lastNow, now)) countdowns.ClockWentBack();
         if (!game.HasStarted()) {
             lastLook.reset();
             return;
@@ -455,6 +465,7 @@ private:
     std::map<SMALL_TOWN_TYPES, Ledger> buildingLedgers;
     RoundLedger rounds;
     CountdownLedger countdowns;
+    std::int64_t lastNow = 0;  // the clock at the last look, also one before a start
 };
 
 }  // namespace

@@ -26,8 +26,8 @@ struct GameTime {
     std::int64_t paidUntilWestWorldTimestamp = 0;
     // The clock at the last tick, in either map and also during a scene move; 0 before the first.
     std::int64_t clockAtLastTick = 0;
-    // How far the clock has gone back since each map's records were last written to the file. Those of the map that is
-    // not being played lie in the file all that while, and take the set-back when they are read in.
+    // How far the clock has gone back since each map's countdowns were last looked at. Those of the map that is not
+    // being played lie in the file all that while, and take the set-back when they are read in.
     std::int64_t mainMapSetBack = 0;
     std::int64_t westWorldSetBack = 0;
 

@@ -282,9 +282,12 @@ void StorageDataSo::CatchUpWithClock() {
     FollowClock(now);
 }
 
-void StorageDataSo::FollowClock(std::int64_t now) const {
+// Until then, the held map's records may not have seen a set-back that a tick during a move counted, and they may go to
+// the file as they are.
+void StorageDataSo::FollowClock(std::int64_t now) {
     FollowClockWithMapRecords(now);
     FollowClockWithSharedRecords(now);
+    GameTime->SetBackUnseenBy(holdsWestWorld) = 0;
 }
 
 void StorageDataSo::FollowClockWithMapRecords(std::int64_t now) const {
@@ -345,9 +348,6 @@ void StorageDataSo::ChangeStoreData(bool isInWestWorld) {
 
 void StorageDataSo::Save() {
     if (!isInit || sceneState.isLoadingScene) return;
-    // The held map's records are handed to the store as they stand, with the set-backs that they have seen. Should the
-    // disk refuse them, the store still holds them, and a swap of maps reads them from there.
-    GameTime->SetBackUnseenBy(holdsWestWorld) = 0;
     Json records = LiveRecords();
     for (auto& [key, value] : records.AsObject()) {
         Storage.Set(key, std::move(value));

@@ -82,8 +82,9 @@ public:
     /// calls it, also during a scene move.
     void CountClockSetBack(std::int64_t now);
     /// Looks at every countdown of the records held, in either map: each follows the clock forward, and takes its end
-    /// back with a clock that has gone back, so that none grows. Nothing is raised.
-    void FollowClock(std::int64_t now) const;
+    /// back with a clock that has gone back, so that none grows, and the held map's records have seen every set-back.
+    /// Nothing is raised.
+    void FollowClock(std::int64_t now);
     /// Writes everything, except before the first load and during a scene move. A failure is reported, not thrown, and
     /// the next save point tries again.
     void Save();
