@@ -20,8 +20,10 @@ namespace merrodale::playtest {
 namespace {
 
 constexpr int kInputsBetweenWaysBack = 60;
-// Enough for a long chain of tutorial steps, or a row of chests that are opened card by card.
+// Enough for a long chain of tutorial steps, or a row of chests that are opened card by card. Only taps count: a chest
+// takes a while to open, and no tap lands meanwhile. The looks in between are bounded apart.
 constexpr int kMostTapsBack = 3000;
+constexpr int kMostLooksWithoutATap = 400;
 constexpr int kMostTargetsTried = 6;
 
 const PageStack* StackOf(Game& game) {
@@ -105,11 +107,15 @@ void Monkey::Explore() {
 
 void Monkey::FindWayBack() {
     if (session.host.advertAnswer == AdvertAnswer::Hold) session.host.advertAnswer = AdvertAnswer::Fail;
-    for (int taps = 0; !IsAtBase(); ++taps) {
-        if (taps == kMostTapsBack) {
+    for (int taps = 0, looks = 0; !IsAtBase(); ++looks) {
+        if (taps == kMostTapsBack || looks == kMostLooksWithoutATap) {
             throw Failure("no way back to a base page from " + DescribeScreen(session.GetGame()).Dump());
         }
-        if (IsInputFree(session.GetGame())) hands.Tap(AnyWayOut());
+        if (IsInputFree(session.GetGame())) {
+            hands.Tap(AnyWayOut());
+            ++taps;
+            looks = 0;
+        }
         session.Wait(0.25);
     }
 }

@@ -115,7 +115,7 @@ void OrderManager::OnMachineStateChange(MACHINE_TYPE machine) {
     if (line == kProductLines.end()) return;
     // Guests can buy at once, and the one gap gives the shelf's vehicle its first trip.
     ZoneStoreStateObject& shelf = needs.storage.ZoneStoreData->At(line->shelf);
-    shelf.CurrentCapacity.Reset(static_cast<double>(shelf.MaxCapacity - 1));
+    shelf.CurrentCapacity.Reset(static_cast<double>(std::max<std::int64_t>(shelf.MaxCapacity - 1, 0)));
     RedrawShelf(line->shelf);
     OpenCounter(static_cast<int>(line - kProductLines.begin()));
 }
