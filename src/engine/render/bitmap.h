@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace merrodale {
@@ -27,6 +28,8 @@ struct Bitmap {
     Bitmap Cropped(int left, int top, int cropWidth, int cropHeight) const;
     /// Throws std::runtime_error, naming the file, when it cannot be written.
     void SavePng(const std::filesystem::path& file) const;
+    /// The bytes of a PNG file of the picture, for a writer of one's choice. Throws std::runtime_error.
+    std::string EncodePng() const;
 
     int width = 0;
     int height = 0;

@@ -3,6 +3,7 @@
 #include "engine/net/digest.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/engine.h"
+#include "engine/storage/durable_file.h"
 
 namespace merrodale {
 
@@ -15,7 +16,8 @@ Task<> ScreenUtils::ScreenCapture(Rect rect, Callback callback, std::filesystem:
     const Bitmap picture = engine.Service<Renderer>().Capture().Cropped(corner.x, corner.y, size.x, size.y);
     co_await NextFrame();  // Drawing and encoding in one frame would make it stutter.
     if (filePath.empty()) filePath = dataFolder / (NewGuid() + ".png");
-    picture.SavePng(filePath);
+    // Like every file that the game writes, by a new file renamed into place, which never follows a link at the name.
+    StagedFile(filePath, picture.EncodePng()).Commit();
     callback(filePath);
 }
 
