@@ -11,7 +11,6 @@
 #include "factory/income/offline_so.h"
 #include "infrastructure/channels/channels.h"
 #include "infrastructure/common_type/tuning.h"
-#include "infrastructure/config/global_config_data_manager.h"
 #include "infrastructure/flow/scene_persistence.h"
 #include "infrastructure/global_data_manager.h"
 #include "infrastructure/save/game_data.h"
@@ -96,33 +95,16 @@ private:
     std::int64_t reach = 0;
 };
 
-/// Seconds until Daru Direv's current round is over, its closed hours and all.
-std::int64_t SecondsLeftInRound(const WestWorldCycle& cycle, const GlobalConfigDataManager& config) {
-    const WestWorldCycle::Phase phase = cycle.WestWorldTimeDownLoad();
-    const std::int64_t opens = config.WEST_WORLD_WAIT();
-    const std::int64_t closes = opens + config.WEST_WORLD_OPEN_DURATION();
-    switch (phase.state) {
-        case WEST_WORLD_STATE::WAITTING_OPEN: return phase.secondsLeft + config.WEST_WORLD_ALL_TIME() - opens;
-        case WEST_WORLD_STATE::OPEN: return phase.secondsLeft + config.WEST_WORLD_ALL_TIME() - closes;
-        case WEST_WORLD_STATE::CLOSE: return phase.secondsLeft;
-    }
-    return phase.secondsLeft;
-}
-
 /// The rounds of Daru Direv whose milestones have been paid, which are never offered, joined or paid again; short of
 /// the week after which the game lets a round that ends that far ahead of the clock give way.
 class RoundLedger {
 public:
     /// Books a look at the score, and throws when a round is joined or paid a second time, or the map opens in one.
     void Look(const WestWorldMilestoneData& score, WestWorldManager& manager, const WestWorldCycle& cycle,
-              const GlobalConfigDataManager& config, bool isOnMainMap) {
+              bool isOnMainMap) {
         const int current = cycle.GetCurrentWestWorldRound();
-        const std::int64_t leftInCurrent = SecondsLeftInRound(cycle, config);
         // The latest paid round keeps every round before it shut, and gives way for all of them.
-        if (!paid.empty() && leftInCurrent + std::int64_t{*paid.rbegin() - current} * config.WEST_WORLD_ALL_TIME() >
-                                 kPaidMarkGivesWayAfter) {
-            paid.clear();
-        }
+        if (!paid.empty() && cycle.SecondsUntilRoundEnds(*paid.rbegin()) > kPaidMarkGivesWayAfter) paid.clear();
         const int stamp = score.WestWorldRewardRound;
         if (stamp > 0 && stamp != last.WestWorldRewardRound) {
             if (paid.contains(stamp))
@@ -407,8 +389,7 @@ private:
         }
         BookBuildings(hub.SmallTownData->SmallTownBuildStateObjects, current);
         rounds.Look(hub.WestWorldData->WestWorldMilestoneData, *WestWorldManager::Instance(driver->session.GetEngine()),
-                    game.GetRules().Get<WestWorldCycle>(), game.GetRules().Get<GlobalConfigDataManager>(),
-                    !inDaruDirev && !persistence.IsMoving());
+                    game.GetRules().Get<WestWorldCycle>(), !inDaruDirev && !persistence.IsMoving());
         tally.roundsJoined = rounds.roundsJoined;
         tally.roundsPaid = rounds.roundsPaid;
         lastLook = current;
