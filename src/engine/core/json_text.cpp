@@ -28,7 +28,8 @@ std::string LineAndColumn(std::string_view text, std::size_t offset) {
 /// The parser's message without the text that it quotes, which may be a secret of the file being read (a password in
 /// the settings, say): where the fault is, what was wrong and what was expected.
 std::string WithoutQuotedText(std::string_view message, std::string_view text, std::size_t offset) {
-    if (message.starts_with("number overflow")) return "parse error at " + LineAndColumn(text, offset) + ": number overflow";
+    if (message.starts_with("number overflow"))
+        return "parse error at " + LineAndColumn(text, offset) + ": number overflow";
     const std::size_t quote = message.find("; last read: '");
     if (quote == std::string_view::npos) return std::string(message);
     std::string kept(message.substr(0, quote));
