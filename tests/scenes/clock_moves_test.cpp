@@ -225,36 +225,103 @@ TEST_F(ClockMoves, TheMainMapsCountdownsRunDuringAVisitToDaruDirevAsInTheFactory
     }
 }
 
-// A file from before the seconds left were saved beside the ends: each countdown has what its end says.
+// A file from before the seconds left were saved beside the ends: each countdown has what its end says, but never
+// more than it could ever have by the rules, and a window or a visitor's spot no more than its length.
 TEST_F(ClockMoves, ACountdownThatTheFileLacksHasWhatItsEndSays) {
     const auto at = [](std::int64_t seconds) { return std::to_string(kStart + seconds); };
+    constexpr std::int64_t kFar = 10'000'000;
+    const std::string far = at(kFar);
+    const auto end = [&](const std::string& key, const std::string& member) {
+        return "\"" + key + "\": {\"" + member + "\": " + far + "}";
+    };
     struct Row {
         std::string records;
-        std::string left;
+        std::string left;  // a countdown, or an end stamp ("…Timestamp"), of which the seconds ahead are read
         double expected;
     };
+    const std::string research =
+        R"("WEED_RESEARCH_DATA": {"WeedResearchStateObjectDic": {"1": {"WeedResearchObjectStatus": 1,
+        "WeedResearchEndTimeStamp": )";
+    // An offer of a VIP that waits, and an accepted VIP's order that builds, of an hour and a VIP limit of half.
+    const std::string orders = R"("ES3_CACHE_FESTIVAL_DATA": {"FestivalStageStateObject": {"stage": 5},
+        "FestivalContentOrderObjects": [
+            {"FestivalOrderObject": {"BuildTime": 3600, "VipLimit": 1800, "StageRequired": [{}, {}, {}, {}]},
+             "IsVip": true, "VipWaitEndTimestamp": )" +
+                               far + R"(},
+            {"FestivalOrderObject": {"BuildTime": 3600, "VipLimit": 1800, "StageRequired": [{}, {}, {}, {}]},
+             "IsVip": true, "IsAccepted": true, "IsBuilt": true, "TargetStage": 3, "BuildEndTimestamp": )" +
+                               far + R"(, "VipBuildLimitEndTimestamp": )" + far + R"(},
+            {"FestivalOrderObject": {"StageRequired": [{}, {}, {}, {}]}}]})";
     const std::vector<Row> rows{
         {R"("MONEY_UP_DATA": {"MoneyUpEndTimestamp": )" + at(6 * 3600) + "}", "MONEY_UP_DATA/CountDown", 6 * 3600},
         // The chest's rest ended an hour ago, so it can be claimed.
         {R"("MONEY_UP_DATA": {"CanClaimBoxRewardTimeStamp": )" + at(-3600) + "}", "MONEY_UP_DATA/CanClaimCountDown",
          -3600},
-        {R"("WEED_RESEARCH_DATA": {"WeedResearchStateObjectDic": {"1": {"WeedResearchObjectStatus": 1,
-             "WeedResearchEndTimeStamp": )" +
-             at(2 * 3600) + "}}}",
-         "WEED_RESEARCH_DATA/WeedResearchStateObjectDic/1/WeedResearchEndCountDown", 2 * 3600},
-        {R"("ES3_CACHE_FESTIVAL_DATA": {"FestivalStageStateObject": {"stage": 2, "buildEndTimestamp": )" + at(5400) +
+        {research + at(2 * 3600) + "}}}", "WEED_RESEARCH_DATA/WeedResearchStateObjectDic/1/WeedResearchEndCountDown",
+         2 * 3600},
+        {R"("ES3_CACHE_FESTIVAL_DATA": {"FestivalStageStateObject": {"stage": 2, "buildEndTimestamp": )" + at(900) +
              "}}",
-         "ES3_CACHE_FESTIVAL_DATA/FestivalStageStateObject/BuildCountDown", 5400},
+         "ES3_CACHE_FESTIVAL_DATA/FestivalStageStateObject/BuildCountDown", 900},
         // Bought a day ahead of the clock, by a clock that has since been set right: no more than its hour is left.
         {R"("SHOP_DATA": {"ShopStates": {"com.tarnwick.box.0": {"LatestPurchasedTimestamp": )" + at(86400) + "}}}",
          "SHOP_DATA/ShopStates/com.tarnwick.box.0/CanPurchaseCountDown", 3600},
+
+        // Ends far ahead. Adverts add to the income boosts up to six hours, and the chests rest eight.
+        {end("MONEY_UP_DATA", "MoneyUpEndTimestamp"), "MONEY_UP_DATA/CountDown", 21600},
+        {end("MONEY_UP_DATA", "CanClaimBoxRewardTimeStamp"), "MONEY_UP_DATA/CanClaimCountDown", 28800},
+        {end("SMALL_TOWN_MONEY_UP_DATA", "MoneyUpEndTimestamp"), "SMALL_TOWN_MONEY_UP_DATA/CountDown", 21600},
+        {end("SMALL_TOWN_MONEY_UP_DATA", "CanClaimBoxRewardTimeStamp"), "SMALL_TOWN_MONEY_UP_DATA/CanClaimCountDown",
+         28800},
+        {end("SPEED_UP_DATA", "SpeedUpEndTimestamp"), "SPEED_UP_DATA/CountDown", 120},
+        {end("NO_SLEEP_DATA", "NoSleepEndTimestamp"), "NO_SLEEP_DATA/CountDown", 600},
+        {end("GAME_DATA", "NoAdEndTimestamp"), "GAME_DATA/NoAdCountDown", 1800},
+        {end("SHOP_DATA", "WatchBoxAdCountDownEndTimestamp"), "SHOP_DATA/BoxAdCountDown", 600},
+        // The second strain is researched from the first, in 240 minutes; the eighth from the seventh, in 360.
+        {research + far + "}}}", "WEED_RESEARCH_DATA/WeedResearchStateObjectDic/1/WeedResearchEndCountDown", 14400},
+        {R"("WEED_RESEARCH_DATA": {"WeedResearchStateObjectDic": {"7": {"WeedResearchObjectStatus": 1,
+             "WeedResearchEndTimeStamp": )" +
+             far + "}}}",
+         "WEED_RESEARCH_DATA/WeedResearchStateObjectDic/7/WeedResearchEndCountDown", 21600},
+        {R"("ES3_CACHE_FESTIVAL_DATA": {"FestivalStageStateObject": {"stage": 2, "buildEndTimestamp": )" + far + "}}",
+         "ES3_CACHE_FESTIVAL_DATA/FestivalStageStateObject/BuildCountDown", 1800},
+        {orders, "ES3_CACHE_FESTIVAL_DATA/FestivalContentOrderObjects/0/VipWaitCountDown", 300},
+        {orders, "ES3_CACHE_FESTIVAL_DATA/FestivalContentOrderObjects/1/BuildCountDown", 3600},
+        {orders, "ES3_CACHE_FESTIVAL_DATA/FestivalContentOrderObjects/1/VipBuildLimitCountDown", 1800},
+        // The offers' windows, of which the boosts' stretch to the boost.
+        {R"("SPEED_UP_DATA": {"ActivityStartTimestamp": )" + at(0) + R"(, "ActivityEndTimestamp": )" + far + "}",
+         "SPEED_UP_DATA/ActivityEndTimestamp", 120},
+        {R"("NO_SLEEP_DATA": {"ActivityStartTimestamp": )" + at(0) + R"(, "ActivityEndTimestamp": )" + far + "}",
+         "NO_SLEEP_DATA/ActivityEndTimestamp", 600},
+        {end("SPECIAL_OFFER_DATA", "ActivityEndTimestamp"), "SPECIAL_OFFER_DATA/ActivityEndTimestamp", 43200},
+        {end("MATERIAL_OFFER_DATA", "ActivityEndTimestamp"), "MATERIAL_OFFER_DATA/ActivityEndTimestamp", 3600},
+        {end("SPECIAL_PACKAGE_DATA", "ActivityEndTimestamp"), "SPECIAL_PACKAGE_DATA/ActivityEndTimestamp", 14400},
+        // The visitors show for three minutes (the investor) and two (the bus), and pause for a minute and a half or
+        // two at most.
+        {R"("ES3_CACHE_VIP_INVESTOR_DATA": {"IntervalEndTimeStamp": 9223372036854775807, "KeepEndTimeStamp": )" + far +
+             "}",
+         "ES3_CACHE_VIP_INVESTOR_DATA/KeepEndTimeStamp", 180},
+        {R"("ES3_CACHE_SHOPPING_BUS_DATA": {"IntervalEndTimeStamp": 9223372036854775807, "KeepEndTimeStamp": )" + far +
+             "}",
+         "ES3_CACHE_SHOPPING_BUS_DATA/KeepEndTimeStamp", 120},
+        {R"("ES3_CACHE_VIP_INVESTOR_DATA": {"KeepEndTimeStamp": 9223372036854775807, "IntervalEndTimeStamp": )" + far +
+             "}",
+         "ES3_CACHE_VIP_INVESTOR_DATA/IntervalEndTimeStamp", 90},
+        {R"("ES3_CACHE_SHOPPING_BUS_DATA": {"KeepEndTimeStamp": 9223372036854775807, "IntervalEndTimeStamp": )" + far +
+             "}",
+         "ES3_CACHE_SHOPPING_BUS_DATA/IntervalEndTimeStamp", 120},
+    };
+    const auto left = [this](const std::string& path) {
+        const double value = Get(path);
+        return path.ends_with("imestamp") || path.ends_with("imeStamp")
+                   ? value - static_cast<double>(Rule<Clock>().Now())
+                   : value;
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.left);
         StartWith(row.records);
-        EXPECT_NEAR(Get(row.left), row.expected, 10);
+        EXPECT_NEAR(left(row.left), row.expected, 10);
         Run("restart \n until started \n wait 2");
-        EXPECT_NEAR(Get(row.left), row.expected, 15) << "as the game saved it";
+        EXPECT_NEAR(left(row.left), row.expected, 15) << "as the game saved it";
     }
 }
 

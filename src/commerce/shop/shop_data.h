@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,9 +46,10 @@ struct ShopData {
     int GetWatchBoxAdCount(LocalTime now);
     void IncrWatchBoxAd() { ++WatchBoxAdCount; }
     bool CanShowBoxAd() const { return BoxAdCountDown <= 0; }
-    /// Follows the clock forward, and takes the end back with it when it goes back.
-    void ResetCountDown(std::int64_t now) {
-        BoxAdCountDown = CountDownTo(WatchBoxAdCountDownEndTimestamp, BoxAdCountDown, now);
+    /// Follows the clock forward, and takes the end back with it when it goes back. Not looked at yet, the cool-down
+    /// has no more than `whole` left.
+    void ResetCountDown(std::int64_t now, std::int64_t whole = std::numeric_limits<std::int64_t>::max()) {
+        BoxAdCountDown = CountDownTo(WatchBoxAdCountDownEndTimestamp, BoxAdCountDown, now, whole);
     }
 
     void Serialize(Archive& archive);

@@ -133,7 +133,7 @@ std::int64_t ShopSo::GetCountDown(const ShopObject& shopObject) const {
 }
 
 std::int64_t ShopSo::BOX_AD_DURATION() const {
-    return debugBuild.isOn ? 10 : 600;
+    return BoxAdDuration(debugBuild.isOn);
 }
 
 int ShopSo::GetWatchBoxAdCount() const {

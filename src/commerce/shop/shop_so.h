@@ -27,6 +27,8 @@ class ShopSo : public Owner {
 public:
     static constexpr int BOX_WATCH_AD_MAX_COUNT = 8;  // a day
     static constexpr int kCardsPerOfferedManager = 3;
+    /// The rest between two of the free box's adverts.
+    static std::int64_t BoxAdDuration(bool isDebugBuild) { return isDebugBuild ? 10 : 600; }
 
     struct Raised {
         Channel<std::string>& toastSE;

@@ -1,5 +1,7 @@
 #include "engine/core/json_text.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
@@ -10,9 +12,41 @@ namespace {
 
 constexpr std::size_t kMaxDepth = 64;
 
+/// What the parser can say it expected; anything else after "expected" in its message is text that it read.
+constexpr std::string_view kExpectable[] = {
+    "true literal", "false literal", "null literal", "string literal", "number literal",        "'['", "'{'", "']'",
+    "'}'",          "':'",           "','",          "end of input",   "'[', '{', or a literal"};
+
+/// "line 3, column 7" of the byte at `offset`, counted as the parser counts them.
+std::string LineAndColumn(std::string_view text, std::size_t offset) {
+    const std::string_view before = text.substr(0, std::min(offset, text.size()));
+    const std::size_t lineStart = before.rfind('\n');
+    const std::size_t column = lineStart == std::string_view::npos ? before.size() : before.size() - lineStart - 1;
+    return fmt::format("line {}, column {}", std::ranges::count(before, '\n') + 1, column);
+}
+
+/// The parser's message without the text that it quotes, which may be a secret of the file being read (a password in
+/// the settings, say): where the fault is, what was wrong and what was expected.
+std::string WithoutQuotedText(std::string_view message, std::string_view text, std::size_t offset) {
+    if (message.starts_with("number overflow"))
+        return "parse error at " + LineAndColumn(text, offset) + ": number overflow";
+    const std::size_t quote = message.find("; last read: '");
+    if (quote == std::string_view::npos) return std::string(message);
+    std::string kept(message.substr(0, quote));
+    constexpr std::string_view kExpected = "'; expected ";
+    const std::size_t expected = message.rfind(kExpected);
+    if (expected != std::string_view::npos && expected > quote) {
+        const std::string_view what = message.substr(expected + kExpected.size());
+        if (std::ranges::find(kExpectable, what) != std::end(kExpectable)) kept.append("; expected ").append(what);
+    }
+    return kept;
+}
+
 /// Builds a `Json` from the parser's events, with no tree in between.
 class Builder final : public nlohmann::json_sax<nlohmann::json> {
 public:
+    explicit Builder(std::string_view text) : text(text) {}
+
     Json root;
 
     bool null() override { return Add({}); }
@@ -34,9 +68,9 @@ public:
         return true;
     }
 
-    bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& error) override {
+    bool parse_error(std::size_t offset, const std::string&, const nlohmann::json::exception& error) override {
         const std::string_view message = error.what();
-        throw JsonError(std::string(message.substr(message.find(']') + 2)));
+        throw JsonError(WithoutQuotedText(message.substr(message.find(']') + 2), text, offset));
     }
 
 private:
@@ -93,6 +127,7 @@ private:
         return parent.IsArray() ? std::to_string(parent.AsArray().size()) : pendingKey;
     }
 
+    std::string_view text;
     std::vector<Container> open;
     std::string pendingKey;
 };
@@ -100,7 +135,7 @@ private:
 }  // namespace
 
 Json ParseJsonText(std::string_view text) {
-    Builder builder;
+    Builder builder(text);
     constexpr bool kStrict = true;
     constexpr bool kAllowComments = true;
     nlohmann::json::sax_parse(text, &builder, nlohmann::json::input_format_t::json, kStrict, kAllowComments);

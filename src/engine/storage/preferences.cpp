@@ -12,7 +12,7 @@ Preferences::Preferences(const std::filesystem::path& folder)
     try {
         values = Json::Parse(ReadFileIfPresent(file).value_or("{}")).AsObject();
     } catch (const std::exception& error) {
-        LogWarning("Starting with empty preferences: {}", error.what());
+        LogWarning("Starting with empty preferences, as {} cannot be read: {}", file.filename().string(), error.what());
         // The login and the device's id live here: a later write must not take the only copy.
         MoveAsideAsDamaged(file);
     }

@@ -7,6 +7,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/ordered_map.h"
+#include "infrastructure/common_type/tuning.h"
 
 namespace merrodale {
 
@@ -41,8 +42,11 @@ struct GameData {
     /// Whether rewards that usually cost an advert are free.
     bool IsNoAd() const { return IsVip || NoAdCountDown > 0; }
     void SetAsNoAd(std::int64_t endTimestamp, std::int64_t now);
-    /// Follows the clock forward, and takes the end back with it when it goes back.
-    void ResetNoAdCountDown(std::int64_t now) { NoAdCountDown = CountDownTo(NoAdEndTimestamp, NoAdCountDown, now); }
+    /// Follows the clock forward, and takes the end back with it when it goes back. Not looked at yet, it has no more
+    /// left than the special offer grants.
+    void ResetNoAdCountDown(std::int64_t now) {
+        NoAdCountDown = CountDownTo(NoAdEndTimestamp, NoAdCountDown, now, CommonType::SPECIAL_OFFER_NO_AD_DURATION);
+    }
 
     void Serialize(Archive& archive);
 };

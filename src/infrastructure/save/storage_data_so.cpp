@@ -1,5 +1,6 @@
 #include "infrastructure/save/storage_data_so.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <string_view>
 #include <system_error>
@@ -7,6 +8,7 @@
 
 #include "commerce/shop/shop_data.h"
 #include "commerce/shop/shop_data_so.h"
+#include "commerce/shop/shop_so.h"
 #include "engine/core/archive.h"
 #include "engine/core/numbers.h"
 #include "engine/storage/save_store.h"
@@ -29,10 +31,12 @@
 #include "modes/small_town/small_town_data.h"
 #include "modes/west_world/west_world_data.h"
 #include "progression/boosts/money_up_data.h"
+#include "progression/boosts/money_up_so.h"
 #include "progression/boosts/no_sleep_data.h"
 #include "progression/boosts/speed_up_data.h"
 #include "progression/managers/manager_data.h"
 #include "progression/missions/task_system_data.h"
+#include "progression/offers/ad_spot_data_so.h"
 #include "progression/offers/offer_data.h"
 #include "progression/offers/shopping_bus_data.h"
 #include "progression/offers/vip_investor_data.h"
@@ -40,6 +44,7 @@
 #include "progression/rebuild/rebuild_factory_data.h"
 #include "progression/rebuild/rebuild_factory_data_so.h"
 #include "progression/research/weed_research_data.h"
+#include "progression/research/weed_research_data_so.h"
 #include "progression/tutorial/guide_data.h"
 
 namespace merrodale {
@@ -290,32 +295,47 @@ void StorageDataSo::FollowClock(std::int64_t now) {
     GameTime->SetBackUnseenBy(holdsWestWorld) = 0;
 }
 
+// A countdown or a window that the file did not hold has, at its first look, no more than it could ever have by the
+// rules: a boost that adverts feed its most, and a window its length (or the boost's that stretches it).
 void StorageDataSo::FollowClockWithMapRecords(std::int64_t now) const {
-    MoneyUpData->ResetCountDown(now);
+    using namespace CommonType;
+    const bool isDebugBuild = lengths.isDebugBuild;
+    MoneyUpData->ResetCountDown(now, MoneyUpSo::MoneyUpLimitedTime(isDebugBuild),
+                                MoneyUpSo::MoneyUpCanClaimBoxTime(isDebugBuild));
     SpeedUpData->ResetCountDown(now);
-    SpeedUpData->FollowClock(now);
+    SpeedUpData->FollowClock(now, std::max(SPEED_UP_SHOW_DURATION, SPEED_UP_DURATION));
     NoSleepData->ResetCountDown(now);
-    NoSleepData->FollowClock(now);
+    NoSleepData->FollowClock(now, std::max(NO_SLEEP_SHOW_DURATION, NO_SLEEP_DURATION));
     for (const ShopObject& product : config.GetShopDataSo().ShopObjects) {
         ShopData->GetShopStateObjectByProductId(product.ProductId)
             ->ResetCanPurchaseCountDown(now, product.GetPurchaseDuration(lengths.isDebugBuild));
     }
-    ShopData->ResetCountDown(now);
+    ShopData->ResetCountDown(now, ShopSo::BoxAdDuration(isDebugBuild));
     OrderData->FollowClock(now, lengths.orderWait ? lengths.orderWait() : OrderStateSo::BaseWaitingSecond);
     FestivalData->FollowClock(now);
-    ShoppingBusData->ResetCountDown(now);
-    VipInvestorData->ResetCountDown(now);
+    for (const auto& [spot, timings] :
+         {std::pair<BaseAdSpotData*, const AdSpotDataSo*>{ShoppingBusData.get(), &config.GetShoppingBusDataSo()},
+          {VipInvestorData.get(), &config.GetVipInvestorDataSo()}}) {
+        spot->ResetCountDown(now, timings->KeepTime(isDebugBuild), timings->LongestIntervalTime(isDebugBuild));
+    }
 }
 
 void StorageDataSo::FollowClockWithSharedRecords(std::int64_t now) const {
+    using namespace CommonType;
+    const bool isDebugBuild = lengths.isDebugBuild;
     GameData->ResetNoAdCountDown(now);
-    SmallTownExperienceUpData->ResetCountDown(now);
+    SmallTownExperienceUpData->ResetCountDown(now, MoneyUpSo::MoneyUpLimitedTime(isDebugBuild),
+                                              MoneyUpSo::MoneyUpCanClaimBoxTime(isDebugBuild));
+    // A level is researched from the one below it, whose row says how long that takes.
+    const std::vector<WeedResearchDataObject>& researchRows = config.GetWeedResearchDataSo().WeedResearchDataObjects;
     for (const auto& [level, research] : WeedResearchData->WeedResearchStateObjectDic) {
-        research->ResetCountDown(now);
+        const auto from = static_cast<std::size_t>(std::max(ToInt(level) - 1, 0));
+        research->ResetCountDown(now, from < researchRows.size() ? researchRows[from].DevDurationMinutes * 60
+                                                                 : std::numeric_limits<std::int64_t>::max());
     }
-    SpecialOfferData->FollowClock(now);
-    SpecialPackageData->FollowClock(now);
-    MaterialOfferData->FollowClock(now);
+    SpecialOfferData->FollowClock(now, SPECIAL_OFFER_SHOW_DURATION);
+    SpecialPackageData->FollowClock(now, SPECIAL_PACKAGE_SHOW_DURATION);
+    MaterialOfferData->FollowClock(now, MATERIAL_OFFER_SHOW_DURATION);
 }
 
 // A player who left between the welcome and the first hire has a factory in which nothing happens, and no step that

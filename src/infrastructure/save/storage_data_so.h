@@ -51,7 +51,7 @@ struct ZoneWeedData;
 
 /// What the tables and rules know of the countdowns of the records, and the records themselves do not.
 struct CountDownLengths {
-    bool isDebugBuild = false;                // which shortens a shop product's rest
+    bool isDebugBuild = false;                // which shortens the rests and the boosts
     std::function<std::int64_t()> orderWait;  // the whole wait for new orders; the base wait where empty
 };
 

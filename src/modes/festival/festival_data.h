@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -29,8 +30,12 @@ struct FestivalStageStateObject {
     void SetAsStageDone();  // likewise
 
     void SpeedUpBuild(std::int64_t seconds, std::int64_t now);
-    /// Follows the clock forward, and takes the end back with it when it goes back.
-    void ResetBuildCountDown(std::int64_t now) { BuildCountDown = CountDownTo(buildEndTimestamp, BuildCountDown, now); }
+    /// Follows the clock forward, and takes the end back with it when it goes back. A build not looked at yet has no
+    /// more than a whole step left.
+    void ResetBuildCountDown(std::int64_t now) {
+        BuildCountDown =
+            CountDownTo(buildEndTimestamp, BuildCountDown, now, std::max(Stage1BuildDuration, Stage2BuildDuration));
+    }
 
     /// From 0 to 1 while a step is building, otherwise 0.
     float GetBuildingProcess() const;

@@ -99,6 +99,26 @@ void FestivalContentOrderObject::SetAsAccepted(std::int64_t now) {
     VipBuildLimitCountDown = FestivalOrderObject.VipLimit;
 }
 
+namespace {
+
+std::int64_t StageBuildTime(float share, std::int64_t buildTime) {
+    return std::llrint(share * static_cast<float>(buildTime));
+}
+
+}  // namespace
+
+void FestivalContentOrderObject::ResetVipWaitCountDown(std::int64_t now) {
+    VipWaitCountDown =
+        CountDownTo(VipWaitEndTimestamp, VipWaitCountDown, now, CommonType::FESTIVAL_ORDER_VIP_WAIT_DURATION);
+}
+
+std::int64_t FestivalContentOrderObject::WholeBuildTime() const {
+    std::int64_t whole = 0;
+    for (const float share : ProgressByStage)
+        whole += StageBuildTime(share, FestivalOrderObject.BuildTime);
+    return whole;
+}
+
 void FestivalContentOrderObject::SetAsBuilt(int targetStage, std::int64_t now) {
     IsBuilt = true;
     BuildEndTimestamp = now;
@@ -106,7 +126,7 @@ void FestivalContentOrderObject::SetAsBuilt(int targetStage, std::int64_t now) {
     for (int stage = TargetStage; stage <= targetStage; ++stage) {
         const float share = ProgressByStage.at(stage);
         BuildDurationProgress += share;
-        BuildEndTimestamp += std::llrint(share * static_cast<float>(FestivalOrderObject.BuildTime));
+        BuildEndTimestamp += StageBuildTime(share, FestivalOrderObject.BuildTime);
     }
     TargetStage = targetStage;
     BuildCountDown = BuildEndTimestamp - now;

@@ -104,14 +104,18 @@ struct FestivalContentOrderObject {
     void SetAsBuildEnd();
     void SpeedUp(std::int64_t seconds, std::int64_t now);
 
-    // Each follows the clock forward, and takes its end back with it when it goes back.
-    void ResetBuildCountDown(std::int64_t now) { BuildCountDown = CountDownTo(BuildEndTimestamp, BuildCountDown, now); }
-    void ResetVipWaitCountDown(std::int64_t now) {
-        VipWaitCountDown = CountDownTo(VipWaitEndTimestamp, VipWaitCountDown, now);
+    // Each follows the clock forward, and takes its end back with it when it goes back. One not looked at yet has no
+    // more left than it is ever given: the order's whole build time, the VIP's wait, and the order's VIP limit.
+    void ResetBuildCountDown(std::int64_t now) {
+        BuildCountDown = CountDownTo(BuildEndTimestamp, BuildCountDown, now, WholeBuildTime());
     }
+    void ResetVipWaitCountDown(std::int64_t now);
     void ResetVipBuildLimitCountDown(std::int64_t now) {
-        VipBuildLimitCountDown = CountDownTo(VipBuildLimitEndTimestamp, VipBuildLimitCountDown, now);
+        VipBuildLimitCountDown =
+            CountDownTo(VipBuildLimitEndTimestamp, VipBuildLimitCountDown, now, FestivalOrderObject.VipLimit);
     }
+    /// What all four stages take, as a step that builds them at once would be given.
+    std::int64_t WholeBuildTime() const;
 
     /// The longest step that the stock covers or, when it covers none, the next stage alone. A completed order needs
     /// nothing.

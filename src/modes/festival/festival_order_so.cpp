@@ -12,6 +12,7 @@
 #include "factory/machines/machine_data.h"
 #include "factory/stores/zone_store_data.h"
 #include "infrastructure/analytics/event_log_manager.h"
+#include "infrastructure/common_type/tuning.h"
 #include "infrastructure/config/global_config_data_manager.h"
 #include "infrastructure/global_data_manager.h"
 #include "infrastructure/helpers/helper.h"
@@ -35,7 +36,6 @@ constexpr int kOffersPerVip = 10;  // one set of offers in so many is headed by 
 constexpr int kAdvertSkipSeconds = 300;
 constexpr int kAdvertWaitSeconds = 60;
 constexpr double kDiamondsPerMinute = 2.5;
-constexpr int kMaterialOfferSeconds = 3600;
 constexpr const char* kFreeChestReward = "com.tarnwick.box.0";
 
 ZoneStoreStateObject& Workshop(const StorageDataSo& storage) {
@@ -269,7 +269,7 @@ bool FestivalOrderSo::TryOpenMaterialOffer() {
     const std::string today = ToIntervalDateString(links.clock.LocalNow());
     if (offer.ShowedDateId == today) return false;
     offer.ShowedDateId = today;
-    offer.SetActivityInterval(links.clock.Now(), links.clock.Now() + kMaterialOfferSeconds);
+    offer.SetActivityInterval(links.clock.Now(), links.clock.Now() + CommonType::MATERIAL_OFFER_SHOW_DURATION);
     return true;
 }
 

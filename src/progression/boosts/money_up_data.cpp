@@ -5,9 +5,9 @@
 
 namespace merrodale {
 
-void MoneyUpData::ResetCountDown(std::int64_t now) {
-    CountDown = CountDownTo(MoneyUpEndTimestamp, CountDown, now);
-    CanClaimCountDown = CountDownTo(CanClaimBoxRewardTimeStamp, CanClaimCountDown, now);
+void MoneyUpData::ResetCountDown(std::int64_t now, std::int64_t longestBoost, std::int64_t longestRest) {
+    CountDown = CountDownTo(MoneyUpEndTimestamp, CountDown, now, longestBoost);
+    CanClaimCountDown = CountDownTo(CanClaimBoxRewardTimeStamp, CanClaimCountDown, now, longestRest);
 }
 
 void MoneyUpData::Serialize(Archive& archive) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 namespace merrodale {
 
@@ -20,8 +21,10 @@ struct MoneyUpData {
     /// Whether the chest's rest is over.
     bool CanClaimBoxReward() const { return CanClaimCountDown < 0; }
 
-    /// Follows the clock forward, and takes its ends back with it when it goes back.
-    void ResetCountDown(std::int64_t now);
+    /// Follows the clock forward, and takes its ends back with it when it goes back. A countdown not looked at yet has
+    /// no more than the longest that the boost, or the chest's rest, can have left.
+    void ResetCountDown(std::int64_t now, std::int64_t longestBoost = std::numeric_limits<std::int64_t>::max(),
+                        std::int64_t longestRest = std::numeric_limits<std::int64_t>::max());
 
     void Serialize(Archive& archive);
 };

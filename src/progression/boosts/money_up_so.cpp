@@ -11,15 +11,15 @@
 namespace merrodale {
 
 int MoneyUpSo::MoneyUpAddOnceTime() const {
-    return debugBuild.isOn ? 60 : 1200;
+    return MoneyUpAddOnceTime(debugBuild.isOn);
 }
 
 int MoneyUpSo::MoneyUpLimitedTime() const {
-    return debugBuild.isOn ? 600 : 21600;
+    return MoneyUpLimitedTime(debugBuild.isOn);
 }
 
 int MoneyUpSo::MoneyUpCanClaimBoxTime() const {
-    return debugBuild.isOn ? 10 : 28800;
+    return MoneyUpCanClaimBoxTime(debugBuild.isOn);
 }
 
 MoneyUpData& MoneyUpSo::Data() const {

@@ -17,6 +17,10 @@ public:
         : storage(storage), clock(clock), debugBuild(debugBuild) {}
     virtual ~MoneyUpSo() = default;
 
+    static int MoneyUpAddOnceTime(bool isDebugBuild) { return isDebugBuild ? 60 : 1200; }
+    /// The most that the boost can have left: adverts add time up to it.
+    static int MoneyUpLimitedTime(bool isDebugBuild) { return isDebugBuild ? 600 : 21600; }
+    static int MoneyUpCanClaimBoxTime(bool isDebugBuild) { return isDebugBuild ? 10 : 28800; }
     int MoneyUpAddOnceTime() const;
     int MoneyUpLimitedTime() const;
     int MoneyUpCanClaimBoxTime() const;

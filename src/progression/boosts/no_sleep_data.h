@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/clock.h"
+#include "infrastructure/common_type/tuning.h"
 
 #include "progression/offers/activity_window.h"
 
@@ -15,8 +16,11 @@ struct NoSleepData : ActivityWindow {
 
     bool IsNoSleep() const { return CountDown > 0; }
 
-    /// Follows the clock forward, and takes the end back with it when it goes back.
-    void ResetCountDown(std::int64_t now) { CountDown = CountDownTo(NoSleepEndTimestamp, CountDown, now); }
+    /// Follows the clock forward, and takes the end back with it when it goes back. A boost not looked at yet has no
+    /// more than its length left.
+    void ResetCountDown(std::int64_t now) {
+        CountDown = CountDownTo(NoSleepEndTimestamp, CountDown, now, CommonType::NO_SLEEP_DURATION);
+    }
     /// Runs the boost until `end`. The offer's window ends with it, so that its button stays to show the countdown.
     void SetAsNoSleep(std::int64_t end, std::int64_t now);
 

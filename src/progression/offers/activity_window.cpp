@@ -1,5 +1,7 @@
 #include "progression/offers/activity_window.h"
 
+#include <algorithm>
+
 #include "engine/core/clock.h"
 #include "engine/core/numbers.h"
 #include "infrastructure/save/saved_range.h"
@@ -11,7 +13,8 @@ void ActivityWindow::SetActivityInterval(std::int64_t start, std::int64_t end) {
     ActivityEndTimestamp = end;
 }
 
-void ActivityWindow::FollowClock(std::int64_t now) {
+void ActivityWindow::FollowClock(std::int64_t now, std::int64_t longest) {
+    if (ActivityLookTimestamp == 0) ActivityEndTimestamp = std::min(ActivityEndTimestamp, SaturatingAdd(now, longest));
     const std::int64_t back = ClockSetBack(ActivityLookTimestamp, now);
     ActivityStartTimestamp = SaturatingSubtract(ActivityStartTimestamp, back);
     ActivityEndTimestamp = SaturatingSubtract(ActivityEndTimestamp, back);

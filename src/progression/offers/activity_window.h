@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 namespace merrodale {
 
@@ -14,8 +15,9 @@ struct ActivityWindow {
 
     bool IsOpenAt(std::int64_t now) const { return ActivityStartTimestamp <= now && now < ActivityEndTimestamp; }
     void SetActivityInterval(std::int64_t start, std::int64_t end);
-    /// Takes the window back with a clock that has gone back since the last tick, so that it never has more left.
-    void FollowClock(std::int64_t now);
+    /// Takes the window back with a clock that has gone back since the last tick, so that it never has more left. At
+    /// the first look, as of a file that did not hold it, the window has no more than `longest` left.
+    void FollowClock(std::int64_t now, std::int64_t longest = std::numeric_limits<std::int64_t>::max());
 
     void Serialize(Archive& archive);
 };

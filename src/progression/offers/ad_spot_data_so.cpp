@@ -33,6 +33,10 @@ int AdSpotDataSo::IntervalTime(bool isDebugBuild, Random& random) const {
     return isDebugBuild ? kDebugIntervalTime : random.IntBetween(intervalTimeMin, intervalTimeMax);
 }
 
+int AdSpotDataSo::LongestIntervalTime(bool isDebugBuild) const {
+    return isDebugBuild ? kDebugIntervalTime : intervalTimeMax;
+}
+
 VipInvestorDataSo::VipInvestorDataSo(const AssetLibrary& assets) {
     const AdSpotDataObject row = LoadRow(assets);
     keepTime = row.VIPAdInvestKeepTime;

@@ -34,6 +34,8 @@ struct AdSpotDataSo {
     int KeepTime(bool isDebugBuild) const;
     /// Draws the length of a pause.
     int IntervalTime(bool isDebugBuild, Random& random) const;
+    /// The longest pause that IntervalTime draws.
+    int LongestIntervalTime(bool isDebugBuild) const;
 };
 
 struct VipInvestorDataSo : AdSpotDataSo {

@@ -1,5 +1,8 @@
 #include "progression/offers/base_ad_spot_data.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/core/archive.h"
 #include "engine/core/clock.h"
 #include "engine/core/numbers.h"
@@ -7,7 +10,13 @@
 
 namespace merrodale {
 
-void BaseAdSpotData::ResetCountDown(std::int64_t now) {
+void BaseAdSpotData::ResetCountDown(std::int64_t now, std::int64_t longestKeep, std::int64_t longestInterval) {
+    if (LookTimestamp == 0) {
+        for (auto [end, longest] :
+             {std::pair{&KeepEndTimeStamp, longestKeep}, {&IntervalEndTimeStamp, longestInterval}}) {
+            if (*end != kNever) *end = std::min(*end, SaturatingAdd(now, longest));
+        }
+    }
     const std::int64_t back = ClockSetBack(LookTimestamp, now);
     for (std::int64_t* end : {&IntervalEndTimeStamp, &KeepEndTimeStamp}) {
         if (*end != kNever) *end = SaturatingSubtract(*end, back);

@@ -20,8 +20,10 @@ struct BaseAdSpotData {
 
     bool CanShow() const { return IntervalEndCountDown <= 0; }
     bool CanHide() const { return KeepEndCountDown <= 0; }
-    /// Takes the running phase's end back with a clock that has gone back, so that it never has more left.
-    void ResetCountDown(std::int64_t now);
+    /// Takes the running phase's end back with a clock that has gone back, so that it never has more left. At the first
+    /// look, as of a file that did not hold it, the showing has no more than `longestKeep` left and the pause no more
+    /// than `longestInterval`.
+    void ResetCountDown(std::int64_t now, std::int64_t longestKeep = kNever, std::int64_t longestInterval = kNever);
 
     void Serialize(Archive& archive);
 };

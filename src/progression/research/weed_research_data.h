@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 
 #include "engine/core/clock.h"
@@ -20,9 +21,10 @@ struct WeedResearchStateObject {
     std::int64_t WeedResearchEndTimeStamp = 0;
     std::int64_t WeedResearchEndCountDown = 0;
 
-    /// Follows the clock forward, and takes the end back with it when it goes back.
-    void ResetCountDown(std::int64_t timestamp) {
-        WeedResearchEndCountDown = CountDownTo(WeedResearchEndTimeStamp, WeedResearchEndCountDown, timestamp);
+    /// Follows the clock forward, and takes the end back with it when it goes back. Not looked at yet, it has no more
+    /// than `whole` left, the length of its research.
+    void ResetCountDown(std::int64_t timestamp, std::int64_t whole = std::numeric_limits<std::int64_t>::max()) {
+        WeedResearchEndCountDown = CountDownTo(WeedResearchEndTimeStamp, WeedResearchEndCountDown, timestamp, whole);
     }
 
     void Serialize(Archive& archive);

@@ -35,6 +35,44 @@ TEST_F(AppSettingsTest, ARepeatedKeyIsRefusedNamingTheFileAndTheKey) {
     }
 }
 
+// The settings hold passwords and tokens, so that an error about the file says where and what, but quotes none of it.
+TEST_F(AppSettingsTest, AnErrorNamesWhereAndWhatWasWrongButNeverQuotesTheFile) {
+    struct Case {
+        std::string text;
+        std::string message;  // all of it
+    };
+    const Case cases[] = {
+        {R"({"backend": {"testAccessToken": "TOKEN_ZQ55"}} trailing)",
+         "settings.json: parse error at line 1, column 50: syntax error while parsing value - invalid literal; "
+         "expected end of input"},
+        {"{\"backend\": {\"release\": {\"user\": \"a\",\n \"password\": \"MALPASSWORD_ZQ44\" o}}}",
+         "settings.json: parse error at line 2, column 33: syntax error while parsing object - invalid literal; "
+         "expected '}'"},
+        {R"({"backend": {"debug": {"password": "TOKEN_ZQ55)",
+         "settings.json: parse error at line 1, column 47: syntax error while parsing value - invalid string: missing "
+         "closing quote"},
+        {"{\"backend\": {\"testAccessToken\": \"TOKEN_ZQ55\tx\"}}",
+         "settings.json: parse error at line 1, column 44: syntax error while parsing value - invalid string: control "
+         "character U+0009 (HT) must be escaped to \\u0009 or \\t"},
+        {R"({"backend": {"testUserId": "TOKEN_ZQ55"}})",
+         "settings.json/backend/testUserId: expected a whole number, found a text"},
+        {R"({"remote": {"remote_show_mrec": 1e999}})",
+         "settings.json: parse error at line 1, column 37: number overflow"},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.text);
+        try {
+            LoadFrom(entry.text);
+            ADD_FAILURE() << "loaded";
+        } catch (const JsonError& error) {
+            const std::string message = error.what();
+            EXPECT_EQ(message, entry.message);
+            for (const char* secret : {"TOKEN_ZQ55", "MALPASSWORD_ZQ44", "1e999", "last read"})
+                EXPECT_THAT(message, testing::Not(testing::HasSubstr(secret)));
+        }
+    }
+}
+
 TEST_F(AppSettingsTest, AHundredThousandRemoteValuesLoadInOrderWithoutSlowingTheStart) {
     constexpr int kValues = 100'000;
     std::string text = R"({"remote": {)";
