@@ -69,6 +69,7 @@ void OfflineSo::TakeAbsence(AwayFrom place, std::int64_t seconds, std::int64_t e
     absence.offeredPayable = SaturatingAdd(absence.offeredPayable, std::min(away, maxDuration));
     absence.duration = absence.offeredAway;
     MarkPaidUntil(absence.paidUntil, end);
+    offerUnsaved = offerUnsaved || away > 0;
 }
 
 std::int64_t OfflineSo::PayableSeconds(std::int64_t duration, const Earlier& earlier, std::int64_t maxDuration) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "engine/core/channel.h"
 
@@ -25,6 +26,8 @@ public:
     /// An absence from `place` of `seconds`, measured at `end`. A page that was left unpaid, by a quit or a crash,
     /// offers its time again with this one; each pays within the limit that holds when it is measured.
     void TakeAbsence(AwayFrom place, std::int64_t seconds, std::int64_t end);
+    /// Whether a page's offer has grown since this was last asked, and so is not yet in the file.
+    bool TakeUnsavedOffer() { return std::exchange(offerUnsaved, false); }
 
     /// These four are about whichever factory is loaded.
     bool CanShowOffline() const;
@@ -73,6 +76,7 @@ private:
     /// Clears what the place's page offers, once paid, and marks its time paid for.
     void Paid(AwayFrom place);
 
+    bool offerUnsaved = false;
     Earlier earlierFactory;
     Earlier earlierSmallTown;
     Earlier earlierWestWorld;

@@ -57,6 +57,9 @@ void IntervalManager::OnInterval() {
     StampClock();
     needs.storage.CountClockSetBack(currentTimestamp);
     if (needs.sceneState.isLoadingScene) return;
+    // What a Welcome Back page offers goes into the file at the first tick, so that a crash with the page up keeps it
+    // as it stands, whatever the clock does by the next start.
+    if (needs.offlineSo.TakeUnsavedOffer()) needs.storage.Save();
 
     needs.storage.FollowClock(currentTimestamp);
     if (!needs.sceneState.isInWestWorld) SettleVipOrders();
