@@ -6,6 +6,7 @@
 #include "commerce/shop/shop_so.h"
 #include "engine/core/clock.h"
 #include "engine/scene/node.h"
+#include "factory/income/offline_so.h"
 #include "infrastructure/flow/scene_persistence.h"
 #include "infrastructure/scene_state.h"
 #include "modes/festival/festival_order_so.h"
@@ -580,6 +581,125 @@ TEST_F(ClockMoves, NoStretchOfTimeIsPaidTwice) {
             const double paid = Enter(row.place);
             EXPECT_EQ(paid > 0, back.pays) << "return " << index + 1 << " (" << back.move << ") paid " << paid;
         }
+    }
+}
+
+/// A Welcome Back page left unpaid: what it offers, and the time away that it showed.
+struct Offer {
+    double reward = 0;
+    std::int64_t away = 0;
+};
+
+/// Leaves a place's Welcome Back page up, after an hour away, and gives what it offers.
+class WelcomeBack : public ClockMoves {
+protected:
+    static const char* SaveFor(Place place) { return place == Place::DaruDirev ? kEverythingOpen : kBusyTown; }
+    static const char* PageOf(Place place) { return place == Place::Town ? "SmallTownOffline" : "Offline"; }
+
+    Offer Offered(Place place) {
+        auto& offline = Rule<OfflineSo>();
+        if (place == Place::Town) return {offline.GetSmallTownOfflineReward(), offline.SmallTownOfflineDuration};
+        return {offline.GetOfflineReward(), offline.GetGameOfflineDuration()};
+    }
+
+    /// Waits for the place's page and gives its offer, leaving it up.
+    Offer PageUp(Place place) {
+        Run(std::string("until tappable ") + PageOf(place) + "/Collect");
+        return Offered(place);
+    }
+
+    Offer AnHourAway(Place place) {
+        StartFrom(SaveFor(place));
+        switch (place) {
+            case Place::Factory:
+                Wait(3);
+                Run("restart 3600 \n until started");
+                break;
+            case Place::Town:
+                Enter(Place::Town);
+                Wait(3);
+                Run("restart 3600 \n until started");
+                CollectIfOffered("Offline", "COIN_BALANCE/Amount");
+                Run("until page Menu \n tap Menu/Town");
+                break;
+            case Place::DaruDirev:
+                Enter(Place::DaruDirev);
+                Wait(3);
+                ToMap(false);
+                Run("skip 3600 \n tap WestWorldEntry \n until page WestWorldMilestoneReward \n tap Join");
+                break;
+        }
+        return PageUp(place);
+    }
+
+    /// After a start: goes to the place, and gives what its page offers and what collecting it paid.
+    std::pair<Offer, double> ComeBack(Place place) {
+        if (place != Place::Factory) CollectIfOffered("Offline", "COIN_BALANCE/Amount");
+        if (place == Place::Town) Run("until page Menu \n tap Menu/Town");
+        if (place == Place::DaruDirev)
+            Run("until page Menu \n tap WestWorldEntry \n until page WestWorldMilestoneReward \n tap Join");
+        Wait(2);
+        const Offer offer = Offered(place);
+        const std::string balance = place == Place::Town        ? "SMALL_TOWN_BALANCE/Amount"
+                                    : place == Place::DaruDirev ? "ES3_CACHE_WEST_WORLD_COIN_BALANCE/Amount"
+                                                                : "COIN_BALANCE/Amount";
+        return {offer, CollectIfOffered(PageOf(place), balance)};
+    }
+};
+
+// The seconds on the page are played, and pay nothing; a crash before the page was saved loses what they earned, so
+// they may be paid as time away.
+TEST_F(WelcomeBack, AnAbsenceLeftOnItsPageIsOfferedAgainWithTheTimeAwaySinceAndPaidOnce) {
+    constexpr std::int64_t kAwaySince = 60;
+    const std::pair<const char*, Place> places[] = {
+        {"the factory", Place::Factory}, {"the town", Place::Town}, {"Daru Direv", Place::DaruDirev}};
+    for (const auto& [name, place] : places) {
+        for (const char* ending : {"restart 60", "pause \n crash 60", "crash 60"}) {
+            for (const int onThePage : {0, 5}) {
+                SCOPED_TRACE(std::string(name) + ", " + ending + ", " + std::to_string(onThePage) + " s on the page");
+                const Offer first = AnHourAway(place);
+                ASSERT_NEAR(first.away, 3600, 10);
+                ASSERT_GT(first.reward, 0);
+                Wait(onThePage);
+                Run(ending);
+                Run("until started");
+                const auto [again, paid] = ComeBack(place);
+                EXPECT_GE(again.away, first.away + kAwaySince);
+                EXPECT_LE(again.away, first.away + kAwaySince + onThePage + 15);
+                // The income is the same, so the reward follows the time away.
+                const double promised = first.reward * static_cast<double>(again.away) / first.away;
+                EXPECT_NEAR(paid, promised, promised * 0.01 + 2);
+
+                Run("restart 60 \n until started");
+                EXPECT_EQ(ComeBack(place).second, 0) << "paid twice";
+            }
+        }
+    }
+}
+
+// Daru Direv is shut a day before; its page comes again once the clock is set right.
+TEST_F(WelcomeBack, AnAbsenceLeftOnItsPageWhileTheClockWentBackADayIsPaidOnce) {
+    for (const Place place : {Place::Factory, Place::Town, Place::DaruDirev}) {
+        SCOPED_TRACE(PageOf(place));
+        const Offer first = AnHourAway(place);
+        Run("skip -86400 \n wait 2 \n restart 60 \n until started");
+        if (place != Place::DaruDirev) {
+            const auto [again, paid] = ComeBack(place);
+            EXPECT_EQ(again.away, first.away) << "nothing since, the clock being behind";
+            EXPECT_NEAR(paid, first.reward, first.reward * 0.01 + 2);
+        }
+        Run("restart 86400 \n until started");
+        const auto [again, paid] = ComeBack(place);
+        if (place != Place::DaruDirev) {
+            EXPECT_EQ(paid, 0) << "the day that the clock went back was played";
+            continue;
+        }
+        EXPECT_GE(again.away, first.away + 60);
+        EXPECT_LE(again.away, first.away + 120);
+        const double promised = first.reward * static_cast<double>(again.away) / first.away;
+        EXPECT_NEAR(paid, promised, promised * 0.01 + 2);
+        Run("restart 60 \n until started");
+        EXPECT_EQ(ComeBack(place).second, 0) << "paid twice";
     }
 }
 

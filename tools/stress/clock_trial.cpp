@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "commerce/shop/shop_data.h"
+#include "engine/core/json.h"
 #include "engine/core/random.h"
 #include "engine/storage/durable_file.h"
 #include "factory/income/offline_so.h"
@@ -88,6 +89,14 @@ public:
     void Clear() {
         stretches.clear();
         reach = 0;
+    }
+
+    /// A crash loses what the place played after `mark`, the latest time that the save had seen it run or be paid.
+    void LostAfter(std::int64_t mark) {
+        std::erase_if(stretches, [mark](const Stretch& had) { return had.from >= mark; });
+        for (Stretch& had : stretches) {
+            had.to = std::min(had.to, mark);
+        }
     }
 
 private:
@@ -323,6 +332,11 @@ private:
             if (!game.HasStarted() || !playtest::IsInputFree(game)) continue;
             const std::string top = playtest::TopPage(game);
             if (top == "Offline" || top == "SmallTownOffline") {
+                // Sometimes the game ends with the page up, at once or a few seconds on.
+                if (random.IntBetween(0, 3) == 0) {
+                    EndWithPageUp(top == "SmallTownOffline" ? Place::Town : PlaceOf(*driver));
+                    continue;
+                }
                 // Sometimes the clock moves while the dialog is up, after it measured the absence.
                 if (random.IntBetween(0, 2) == 0) {
                     driver->session.clock.Advance(static_cast<double>(RandomMove()));
@@ -334,10 +348,88 @@ private:
                 driver->monkey.FindWayBack();
                 Look();
             } else {
+                CheckPromisesOffered();
                 return;
             }
         }
         throw Failure("the game did not settle after a move of the clock");
+    }
+
+    enum class Ending { Quit, PauseThenEnd, Crash };
+
+    /// Ends the game while `place`'s Welcome Back page is up, which promises its absence to the next start or visit,
+    /// and launches it again after a while.
+    void EndWithPageUp(Place place) {
+        const auto index = static_cast<std::size_t>(place);
+        // The page shows what a page before it promised, with the time away since.
+        const std::int64_t away = lastLook ? lastLook->durations[index] : 0;
+        const std::int64_t since = away - Seconds(promised[place]);
+        if (away >= CommonType::OFFLINE_LIMIT && since > 0)
+            promised[place].push_back({measuredAt[place] - since, measuredAt[place]});
+        for (int looks = random.IntBetween(0, 20); looks > 0; --looks) {
+            Step();
+        }
+        const auto ending = static_cast<Ending>(random.IntBetween(0, 2));
+        const double awaySeconds = random.IntBetween(0, 1) == 0 ? random.IntBetween(1, 300) : RandomMove();
+        if (ending == Ending::Quit) {
+            driver->session.Quit();
+        } else {
+            if (ending == Ending::PauseThenEnd) driver->session.SetPaused(true);
+            Crashed();
+        }
+        driver->session.Relaunch(awaySeconds);
+        Look();
+        ++tally.endsOnWelcomeBack;
+    }
+
+    /// What a crash loses goes back to what the save holds: the time that each place played since, which it may then
+    /// count as time away; and the other ledgers start afresh.
+    void Crashed() {
+        const std::optional<std::string> text = ReadFileIfPresent(driver->session.DataPath() / "MERRODALE");
+        const Json* stamps = text ? Json::Parse(*text).Find("GAME_TIME") : nullptr;
+        const auto mark = [stamps](const char* stamp, const char* paidUntil) {
+            const auto read = [stamps](const char* key) {
+                const Json* value = stamps ? stamps->Find(key) : nullptr;
+                return value ? value->AsInt64() : std::int64_t{0};
+            };
+            return std::max(read(stamp), read(paidUntil));
+        };
+        // A promise that the file does not hold yet is lost with the page, and the file's marks measure it again.
+        const auto keep = [&](Place place, const char* offered) {
+            const Json* value = stamps ? stamps->Find(offered) : nullptr;
+            const std::int64_t held = value ? value->AsInt64() : 0;
+            std::vector<Stretch>& kept = promised[place];
+            std::int64_t sum = 0;
+            std::erase_if(kept, [&](const Stretch& stretch) {
+                sum += stretch.to - stretch.from;
+                return sum > held + kSlackSeconds;
+            });
+        };
+        keep(Place::Factory, "offeredAway");
+        keep(Place::Town, "offeredSmallTownAway");
+        keep(Place::DaruDirev, "offeredWestWorldAway");
+        ledgers[Place::Factory].LostAfter(mark("latestTimestamp", "paidUntilTimestamp"));
+        ledgers[Place::Town].LostAfter(mark("latestSmallTownTimestamp", "paidUntilSmallTownTimestamp"));
+        ledgers[Place::DaruDirev].LostAfter(mark("latestWestWorldTimestamp", "paidUntilWestWorldTimestamp"));
+        cycleStarts.clear();
+        buildingLedgers.clear();
+        countdowns = CountdownLedger{};
+    }
+
+    /// Throws when the place just settled in had promised an absence, and its page neither came nor paid it.
+    void CheckPromisesOffered() {
+        const Place place = PlaceOf(*driver);
+        if (promised[place].empty()) return;
+        throw Failure(fmt::format("the absence that {}'s Welcome Back page promised, {} s, was not offered again",
+                                  kPlaceNames[static_cast<std::size_t>(place)], Seconds(promised[place])));
+    }
+
+    static std::int64_t Seconds(const std::vector<Stretch>& stretches) {
+        std::int64_t seconds = 0;
+        for (const Stretch& stretch : stretches) {
+            seconds += stretch.to - stretch.from;
+        }
+        return seconds;
     }
 
     void Step() {
@@ -367,7 +459,10 @@ private:
             .place = persistence.IsMoving() || playtest::OpenPages(game).empty() ? std::nullopt
                                                                                  : std::optional(PlaceOf(*driver)),
         };
-        if (hub.GameTime->latestWestWorldTimestamp == 0) ledgers[Place::DaruDirev].Clear();
+        if (hub.GameTime->latestWestWorldTimestamp == 0) {
+            ledgers[Place::DaruDirev].Clear();
+            promised[Place::DaruDirev].clear();
+        }
         for (auto& [place, ledger] : ledgers) {
             ledger.Forget(now);
         }
@@ -420,7 +515,22 @@ private:
                                   : current.coins > last.coins && current.inDaruDirev == (place == Place::DaruDirev);
             if (away < CommonType::OFFLINE_LIMIT || current.durations[index] != 0 || !rose) continue;
             const std::int64_t end = measuredAt[place];
-            ledgers[place].Paid(fmt::format("an absence from {}", kPlaceNames[index]), {end - away, end});
+            const std::string what = fmt::format("an absence from {}", kPlaceNames[index]);
+            // What a page left unpaid promised comes first, and the time away since ends now.
+            const std::int64_t kept = Seconds(promised[place]);
+            if (away + kSlackSeconds < kept) {
+                throw Failure(
+                    fmt::format("{} paid {} s, less than the {} s that a page left unpaid promised", what, away, kept));
+            }
+            for (const Stretch& stretch : std::exchange(promised[place], {})) {
+                // A promise made under a clock that has since gone back further than a mark may stand ahead lies in
+                // time that the game has let give way.
+                if (stretch.to - current.now <= kPaidMarkGivesWayAfter) {
+                    ledgers[place].Paid(what + ", promised before", stretch);
+                }
+                ++tally.promisesPaid;
+            }
+            if (away > kept) ledgers[place].Paid(what, {end - (away - kept), end});
             ++tally.absencesPaid;
         }
     }
@@ -442,6 +552,8 @@ private:
     std::optional<Reading> lastLook;
     std::map<Place, Ledger> ledgers;
     std::map<Place, std::int64_t> measuredAt;
+    // The absences that a Welcome Back page showed when the game ended, which the place's next page must pay.
+    std::map<Place, std::vector<Stretch>> promised;
     std::map<SMALL_TOWN_TYPES, std::int64_t> cycleStarts;
     std::map<SMALL_TOWN_TYPES, Ledger> buildingLedgers;
     RoundLedger rounds;

@@ -11,6 +11,10 @@ struct ClockTally {
     int movesOnWelcomeBack = 0;
     /// Absences from a place that the offline dialogs paid for.
     int absencesPaid = 0;
+    /// Ends of the game (a quit, a pause then an end, or a crash) while an offline dialog was up, and the absences that
+    /// such a dialog promised which a later one paid.
+    int endsOnWelcomeBack = 0;
+    int promisesPaid = 0;
     /// Cycles of a small-town building that paid.
     int cyclesPaid = 0;
     /// Rounds of Daru Direv that a visit joined, and whose milestones were collected.
@@ -30,7 +34,8 @@ struct ClockTally {
 /// or paid after it was paid; short of the week after which the game lets a mark of paid time, a cycle begun under a
 /// clock far ahead, or a paid round that ends that far ahead, give way. It also visits the other map while the clock
 /// goes back by less than the time played there, and throws when a countdown of either map has more left than it
-/// had, less the time played since.
+/// had, less the time played since. Now and then it ends the game with an offline dialog up, by a quit, a pause then
+/// an end, or a crash, and throws when the place's next dialog does not pay what that one showed.
 ClockTally CycleClock(const RichSave& rich, uint64_t seed, int moves);
 
 }  // namespace merrodale::stress

@@ -116,6 +116,8 @@ void RunClockMoves(int moves, uint64_t seed, Tally& tally) {
             own["absences-paid"] += paid.absencesPaid;
             own["town-cycles-paid"] += paid.cyclesPaid;
             own["moves-on-welcome-back"] += paid.movesOnWelcomeBack;
+            own["ends-on-welcome-back"] += paid.endsOnWelcomeBack;
+            own["promises-paid"] += paid.promisesPaid;
             own["rounds-joined"] += paid.roundsJoined;
             own["rounds-paid"] += paid.roundsPaid;
             own["visits"] += paid.visits;

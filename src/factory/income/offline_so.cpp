@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/clock.h"
+#include "engine/core/numbers.h"
 #include "factory/income/income_so.h"
 #include "infrastructure/common_type/tuning.h"
 #include "infrastructure/global_data_manager.h"
@@ -30,6 +31,54 @@ OfflineSo::OfflineSo(GlobalDataManager& globalData, const Clock& clock, const In
                      Channel<>& balanceUpdatedSE)
     : globalData(globalData), clock(clock), incomeSo(incomeSo), balanceUpdatedSE(balanceUpdatedSE) {}
 
+OfflineSo::Absence OfflineSo::AbsenceFrom(AwayFrom place) {
+    GameTime& stamps = *globalData.StorageDataSo.GameTime;
+    switch (place) {
+        case AwayFrom::Factory:
+            return {OfflineDuration,       OfflineEndTimestamp,       stamps.offeredAway,
+                    stamps.offeredPayable, stamps.paidUntilTimestamp, earlierFactory};
+        case AwayFrom::SmallTown:
+            return {SmallTownOfflineDuration,       SmallTownOfflineEndTimestamp,       stamps.offeredSmallTownAway,
+                    stamps.offeredSmallTownPayable, stamps.paidUntilSmallTownTimestamp, earlierSmallTown};
+        case AwayFrom::WestWorld: break;
+    }
+    return {WestWorldOfflineDuration,       WestWorldOfflineEndTimestamp,       stamps.offeredWestWorldAway,
+            stamps.offeredWestWorldPayable, stamps.paidUntilWestWorldTimestamp, earlierWestWorld};
+}
+
+AwayFrom OfflineSo::GameMap() const {
+    return globalData.IsInWestWorld() ? AwayFrom::WestWorld : AwayFrom::Factory;
+}
+
+// The time on the page is played, so an absence before it and one after are two, each within its own limit; the page
+// shows them as one stretch of time away.
+void OfflineSo::TakeAbsence(AwayFrom place, std::int64_t seconds, std::int64_t end) {
+    Absence absence = AbsenceFrom(place);
+    absence.end = end;
+    const std::int64_t maxDuration = place == AwayFrom::SmallTown ? GetSmallTownMaxDuration() : GetMaxDuration();
+    const bool worthAPage = seconds >= CommonType::OFFLINE_LIMIT &&
+                            (place != AwayFrom::SmallTown || SmallTownRewardFor(std::min(seconds, maxDuration)) > 1);
+    if (absence.offeredAway <= 0 && !worthAPage) {
+        absence.duration = seconds;
+        absence.earlier = {};
+        return;
+    }
+    absence.earlier = {absence.offeredAway, absence.offeredPayable};
+    const std::int64_t away = std::max<std::int64_t>(seconds, 0);
+    absence.offeredAway = SaturatingAdd(absence.offeredAway, away);
+    absence.offeredPayable = SaturatingAdd(absence.offeredPayable, std::min(away, maxDuration));
+    absence.duration = absence.offeredAway;
+    MarkPaidUntil(absence.paidUntil, end);
+    offerUnsaved = offerUnsaved || away > 0;
+}
+
+std::int64_t OfflineSo::PayableSeconds(std::int64_t duration, const Earlier& earlier, std::int64_t maxDuration) {
+    const std::int64_t own = std::clamp<std::int64_t>(SaturatingSubtract(duration, earlier.away), 0, maxDuration);
+    // A duration below what came before is one just paid, or a clock set back.
+    if (duration < earlier.away) return std::min<std::int64_t>(duration, maxDuration);
+    return SaturatingAdd(earlier.payable, own);
+}
+
 bool OfflineSo::CanShowOffline() const {
     return GetGameOfflineDuration() >= CommonType::OFFLINE_LIMIT;
 }
@@ -39,52 +88,59 @@ std::int64_t OfflineSo::GetGameOfflineDuration() const {
 }
 
 double OfflineSo::GetOfflineReward() const {
-    const auto seconds = static_cast<double>(std::min(GetGameOfflineDuration(), GetMaxDuration()));
-    return incomeSo.GetCurrentTotalIncomePerSecond() * seconds * kPaidShare *
+    const bool inWestWorld = GameMap() == AwayFrom::WestWorld;
+    const std::int64_t payable =
+        PayableSeconds(GetGameOfflineDuration(), inWestWorld ? earlierWestWorld : earlierFactory, GetMaxDuration());
+    return incomeSo.GetCurrentTotalIncomePerSecond() * static_cast<double>(payable) * kPaidShare *
            globalData.GetSuperManagerOfflineIncomeIncr();
 }
 
 void OfflineSo::SendReward(int multiple) {
     globalData.StorageDataSo.CoinBalance->IncrAmount(GetOfflineReward() * multiple);
-    GameTime& stamps = *globalData.StorageDataSo.GameTime;
-    if (globalData.IsInWestWorld()) {
-        WestWorldOfflineDuration = 0;
-        MarkAbsencePaid(stamps.paidUntilWestWorldTimestamp, WestWorldOfflineEndTimestamp, clock.Now());
-    } else {
-        OfflineDuration = 0;
-        MarkAbsencePaid(stamps.paidUntilTimestamp, OfflineEndTimestamp, clock.Now());
-    }
+    Paid(GameMap());
     balanceUpdatedSE.Raise();
+}
+
+void OfflineSo::Paid(AwayFrom place) {
+    Absence absence = AbsenceFrom(place);
+    absence.duration = 0;
+    absence.offeredAway = 0;
+    absence.offeredPayable = 0;
+    absence.earlier = {};
+    MarkAbsencePaid(absence.paidUntil, absence.end, clock.Now());
 }
 
 bool OfflineSo::CanShowSmallTownOffline() {
     const GameTime& stamps = *globalData.StorageDataSo.GameTime;
     if (stamps.latestSmallTownTimestamp > 0) {
-        SmallTownOfflineEndTimestamp = clock.Now();
-        SmallTownOfflineDuration = UnpaidSecondsSince(stamps.latestSmallTownTimestamp,
-                                                      stamps.paidUntilSmallTownTimestamp, SmallTownOfflineEndTimestamp);
+        const std::int64_t now = clock.Now();
+        TakeAbsence(AwayFrom::SmallTown,
+                    UnpaidSecondsSince(stamps.latestSmallTownTimestamp, stamps.paidUntilSmallTownTimestamp, now), now);
     }
     return SmallTownOfflineDuration >= CommonType::OFFLINE_LIMIT && GetSmallTownOfflineReward() > 1;
 }
 
 double OfflineSo::GetSmallTownOfflineReward() const {
-    const std::int64_t maxDuration =
-        GetMaxDuration() + std::int64_t{60} * globalData.GetSmallTownOfflineMaxTimesEffect();
-    const auto seconds = static_cast<double>(std::min(SmallTownOfflineDuration, maxDuration));
-    return std::floor(incomeSo.GetCurrentTotalSmallTownIncomePerSecond() * seconds *
+    return SmallTownRewardFor(PayableSeconds(SmallTownOfflineDuration, earlierSmallTown, GetSmallTownMaxDuration()));
+}
+
+double OfflineSo::SmallTownRewardFor(std::int64_t seconds) const {
+    return std::floor(incomeSo.GetCurrentTotalSmallTownIncomePerSecond() * static_cast<double>(seconds) *
                       static_cast<double>(kSmallTownPaidShare) * globalData.GetSmallTownOfflineRewardEffect());
 }
 
 void OfflineSo::SendSmallTownReward(int multiple) {
     globalData.IncrSmallTownBalance(GetSmallTownOfflineReward() * multiple);
-    SmallTownOfflineDuration = 0;
-    MarkAbsencePaid(globalData.StorageDataSo.GameTime->paidUntilSmallTownTimestamp, SmallTownOfflineEndTimestamp,
-                    clock.Now());
+    Paid(AwayFrom::SmallTown);
     balanceUpdatedSE.Raise();
 }
 
 std::int64_t OfflineSo::GetMaxDuration() const {
     return globalData.StorageDataSo.GameData->IsFactoryManagerPurchased ? kMaxDurationWithFactoryManager : kMaxDuration;
+}
+
+std::int64_t OfflineSo::GetSmallTownMaxDuration() const {
+    return GetMaxDuration() + std::int64_t{60} * globalData.GetSmallTownOfflineMaxTimesEffect();
 }
 
 }  // namespace merrodale

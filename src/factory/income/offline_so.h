@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "engine/core/channel.h"
 
@@ -10,13 +11,23 @@ class Clock;
 class GlobalDataManager;
 class IncomeSo;
 
+/// The places that the player can be away from.
+enum class AwayFrom { Factory, SmallTown, WestWorld };
+
 /// Pays for part of the time that the player was away from the main factory, Daru Direv or the small town. The game
-/// clock sets a duration when its map starts, with the moment that it ends; paying clears it, and marks the place's
-/// time as paid for in the saved `GameTime` up to that end, or to the clock if that is later; the durations are not
-/// saved.
+/// clock hands over an absence when its map starts, with the moment that it ends. One that is worth a Welcome Back
+/// page joins what the page already offers, which the saved `GameTime` keeps until it is paid, and the place's time
+/// counts as accounted for up to its end. Paying clears the offer, and marks the place's time as paid for up to that
+/// end, or to the clock if that is later.
 class OfflineSo {
 public:
     OfflineSo(GlobalDataManager& globalData, const Clock& clock, const IncomeSo& incomeSo, Channel<>& balanceUpdatedSE);
+
+    /// An absence from `place` of `seconds`, measured at `end`. A page that was left unpaid, by a quit or a crash,
+    /// offers its time again with this one; each pays within the limit that holds when it is measured.
+    void TakeAbsence(AwayFrom place, std::int64_t seconds, std::int64_t end);
+    /// Whether a page's offer has grown since this was last asked, and so is not yet in the file.
+    bool TakeUnsavedOffer() { return std::exchange(offerUnsaved, false); }
 
     /// These four are about whichever factory is loaded.
     bool CanShowOffline() const;
@@ -42,6 +53,33 @@ public:
     std::int64_t WestWorldOfflineEndTimestamp = 0;
 
 private:
+    /// The part of a page's offer that was measured before its duration's own: it pays what it paid then.
+    struct Earlier {
+        std::int64_t away = 0;
+        std::int64_t payable = 0;
+    };
+    /// One place's absence: the duration shown, where it ended, and the saved offer and mark.
+    struct Absence {
+        std::int64_t& duration;
+        std::int64_t& end;
+        std::int64_t& offeredAway;
+        std::int64_t& offeredPayable;
+        std::int64_t& paidUntil;
+        Earlier& earlier;
+    };
+    Absence AbsenceFrom(AwayFrom place);
+    AwayFrom GameMap() const;
+    /// The seconds of an absence that pay: what earlier measures kept, and the rest within `maxDuration`.
+    static std::int64_t PayableSeconds(std::int64_t duration, const Earlier& earlier, std::int64_t maxDuration);
+    std::int64_t GetSmallTownMaxDuration() const;
+    double SmallTownRewardFor(std::int64_t seconds) const;
+    /// Clears what the place's page offers, once paid, and marks its time paid for.
+    void Paid(AwayFrom place);
+
+    bool offerUnsaved = false;
+    Earlier earlierFactory;
+    Earlier earlierSmallTown;
+    Earlier earlierWestWorld;
     GlobalDataManager& globalData;
     const Clock& clock;
     const IncomeSo& incomeSo;

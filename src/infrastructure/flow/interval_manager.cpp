@@ -23,39 +23,33 @@ IntervalManager::IntervalManager(Scheduler& scheduler, const Needs& needs)
 
 void IntervalManager::StartInterval() {
     GameTime& stamps = *needs.storage.GameTime;
-    needs.offlineSo.OfflineDuration =
-        TimeAwayFrom(stamps.latestTimestamp, stamps.paidUntilTimestamp, needs.offlineSo.OfflineEndTimestamp);
+    TakeTimeAway(AwayFrom::Factory, stamps.latestTimestamp, stamps.paidUntilTimestamp);
     Every(kTickSeconds, kTickSeconds, [this] { OnInterval(); });
 }
 
 void IntervalManager::StartSmallTown() {
     GameTime& stamps = *needs.storage.GameTime;
-    needs.offlineSo.SmallTownOfflineDuration =
-        TimeAwayFrom(stamps.latestSmallTownTimestamp, stamps.paidUntilSmallTownTimestamp,
-                     needs.offlineSo.SmallTownOfflineEndTimestamp);
+    TakeTimeAway(AwayFrom::SmallTown, stamps.latestSmallTownTimestamp, stamps.paidUntilSmallTownTimestamp);
     isInSmallTown = true;
 }
 
 void IntervalManager::StartWestWorld() {
     GameTime& stamps = *needs.storage.GameTime;
-    needs.offlineSo.WestWorldOfflineDuration =
-        TimeAwayFrom(stamps.latestWestWorldTimestamp, stamps.paidUntilWestWorldTimestamp,
-                     needs.offlineSo.WestWorldOfflineEndTimestamp);
+    TakeTimeAway(AwayFrom::WestWorld, stamps.latestWestWorldTimestamp, stamps.paidUntilWestWorldTimestamp);
     isInWestWorld = true;
 }
 
 void IntervalManager::WestWorldBackToWorld() {
     GameTime& stamps = *needs.storage.GameTime;
-    needs.offlineSo.OfflineDuration =
-        TimeAwayFrom(stamps.latestTimestamp, stamps.paidUntilTimestamp, needs.offlineSo.OfflineEndTimestamp);
+    TakeTimeAway(AwayFrom::Factory, stamps.latestTimestamp, stamps.paidUntilTimestamp);
     isInWestWorld = false;
 }
 
 // Measured by the clock rather than by the last tick, which is a whole jump out when the clock was moved since.
-std::int64_t IntervalManager::TimeAwayFrom(std::int64_t& stamp, std::int64_t paidUntil, std::int64_t& end) const {
-    end = needs.clock.Now();
+void IntervalManager::TakeTimeAway(AwayFrom place, std::int64_t& stamp, std::int64_t paidUntil) const {
+    const std::int64_t end = needs.clock.Now();
     if (stamp == 0) stamp = end;
-    return UnpaidSecondsSince(stamp, paidUntil, end);
+    needs.offlineSo.TakeAbsence(place, UnpaidSecondsSince(stamp, paidUntil, end), end);
 }
 
 void IntervalManager::OnInterval() {
@@ -63,6 +57,9 @@ void IntervalManager::OnInterval() {
     StampClock();
     needs.storage.CountClockSetBack(currentTimestamp);
     if (needs.sceneState.isLoadingScene) return;
+    // What a Welcome Back page offers goes into the file at the first tick, so that a crash with the page up keeps it
+    // as it stands, whatever the clock does by the next start.
+    if (needs.offlineSo.TakeUnsavedOffer()) needs.storage.Save();
 
     needs.storage.FollowClock(currentTimestamp);
     if (!needs.sceneState.isInWestWorld) SettleVipOrders();

@@ -8,6 +8,7 @@ namespace merrodale {
 
 class Clock;
 class GuideSo;
+enum class AwayFrom;
 class OfflineSo;
 class StorageDataSo;
 struct FestivalContentOrderObject;
@@ -45,9 +46,9 @@ private:
     void SettleVipOrders() const;
     void SettleVipOrder(FestivalContentOrderObject& order) const;
     void CheckTutorialCoins() const;
-    /// The time since a place's stamp that is not yet paid for, which ends now, at `end`. A stamp of 0 is a place never
-    /// visited, whose clock starts now.
-    std::int64_t TimeAwayFrom(std::int64_t& stamp, std::int64_t paidUntil, std::int64_t& end) const;
+    /// Hands the offline rules the time since a place's stamp that is not yet paid for, which ends now. A stamp of 0 is
+    /// a place never visited, whose clock starts now.
+    void TakeTimeAway(AwayFrom place, std::int64_t& stamp, std::int64_t paidUntil) const;
 
     Needs needs;
     std::int64_t currentTimestamp;

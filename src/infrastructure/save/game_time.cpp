@@ -9,6 +9,9 @@
 namespace merrodale {
 namespace {
 
+/// Time away, which adds up over many quits, but never below 0.
+constexpr SavedRange kSavedTimeAway{0, 1e12};
+
 bool GivesWay(std::int64_t paidUntil, std::int64_t now) {
     return SaturatingSubtract(paidUntil, now) > kPaidMarkGivesWayAfter;
 }
@@ -19,6 +22,8 @@ void GameTime::Serialize(Archive& archive) {
     ARCHIVE_WITHIN(archive, kSavedSeconds, latestTimestamp, latestSmallTownTimestamp, latestWestWorldTimestamp,
                    paidUntilTimestamp, paidUntilSmallTownTimestamp, paidUntilWestWorldTimestamp, clockAtLastTick,
                    mainMapSetBack, westWorldSetBack);
+    ARCHIVE_WITHIN(archive, kSavedTimeAway, offeredAway, offeredPayable, offeredSmallTownAway, offeredSmallTownPayable,
+                   offeredWestWorldAway, offeredWestWorldPayable);
 }
 
 // A set-back longer than a century outlasts every countdown as well, and stays well within what a file may hold.

@@ -30,6 +30,15 @@ struct GameTime {
     // being played lie in the file all that while, and take the set-back when they are read in.
     std::int64_t mainMapSetBack = 0;
     std::int64_t westWorldSetBack = 0;
+    // What each place's Welcome Back page offers and has not paid: the seconds away, all told, and the part of them
+    // that pays, each absence within the limit that held when it was measured. The marks above have passed that time,
+    // so it is kept here until paid, through a quit or a crash with the page up. 0 is nothing offered.
+    std::int64_t offeredAway = 0;
+    std::int64_t offeredPayable = 0;
+    std::int64_t offeredSmallTownAway = 0;
+    std::int64_t offeredSmallTownPayable = 0;
+    std::int64_t offeredWestWorldAway = 0;
+    std::int64_t offeredWestWorldPayable = 0;
 
     /// The set-back that the file's records of a map have not seen.
     std::int64_t& SetBackUnseenBy(bool isWestWorld) { return isWestWorld ? westWorldSetBack : mainMapSetBack; }

@@ -426,6 +426,8 @@ void StorageDataSo::ClearWestWorldData() {
     GameTime->latestWestWorldTimestamp = 0;
     GameTime->paidUntilWestWorldTimestamp = 0;
     GameTime->westWorldSetBack = 0;
+    GameTime->offeredWestWorldAway = 0;
+    GameTime->offeredWestWorldPayable = 0;
     WestWorldData->ClearMilestoneData();
 }
 
