@@ -348,6 +348,7 @@ void StorageDataSo::ChangeStoreData(bool isInWestWorld) {
 
 void StorageDataSo::Save() {
     if (!isInit || sceneState.isLoadingScene) return;
+    ++savesTried;
     Json records = LiveRecords();
     for (auto& [key, value] : records.AsObject()) {
         Storage.Set(key, std::move(value));
@@ -363,6 +364,12 @@ void StorageDataSo::Save() {
     lastSaveFailure.reset();
     toldSaveFailure.clear();
     saved.Raise();
+}
+
+void StorageDataSo::SaveAfter(const std::function<void()>& grant) {
+    const int before = savesTried;
+    grant();
+    if (savesTried == before) Save();
 }
 
 void StorageDataSo::TellSaveFailure(const StorageError& error) {
