@@ -210,7 +210,7 @@ struct RuleBook {
         channels.balanceUpdatedSE, channels.menuUpdatedSE, channels.createGuideSE}};
     MoneyUpSo moneyUpSo{storage, clock, debugBuild};
     OfferSo offerSo{scheduler, clock, globalData, rewardSendSo, shopSo.productGranted, channels.balanceUpdatedSE};
-    RebuildFactorySo rebuildFactorySo{globalData, config, channels.taskIncrSE, channels.rebuildFactorySE};
+    RebuildFactorySo rebuildFactorySo{globalData, config, rewardSendSo, channels.taskIncrSE, channels.rebuildFactorySE};
     WeedResearchSo weedResearchSo{
         engine, globalData, config,
         channels.toastSE, channels.balanceUpdatedSE, channels.weedResearchUpdatedSE, channels.taskIncrSE};

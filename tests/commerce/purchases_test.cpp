@@ -116,6 +116,67 @@ TEST_F(PurchasesTest, APurchaseThatCouldNotBeSavedStaysOwedUntilTheNextSave) {
     EXPECT_EQ(Diamonds(), 470);
 }
 
+// Whatever a purchase or an advert grants is written as it is granted, in one save: a crash just after keeps it, and
+// pays it once.
+TEST_F(PurchasesTest, APurchaseOrAnAdvertsRewardOutlastsACrashJustAfterIt) {
+    const struct {
+        const char* what;
+        const char* page;   // where it is bought
+        const char* grant;  // the taps that buy it, until it is granted
+        const char* kept;   // what the next start finds
+        bool isBox;
+        const char* passTask = "";
+    } rows[] = {
+        {"a box for diamonds", "tap ShopEntry \n until page Shop", "tap com.tarnwick.box.300/Buy",
+         "expect DIAMOND_BALANCE/Amount == 120", true},
+        {"coins for diamonds", "tap ShopEntry \n until page Shop", "tap com.tarnwick.timecoin.100/Buy",
+         "expect DIAMOND_BALANCE/Amount == 320 \n expect COIN_BALANCE/Amount > 60000", false},
+        {"a manager card for town coins", "tap ShopEntry \n until page Shop \n tap TownTab",
+         "tap com.smalltown.manager.0/Buy \n until text \"Purchase complete\"",
+         "expect SMALL_TOWN_BALANCE/Amount == 1200 \n expect SHOP_DATA/BuyManagerTypes/length == 1", false},
+        {"diamonds for money", "tap ShopEntry \n until page Shop",
+         "tap com.tarnwick.diamond.0.99/Buy \n until DIAMOND_BALANCE/Amount == 470 1",
+         "expect DIAMOND_BALANCE/Amount == 470", false, "cost_money"},
+        {"diamonds for an advert", "tap ShopEntry \n until page Shop",
+         "tap com.tarnwick.diamond.0/WatchAdvert \n until DIAMOND_BALANCE/Amount == 430 1",
+         "expect DIAMOND_BALANCE/Amount == 430 \n expect ES3_CACHE_RV_COUNT == 1 \n "
+         "expect SHOP_DATA/ShopStates/com.tarnwick.diamond.0/CanPurchaseCountDown > 590",
+         false},
+        {"a box for an advert", "tap ShopEntry \n until page Shop",
+         "tap com.tarnwick.box.0/WatchAdvert \n until SHOP_DATA/WatchBoxAdCount == 1 1",
+         "expect SHOP_DATA/WatchBoxAdCount == 1 \n expect ES3_CACHE_RV_COUNT == 1", true},
+        {"the boost's advert", "tap Boost \n until page MoneyUp",
+         "tap WatchAdvert \n until MONEY_UP_DATA/HasWatchedAd == 1 1",
+         "expect MONEY_UP_DATA/HasWatchedAd == 1 \n expect MONEY_UP_DATA/CountDown > 1100", false},
+        {"a speed-up for an advert, whose page closes", "tap SpeedUpEntry \n until page SpeedUp",
+         "tap WatchAdvert \n until page Menu", "expect SPEED_UP_DATA/CountDown > 100", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        StartFrom(TestSave("shopper"));
+        Run(row.page);
+        // One write, after everything that the grant counts towards the pass.
+        std::vector<std::string> steps;
+        Storage().saved.Subscribe(GetEngine().Root(), [&steps] { steps.emplace_back("write"); });
+        GetChannels().passTaskIncrSE.Subscribe(GetEngine().Root(),
+                                               [&steps](const TaskIncrSEArg& task) { steps.push_back(task.TaskType); });
+        Run(row.grant);
+        EXPECT_EQ(std::ranges::count(steps, "write"), 1);
+        EXPECT_THAT(steps, testing::Contains(row.passTask).Times(*row.passTask ? 1 : 0));
+        EXPECT_EQ(steps.back(), "write");
+        Run("crash \n until started \n wait 1");
+        Run(row.kept);
+        EXPECT_EQ(driver->session.host.store.OwedCount(), 0);
+        if (!row.isBox) continue;
+        // The box is offered again, and once.
+        Run("until page BoxReward");
+        for (int items = 0; items < 20 && Run("ui").At("page").AsString() == "BoxReward"; ++items) {
+            Run("wait 1.2 \n tap Continue");
+        }
+        Run("until page Menu \n restart \n until page Menu \n wait 2 \n expect page Menu");
+    }
+}
+
 TEST_F(PurchasesTest, RestoreBringsBackOnlyWhatWasBoughtForGood) {
     for (const char* id : {"com.marketexpert.4.99", kFiftyDiamonds}) {
         Buy(id);

@@ -1,3 +1,4 @@
+#include "infrastructure/save/game_data.h"
 #include "progression/rebuild/rebuild_factory_data.h"
 #include "progression/rebuild/rebuild_factory_so.h"
 #include "progression/research/weed_research_data.h"
@@ -12,7 +13,20 @@ using enum WEED_LEVEL_TYPE;
 using testing::ElementsAre;
 
 using ResearchTest = GameFixture;
-using RebuildTest = GameFixture;
+
+class RebuildTest : public GameFixture {
+protected:
+    /// Taps through the box page until it closes; returns the number of items shown.
+    int EmptyTheBoxes() {
+        Run("until page BoxReward");
+        int items = 0;
+        for (Wait(1.2); Run("ui").At("page").AsString() == "BoxReward" && items < 20; Wait(1.2)) {
+            Run("tap Continue");
+            ++items;
+        }
+        return items;
+    }
+};
 
 TEST_F(ResearchTest, OnlyTheNextOpenStrainStartsAndOnlyWhenBothPricesArePaid) {
     StartWith(R"("GAME_DATA": {"RebuildLevel": 3}, "WEED_RESEARCH_DATA": {"CurrentLevel": 2})");
@@ -70,15 +84,35 @@ TEST_F(RebuildTest, NeedsBothBalancesAndWalksTheStatusesToTheLastLevel) {
     Coins() = 1e300;
     EXPECT_FALSE(rebuild.CanRebuild());
 
-    Run("restart \n until page Menu \n tap Rebuild \n until page RebuildFactory \n expect text \"Coming soon\" \n "
+    Run("restart");
+    EmptyTheBoxes();
+    Run("until page Menu \n tap Rebuild \n until page RebuildFactory \n expect text \"Coming soon\" \n "
         "expect no-problems");
 }
 
-TEST_F(RebuildTest, ACrashInTheReloadKeepsTheMissionCountedOnce) {
-    StartWith(R"("COIN_BALANCE": {"Amount": 1e7})");
-    OpenFromMenu("Rebuild", "RebuildFactory");
-    Run("tap MoveIn \n crash \n until page Menu");
-    Run("expect GAME_DATA/RebuildLevel == 1 \n expect TASK_SYSTEM_DATA/TaskSystemStateObjectDic/12/Count == 1");
+// The rebuild, its mission and its box are written at once, before the reload: whenever the game ends after Move In,
+// the next start has the new factory and offers the box, once. The box page opens about 2 s after the tap; a quit once
+// it is up is the box page's own affair.
+TEST_F(RebuildTest, AnEndAtAnyMomentOfTheReloadKeepsTheNewFactoryWithItsBox) {
+    const struct {
+        const char* ending;
+        double after;
+    } endings[] = {{"crash", 0}, {"crash", 0.5},   {"crash", 1},     {"crash", 2},          {"crash", 4},
+                   {"crash", 6}, {"restart", 0.5}, {"restart", 1.5}, {"pause \n crash", 0}, {"pause \n crash", 1.5}};
+    for (const auto& [ending, after] : endings) {
+        SCOPED_TRACE(testing::Message() << ending << " after " << after << " s");
+        StartWith(R"("COIN_BALANCE": {"Amount": 1e7})");
+        OpenFromMenu("Rebuild", "RebuildFactory");
+        Run("tap MoveIn");
+        Wait(after);
+        Run(ending);
+        Run("until page BoxReward \n expect text \"Premium Box\"");
+        Run("expect GAME_DATA/RebuildLevel == 1 \n expect TASK_SYSTEM_DATA/TaskSystemStateObjectDic/12/Count == 1 \n "
+            "expect BUILDING_CARD_BALANCE/Amount == 20");
+        EXPECT_GT(EmptyTheBoxes(), 0);
+        Run("until page Menu \n restart \n until page Menu \n wait 2 \n expect page Menu");
+        EXPECT_TRUE(Storage().GameData->WaitingBoxes.empty());
+    }
 }
 
 TEST_F(RebuildTest, TheFactoryComesBackInTheNextWorld) {

@@ -10,6 +10,7 @@
 #include "infrastructure/helpers/number_text.h"
 #include "infrastructure/native/orvane_system.h"
 #include "infrastructure/save/game_data.h"
+#include "infrastructure/save/storage_data_so.h"
 
 namespace merrodale {
 
@@ -77,15 +78,16 @@ void ButtonAdTicket::OnClick() {
     });
 }
 
+// Counted before the reward, which is saved once it has been granted.
 void ButtonAdTicket::SuccessPlayAd() {
-    AfterPlayAd();
     interstitials.Refresh();
     videoLog.LogRvCount();
+    AfterPlayAd();
 }
 
 void ButtonAdTicket::AfterPlayAd() {
     OnRefresh();
-    OnClickEvent();
+    globalData.StorageDataSo.SaveAfter(OnClickEvent);
 }
 
 }  // namespace merrodale

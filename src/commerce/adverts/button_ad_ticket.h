@@ -28,7 +28,7 @@ public:
     void OnRefresh(const std::string& placement, const std::string& desc, std::int64_t waitEnd = 0);
     /// Shows the face that applies now.
     void OnRefresh();
-    /// Pays as the face says, and then runs `OnClickEvent`.
+    /// Pays as the face says, and then runs `OnClickEvent` and saves.
     void OnClick();
 
     void OnEnable() override;

@@ -151,10 +151,15 @@ void RewardSendSo::SendBox(const std::string& boxId, int continueShowTime) {
 
 void RewardSendSo::ShowWaitingBoxes() const {
     const std::vector<WaitingBox>& line = boxRewardSo.WaitingBoxes();
-    if (line.empty()) return;
+    if (line.empty() || isBoxPageHeld) return;
     // A box page that is already up or loading ignores this, and comes to each box in its turn.
     const UI_TYPE page = globalData.IsInWestWorld() ? UI_TYPE::WestWorldBoxReward : UI_TYPE::BoxReward;
     channels.uiShowSe.Raise({page, UI_SHOW_TYPE::ADD_SHOW, false, UI_SUB_TYPE::NULL_, line.back().ContinueShowTime});
+}
+
+void RewardSendSo::ReleaseBoxPage() {
+    isBoxPageHeld = false;
+    ShowWaitingBoxes();
 }
 
 void RewardSendSo::ShowPackageBoxes() const {

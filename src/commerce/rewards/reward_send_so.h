@@ -48,6 +48,10 @@ public:
 
     /// Opens the box page if any box is still shut, as one may be from the last run.
     void ShowWaitingBoxes() const;
+    /// Until the release, boxes join the line without asking for their page: for a grant that is saved just before the
+    /// scenes that the page would open over are replaced. The release opens the page for any box in the line.
+    void HoldBoxPage() { isBoxPageHeld = true; }
+    void ReleaseBoxPage();
     /// The same for the boxes of packages and milestones, which have a page of their own.
     void ShowPackageBoxes() const;
 
@@ -68,6 +72,7 @@ private:
     BoxRewardSo& boxRewardSo;
     PassSystemManager& pass;
     Raised channels;
+    bool isBoxPageHeld = false;
 };
 
 /// Packages and milestones are granted by the same rules.

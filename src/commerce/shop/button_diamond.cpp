@@ -26,7 +26,7 @@ void ButtonDiamond::OnClick() {
         return;
     }
     balanceUpdatedSE.Raise();
-    OnClickEvent();
+    globalData.StorageDataSo.SaveAfter(OnClickEvent);
 }
 
 }  // namespace merrodale

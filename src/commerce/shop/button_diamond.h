@@ -11,7 +11,7 @@ namespace merrodale {
 class GlobalDataManager;
 class Text;
 
-/// A button that takes its price in diamonds and then runs its action. A player who is short is sent to the shop.
+/// A button that takes its price in diamonds, runs its action and saves. A player who is short is sent to the shop.
 class ButtonDiamond : public Component {
 public:
     ButtonDiamond(GlobalDataManager& globalData, UIShowSE& uiShowSE, Channel<>& balanceUpdatedSE);

@@ -69,20 +69,26 @@ Task<bool> ShopSo::OnBuyProduct(const ShopObject& shopObject) {
         LogPurchase(productId, false);
         co_return false;
     }
-    OnSendRewardByProductId(productId);
-    Data().GetShopStateObjectByProductId(productId)->BuyProductSuccess(clock.Now(),
-                                                                       shopObject.GetPurchaseDuration(debugBuild.isOn));
-    channels.shopBuySuccessSE.Raise(productId);
-    LogPurchase(productId, true);
+    globalData.StorageDataSo.SaveAfter([&] {
+        OnSendRewardByProductId(productId);
+        Data().GetShopStateObjectByProductId(productId)->BuyProductSuccess(
+            clock.Now(), shopObject.GetPurchaseDuration(debugBuild.isOn));
+        channels.shopBuySuccessSE.Raise(productId);
+        LogPurchase(productId, true);
+    });
     co_return true;
 }
 
+// The store's listener grants and saves the purchase before it answers, so only a refusal is saved here.
 Task<bool> ShopSo::BuyInStore(std::string productId) {
+    // The store refuses a second purchase while one is under way.
+    const bool isAlone = awaitedInStore.empty();
+    if (isAlone) awaitedInStore = productId;
     auto purchase = iapSo.BuyProduct(productId);
     const bool isPaid = co_await purchase;
+    if (isAlone) awaitedInStore.clear();
     LogPurchase(productId, isPaid);
-    if (isPaid) globalData.IncrPassTask("cost_money");
-    globalData.StorageDataSo.Save();
+    if (!isPaid) globalData.StorageDataSo.Save();
     if (isPaid) channels.shopBuySuccessSE.Raise(productId);
     co_return isPaid;
 }
@@ -124,6 +130,11 @@ void ShopSo::OnSendRewardByProductId(const std::string& productId) {
     if (productId == PRODUCT_ID_VIP) storage.GameData->IsVip = true;
     if (productId == PRODUCT_ID_SMALL_TOWN_PACKAGE) Data().isBuySmallTownPackage = true;
     if (productId == PRODUCT_ID_HEIGHT_PASS) pass.PurchaseVavavoDode();
+    // Counted with the goods, and so saved with them; a delivery from an earlier run, or a restore, is not counted.
+    if (!awaitedInStore.empty() && awaitedInStore == productId) {
+        awaitedInStore.clear();
+        globalData.IncrPassTask("cost_money");
+    }
     rewardSendSo.OnSendReward(productId);
     productGranted.Raise(productId);
 }

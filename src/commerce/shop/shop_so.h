@@ -99,6 +99,7 @@ private:
     EventLogManager& eventLog;
     const DebugBuild& debugBuild;
     Raised channels;
+    std::string awaitedInStore;  // the product of the store purchase under way
 };
 
 }  // namespace merrodale

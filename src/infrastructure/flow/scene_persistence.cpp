@@ -11,7 +11,6 @@
 #include "factory/zone_creater.h"
 #include "infrastructure/analytics/event_log_manager.h"
 #include "infrastructure/analytics/log_data.h"
-#include "infrastructure/common_type/product_ids.h"
 #include "infrastructure/common_type/scene_names.h"
 #include "infrastructure/common_type/tuning.h"
 #include "infrastructure/config/global_config_data_manager.h"
@@ -188,7 +187,7 @@ Task<> ScenePersistence::ReloadFactory() {
     const auto handOver = LoadSceneOverPreLoadAssets();
     co_await handOver;
     co_await Delay(kReloadSettleSeconds);
-    needs.rewardSendSo.OnSendReward(REWARD_BOX_ID_PREMIUM);
+    needs.rewardSendSo.ReleaseBoxPage();  // the rebuild's box, granted and saved with it
     animationSceneLoad->SetActive(false);
 }
 

@@ -368,6 +368,7 @@ void StorageDataSo::ChangeStoreData(bool isInWestWorld) {
 
 void StorageDataSo::Save() {
     if (!isInit || sceneState.isLoadingScene) return;
+    ++savesTried;
     Json records = LiveRecords();
     for (auto& [key, value] : records.AsObject()) {
         Storage.Set(key, std::move(value));
@@ -383,6 +384,12 @@ void StorageDataSo::Save() {
     lastSaveFailure.reset();
     toldSaveFailure.clear();
     saved.Raise();
+}
+
+void StorageDataSo::SaveAfter(const std::function<void()>& grant) {
+    const int before = savesTried;
+    grant();
+    if (savesTried == before) Save();
 }
 
 void StorageDataSo::TellSaveFailure(const StorageError& error) {

@@ -90,6 +90,10 @@ public:
     void Save();
     /// Why the last save failed, as the disk put it; nothing once one has worked.
     const std::optional<std::string>& LastSaveFailure() const { return lastSaveFailure; }
+    /// Runs what grants a purchase or a reward, and then saves, unless the grant has saved on its way, as a page does
+    /// that it closes: one write for one grant, whatever it holds. A grant that saves does so once it has changed all
+    /// that it changes, as the pages here pay before they close.
+    void SaveAfter(const std::function<void()>& grant);
 
     /// Forgets Daru Direv's factory and milestones. Call it from the main map.
     void ClearWestWorldData();
@@ -200,6 +204,7 @@ private:
     bool holdsWestWorld = false;
 
     std::optional<std::string> lastSaveFailure;
+    int savesTried = 0;
     /// The cause that the player was last told of; empty once a save has worked.
     std::string toldSaveFailure;
 };

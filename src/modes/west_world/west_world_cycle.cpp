@@ -23,6 +23,11 @@ std::int64_t WestWorldCycle::SecondsUntilRoundEnds(int round) const {
     return std::int64_t{round} * config.WEST_WORLD_ALL_TIME() - SecondsSinceStart();
 }
 
+std::int64_t WestWorldCycle::SecondsUntilRoundCloses(int round) const {
+    const std::int64_t closes = std::int64_t{WaitSeconds()} + config.WEST_WORLD_OPEN_DURATION();
+    return std::int64_t{round - 1} * config.WEST_WORLD_ALL_TIME() + closes - SecondsSinceStart();
+}
+
 int WestWorldCycle::WaitSeconds() const {
     return config.WEST_WORLD_WAIT();
 }

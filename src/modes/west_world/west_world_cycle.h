@@ -31,6 +31,8 @@ public:
     int GetCurrentWestWorldRound() const;
     /// From now to the end of `round`: below 0 once it is over.
     std::int64_t SecondsUntilRoundEnds(int round) const;
+    /// From now to the last second of `round`'s open phase: below 0 once it has closed.
+    std::int64_t SecondsUntilRoundCloses(int round) const;
     int WaitSeconds() const;
 
 private:

@@ -47,7 +47,21 @@ void WestWorldManager::SetCurrentRound() {
 }
 
 void WestWorldManager::SampleMaxDollar() {
-    if (globalData.IsInWestWorld()) Data().SetMilestoneMaxDollar(globalData.StorageDataSo.CoinBalance->Amount);
+    if (IsScoring()) Data().SetMilestoneMaxDollar(globalData.StorageDataSo.CoinBalance->Amount);
+}
+
+bool WestWorldManager::IsScoring() const {
+    if (!globalData.IsInWestWorld()) return false;
+    const int stamped = Data().WestWorldMilestoneData.WestWorldRewardRound;
+    return cycle.SecondsUntilRoundCloses(stamped > 0 ? stamped : cycle.GetCurrentWestWorldRound()) >= 0;
+}
+
+// The score stands from then on, and a crash must not take it back to the last save.
+void WestWorldManager::OnUpdate(float /*deltaTime*/) {
+    const bool isScoring = IsScoring();
+    if (std::exchange(wasScoring, isScoring) && !isScoring && globalData.IsInWestWorld()) {
+        globalData.StorageDataSo.Save();
+    }
 }
 
 bool WestWorldManager::CanCollect() const {

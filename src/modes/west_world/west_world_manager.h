@@ -26,8 +26,12 @@ public:
 
     /// Notes the round of the first visit since the last collect, unless that round has been collected.
     void SetCurrentRound();
-    /// In Daru Direv, raises the score to the coin balance. It hears every change, whichever page is showing.
+    /// In Daru Direv, raises the score to the coin balance until the round closes. It hears every change, whichever
+    /// page is showing.
     void SampleMaxDollar();
+    /// Whether the player is in Daru Direv, and what is earned there counts towards the milestones: the round played
+    /// there, or the clock's before one is, has not closed yet. A player may stay on after it has, for nothing.
+    bool IsScoring() const;
     /// Whether a visit has been scored and its round's open phase is over. Rewards are only collected on the main map.
     bool CanCollect() const;
     /// Offers what is to be collected, at the first call of a run only.
@@ -35,6 +39,9 @@ public:
 
     WEST_WORLD_STATE WestWorldState = WEST_WORLD_STATE::CLOSE;
     std::int64_t DownTime = 0;  // seconds left in the phase
+
+    /// Saves the score on the frame on which the round closes under a player who is there.
+    void OnUpdate(float deltaTime) override;
 
 private:
     WestWorldData& Data() const;
@@ -44,6 +51,7 @@ private:
     GlobalDataManager& globalData;
     const WestWorldCycle& cycle;
     UIShowSE& uiShowSe;
+    bool wasScoring = false;
 };
 
 }  // namespace merrodale

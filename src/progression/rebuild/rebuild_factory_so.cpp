@@ -1,6 +1,8 @@
 #include "progression/rebuild/rebuild_factory_so.h"
 
+#include "commerce/rewards/reward_send_so.h"
 #include "engine/core/format.h"
+#include "infrastructure/common_type/product_ids.h"
 #include "infrastructure/config/global_config_data_manager.h"
 #include "infrastructure/global_data_manager.h"
 #include "infrastructure/save/game_data.h"
@@ -16,8 +18,12 @@ constexpr int kLastLevelWithMission = 9;
 }  // namespace
 
 RebuildFactorySo::RebuildFactorySo(GlobalDataManager& globalData, const GlobalConfigDataManager& config,
-                                   TaskIncrSE& taskIncrSE, Channel<>& rebuildFactorySE)
-    : globalData(globalData), config(config), taskIncrSE(taskIncrSE), rebuildFactorySE(rebuildFactorySE) {}
+                                   RewardSendSo& rewardSendSo, TaskIncrSE& taskIncrSE, Channel<>& rebuildFactorySE)
+    : globalData(globalData),
+      config(config),
+      rewardSendSo(rewardSendSo),
+      taskIncrSE(taskIncrSE),
+      rebuildFactorySE(rebuildFactorySE) {}
 
 const RebuildFactoryDataObject* RebuildFactorySo::NextRebuild() const {
     const auto& rows = config.GetRebuildFactoryDataSo().RebuildFactoryDataObjects;
@@ -42,6 +48,10 @@ bool RebuildFactorySo::OnStartRebuild() {
     const auto level = static_cast<int>(++storage.GameData->RebuildLevel);
     storage.RebuildFactoryData->MoveTo(level);
     HandleReloadFactoryTask(level);
+    // The box joins the saved line before the reset saves, so that no file holds the new factory without it. Its page
+    // waits for the new factory, which the reload releases it to.
+    rewardSendSo.HoldBoxPage();
+    rewardSendSo.OnSendReward(CommonType::REWARD_BOX_ID_PREMIUM);
     storage.ResetUserData();
     rebuildFactorySE.Raise();
     return true;

@@ -22,12 +22,14 @@ TEST_F(FestivalPage, ABuildSurvivesARestartAndIsSkippedByAdvertAndDiamonds) {
     Open();
     EXPECT_NEAR(First().BuildCountDown, 1080 - 30, 10);
 
-    Run("tap Offer1/WatchAdvert \n until text \"00:12:\"");
+    // Each skip is saved as it is paid for: a crash just after keeps it.
+    Run("tap Offer1/WatchAdvert \n until text \"00:12:\" \n crash \n until page Menu");
+    Open();
     EXPECT_NEAR(First().BuildCountDown, 1080 - 330, 15);
     EXPECT_THROW(Run("tap Offer1/WatchAdvert"), playtest::Failure);
 
     const double price = FestivalOrderSo::GetSkipPrice(First());
-    Run("tap Offer1/FinishNow \n expect text \"60%\" \n expect text \"6/26\"");
+    Run("tap Offer1/FinishNow \n expect text \"60%\" \n expect text \"6/26\" \n crash \n until page Menu");
     EXPECT_NEAR(Diamonds(), 100 - price, 1);
     EXPECT_EQ(First().TargetStage, 2);
 }

@@ -8,6 +8,7 @@
 #include "infrastructure/save/training.h"
 #include "infrastructure/scene_state.h"
 #include "modes/west_world/pages/package_reward_item.h"
+#include "modes/west_world/west_world_cycle.h"
 #include "modes/west_world/west_world_data.h"
 #include "modes/west_world/west_world_manager.h"
 #include "modes/west_world/west_world_milestone_data_so.h"
@@ -192,6 +193,38 @@ TEST_F(WestWorldTest, ThePlayerMayStayAfterClosingAndIsOfferedTheRewardsOnceInTh
     Score() = {kRound, 5e4};
     InScene<WestWorldManager>().AutoShowMilestoneRewardPage();
     Run("wait 1 \n expect page Menu");
+}
+
+// What is earned there once the round has closed counts for nothing, however long the player stays; the score at the
+// close is saved as it closes, so that an end of the game after it keeps it, and the next start pays it once.
+TEST_F(WestWorldTest, ARoundThatClosesUnderThePlayerCountsNothingMoreAndIsSavedAsItCloses) {
+    const struct {
+        const char* ending;
+        double after;
+    } endings[] = {{"crash", 0}, {"crash", 0.5}, {"pause \n crash", 2}, {"restart", 300}};
+    for (const auto& [ending, after] : endings) {
+        SCOPED_TRACE(testing::Message() << ending << " " << after << " s after the close");
+        StartAfterVisit(-1, 0, R"(, "DIAMOND_BALANCE": {"Amount": 0})");
+        Join();
+        Run(Format("skip {0}", Rule<WestWorldCycle>().SecondsUntilRoundCloses(kRound) - 2));
+        Coins() = 2e7;  // the first two milestones
+        GetChannels().balanceUpdatedSE.Raise();
+        EXPECT_LT(WaitUntil([this] { return !InScene<WestWorldManager>().IsScoring(); }, 5), 3);
+        Coins() = 5e9;  // past the third
+        GetChannels().balanceUpdatedSE.Raise();
+        Wait(after);
+        EXPECT_GE(Score().MaxDollar, 2e7);
+        EXPECT_LT(Score().MaxDollar, 1e9);
+
+        Run(ending);
+        Run("until page Offline \n tap Offline/Collect \n until tappable WestWorldMilestoneReward/Collect");
+        EXPECT_EQ(Score().WestWorldRewardRound, kRound);
+        EXPECT_GE(Score().MaxDollar, 2e7);
+        EXPECT_LT(Score().MaxDollar, 1e9);
+        Run("tap Collect \n until tappable Continue \n tap Continue \n until page Menu \n restart \n until page Menu");
+        EXPECT_EQ(Diamonds(), 50);
+        EXPECT_EQ(HireCards(), 50);
+    }
 }
 
 TEST_F(WestWorldTest, AllTenMilestonesAreSummedAndAFullManagerIsPaidInDiamonds) {
