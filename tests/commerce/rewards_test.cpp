@@ -71,7 +71,7 @@ TEST_F(RewardsTest, EachManagerBoxKeepsToItsGroupRangesAndOdds) {
         std::set<int> cards, others;
         double bonuses = 0, coins = 0;
         for (int i = 0; i < kBoxes; ++i) {
-            OpenBox box = Boxes().Open(kind.id);
+            WaitingBox box = Boxes().Draw(kind.id);
             for (int item = 0; item < 2; ++item) {
                 const auto drawn = std::get<ManagerCards>(Boxes().TakeItem(box));
                 ASSERT_EQ(GroupOf(drawn.type) == ManagerGroup::Driver ? ManagerGroup::Production : GroupOf(drawn.type),
@@ -119,12 +119,12 @@ TEST_F(RewardsTest, CardsGoEvenlyToUnlockedManagersAndAFullOneIsPaidInDiamonds) 
 
 TEST_F(RewardsTest, TownBoxesGiveWhatTheyPromiseOrCoinsInstead) {
     const auto open = [this](const char* id) {
-        const OpenBox box = Boxes().Open(id);
-        int total = 0;
-        for (const RandomData& item : box.drawn) {
-            total += item.Count;
+        const WaitingBox box = Boxes().Draw(id);
+        double total = 0;
+        for (const BoxPrize& item : box.Items) {
+            total += item.Amount;
         }
-        return std::pair(total, Boxes().TopUp(box));
+        return std::pair(static_cast<int>(total), box.TopUp);
     };
     std::set<std::pair<int, double>> administrators, clips;
     for (int i = 0; i < 60; ++i) {

@@ -14,6 +14,7 @@
 #include "engine/widgets/widget.h"
 #include "infrastructure/common_type/reward_kinds.h"
 #include "infrastructure/global_data_manager.h"
+#include "infrastructure/save/game_data.h"
 #include "modes/west_world/pages/package_reward_item.h"
 #include "progression/managers/manager_data.h"
 #include "progression/managers/manager_so.h"
@@ -67,10 +68,14 @@ void PackageRewardGetPage::AddShowRewards(const std::string& type, double amount
     }
 }
 
+/// The boxes are drawn, and a package held for this visit leaves its list, in the save that records the grant.
 void PackageRewardGetPage::SendAllReward() const {
+    std::vector<std::string>& held = links.globalData.StorageDataSo.GameData->HeldWestWorldPackages;
     for (const std::string& id : std::exchange(links.globalData.PackageRewardIds, {})) {
+        if (const auto found = std::ranges::find(held, id); found != held.end()) held.erase(found);
         links.rewardSendSo.OnSendRewardWithoutBox(id);
     }
+    links.boxRewardSo.QueuePackageBoxes();
     links.globalData.StorageDataSo.Save();
 }
 

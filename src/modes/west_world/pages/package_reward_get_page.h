@@ -9,6 +9,7 @@
 
 namespace merrodale {
 
+class BoxRewardSo;
 class DialogShow;
 class GlobalDataManager;
 class ManagerSo;
@@ -26,6 +27,7 @@ public:
         const RewardDataSo& rewardDataSo;
         const ManagerSo& managerSo;
         RewardSendSo& rewardSendSo;
+        BoxRewardSo& boxRewardSo;
     };
 
     explicit PackageRewardGetPage(Links links) : links(links) {}
