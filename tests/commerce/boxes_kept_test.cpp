@@ -123,6 +123,26 @@ TEST_P(BoxesKeptTest, LeftOnItsPageItIsPaidWholeAndOnceAtTheNextStart) {
     }
 }
 
+class HeldPackageTest : public GameFixture {};
+
+TEST_F(HeldPackageTest, ADaruDirevPackageDeliveredAtHomeIsGrantedThereOnceAtTheNextVisit) {
+    StartFrom(TestSave("second-factory"));
+    const double cards = Storage().ManagerData->At(MANAGER_TYPE::MANAGER_CLIP_2).SummonCardCount;
+    Run("host deliver com.westworldpackage.2.99 \n until text \"next visit\" \n crash \n until started");
+    EXPECT_EQ(Storage().ManagerData->At(MANAGER_TYPE::MANAGER_CLIP_2).SummonCardCount, cards);
+    EXPECT_EQ(HireCards(), 30);
+    EXPECT_EQ(Storage().GameData->HeldWestWorldPackages.size(), 1u);
+
+    // Granted on its page there; a crash just after it grants nothing again.
+    Run("tap WestWorldEntry \n until tappable Join \n tap Join \n until tappable PackageRewardGet/Continue \n crash");
+    Run("until started \n expect page Menu \n tap WestWorldEntry \n until tappable Join \n tap Join");
+    Run("until page PackageBoxReward \n expect no-problems");
+    EXPECT_EQ(Storage().ManagerData->At(MANAGER_TYPE::MANAGER_CLIP_2).SummonCardCount, 8);
+    EXPECT_EQ(HireCards(), 100);
+    EXPECT_TRUE(Storage().GameData->HeldWestWorldPackages.empty());
+    EXPECT_EQ(std::ranges::count_if(Storage().GameData->WaitingBoxes, &WaitingBox::IsWestWorld), 1);
+}
+
 void Grant(playtest::Driver& driver, const std::string& rewardId) {
     driver.session.GetGame().GetRules().Get<RewardSendSo>().OnSendReward(rewardId);
 }

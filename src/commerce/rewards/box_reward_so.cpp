@@ -145,12 +145,12 @@ int BoxRewardSo::FindNextBox(bool isPackage) const {
 }
 
 WaitingBox* BoxRewardSo::NextBox(bool isPackage) {
-    if (isPackage) QueuePackageBoxes();
+    // What an older file left undrawn is drawn now, and saved at once, so that no crash can draw it again.
+    bool drewOlder = isPackage && QueuePackageBoxes();
     const int index = FindNextBox(isPackage);
-    if (index < 0) return nullptr;
     std::vector<WaitingBox>& line = WaitingBoxes();
-    if (!line[index].IsDrawn) {
-        // An older file's box, which the save keeps from now on as drawn. The further boxes of its kind follow it.
+    if (index >= 0 && !line[index].IsDrawn) {
+        // The further boxes of its kind follow it, each drawn in its turn.
         const WaitingBox older = line[index];
         WaitingBox drawn = Draw(older.BoxId);
         drawn.IsWestWorld = older.IsWestWorld;
@@ -161,21 +161,25 @@ WaitingBox* BoxRewardSo::NextBox(bool isPackage) {
             --rest.ContinueShowTime;
             line.insert(line.begin() + index + 1, rest);
         }
-        globalData.StorageDataSo.Save();
+        drewOlder = true;
     }
-    return &line[index];
+    if (drewOlder) globalData.StorageDataSo.Save();
+    return index >= 0 ? &line[index] : nullptr;
 }
 
 void BoxRewardSo::RemoveNextBox(bool isPackage) {
     if (const int index = FindNextBox(isPackage); index >= 0) WaitingBoxes().erase(WaitingBoxes().begin() + index);
 }
 
-void BoxRewardSo::QueuePackageBoxes() {
+bool BoxRewardSo::QueuePackageBoxes() {
+    bool queued = false;
     for (std::string boxId = globalData.GetCurrentBoxId(); !boxId.empty(); boxId = globalData.GetCurrentBoxId()) {
         WaitingBox box = Draw(boxId);
         box.IsPackage = true;
         WaitingBoxes().push_back(box);
+        queued = true;
     }
+    return queued;
 }
 
 std::vector<MANAGER_TYPE> BoxRewardSo::Candidates(std::string_view group) const {

@@ -67,8 +67,9 @@ public:
     WaitingBox* NextBox(bool isPackage);
     /// Takes that box off the line.
     void RemoveNextBox(bool isPackage);
-    /// Draws the boxes left in PackageBoxIds into the line, in the order in which their page opens them.
-    void QueuePackageBoxes();
+    /// Draws the boxes left in PackageBoxIds into the line, in the order in which their page opens them. False when
+    /// there were none.
+    bool QueuePackageBoxes();
 
     /// Draws one manager of a group, such as "sale_manager", and a count of cards for it, and gives them.
     ManagerCards CreateAndSendManagerReward(int minRandomCount, int maxRandomCount, std::string_view group);

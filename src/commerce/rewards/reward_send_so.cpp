@@ -169,7 +169,8 @@ void RewardSendSo::ShowWaitingBoxes() const {
 }
 
 void RewardSendSo::ShowPackageBoxes() {
-    boxRewardSo.QueuePackageBoxes();
+    // Only an older file leaves any, which are drawn now and kept so.
+    if (boxRewardSo.QueuePackageBoxes()) globalData.StorageDataSo.Save();
     const bool isInWestWorld = globalData.IsInWestWorld();
     const auto isShownHere = [&](const WaitingBox& box) { return box.IsPackage && box.IsWestWorld == isInWestWorld; };
     if (std::ranges::any_of(boxRewardSo.WaitingBoxes(), isShownHere))
