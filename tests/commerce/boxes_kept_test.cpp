@@ -143,6 +143,26 @@ TEST_F(HeldPackageTest, ADaruDirevPackageDeliveredAtHomeIsGrantedThereOnceAtTheN
     EXPECT_EQ(std::ranges::count_if(Storage().GameData->WaitingBoxes, &WaitingBox::IsWestWorld), 1);
 }
 
+TEST_F(HeldPackageTest, OneHeldAndOneBoughtThereAreEachGrantedOnce) {
+    StartFrom(TestSave("second-factory"));
+    Run("host deliver com.westworldpackage.2.99 \n until text \"next visit\" \n until tappable Notice/Confirm");
+    int granted = 0;
+    Rule<RewardSendSo>().packageGranted.Subscribe(GetEngine().Root(), [&](const std::string&) { ++granted; });
+    Run("tap Notice/Confirm \n until tappable WestWorldEntry \n tap WestWorldEntry \n until tappable Join \n tap Join");
+    Run("until page PackageRewardGet \n host deliver com.westworldpackage.2.99");
+    for (int taps = 0; taps < 20; ++taps) {
+        Wait(1.5);
+        const std::string page = Run("ui").At("page").AsString();
+        if (page == "WestWorldMenu") break;
+        Run("until tappable " + page + "/Continue \n tap " + page + "/Continue");
+    }
+    Run("expect page WestWorldMenu");
+    EXPECT_EQ(granted, 2);
+    EXPECT_GE(Storage().ManagerData->At(MANAGER_TYPE::MANAGER_CLIP_2).SummonCardCount, 2 * 8);
+    EXPECT_TRUE(Storage().GameData->HeldWestWorldPackages.empty());
+    EXPECT_EQ(driver->session.host.store.OwedCount(), 0);
+}
+
 void Grant(playtest::Driver& driver, const std::string& rewardId) {
     driver.session.GetGame().GetRules().Get<RewardSendSo>().OnSendReward(rewardId);
 }

@@ -73,7 +73,7 @@ bool RewardSendSo::GetIfWestWorldPackage(std::string_view rewardId) {
 void RewardSendSo::OnSendReward(const std::string& rewardId, const std::string& boxId, int continueShowTime) {
     if (GetIfWestWorldPackage(rewardId)) {
         if (globalData.IsInWestWorld()) {
-            // Added, for one held for this visit may be waiting for the same page.
+            // Added, for another may be waiting for the same page.
             globalData.PackageRewardIds.push_back(rewardId);
             channels.uiShowSe.Raise({UI_TYPE::PackageRewardGet, UI_SHOW_TYPE::ADD_SHOW});
         } else {
@@ -177,11 +177,10 @@ void RewardSendSo::ShowPackageBoxes() {
         channels.uiShowSe.Raise({UI_TYPE::PackageBoxReward});
 }
 
-void RewardSendSo::ShowHeldPackages() {
-    const std::vector<std::string>& held = globalData.StorageDataSo.GameData->HeldWestWorldPackages;
-    if (!globalData.IsInWestWorld() || held.empty()) return;
-    globalData.PackageRewardIds = held;
-    channels.uiShowSe.Raise({UI_TYPE::PackageRewardGet, UI_SHOW_TYPE::ADD_SHOW});
+void RewardSendSo::ShowHeldPackages() const {
+    // The page takes them from their list itself.
+    if (globalData.IsInWestWorld() && !globalData.StorageDataSo.GameData->HeldWestWorldPackages.empty())
+        channels.uiShowSe.Raise({UI_TYPE::PackageRewardGet, UI_SHOW_TYPE::ADD_SHOW});
 }
 
 void RewardSendSo::OnShowRewardEffect(std::string_view rewardType, Vec3 position, int effectCount) const {

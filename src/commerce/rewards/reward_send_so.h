@@ -52,8 +52,8 @@ public:
     void ShowWaitingBoxes() const;
     /// The same for the boxes of packages and milestones, which have a page of their own.
     void ShowPackageBoxes();
-    /// In Daru Direv, hands the packages held for it to their page.
-    void ShowHeldPackages();
+    /// In Daru Direv, opens the page of the packages held for it.
+    void ShowHeldPackages() const;
 
     /// Flies icons of a reward type from a canvas point to their counter. A type that has no counter shows nothing.
     void OnShowRewardEffect(std::string_view rewardType, Vec3 position, int effectCount = kUsualEffectCount) const;

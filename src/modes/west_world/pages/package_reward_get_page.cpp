@@ -38,6 +38,8 @@ void ShowRewardItem(Node& card, float moveDis) {
 }  // namespace
 
 void PackageRewardGetPage::OnStart() {
+    // In Daru Direv the packages held for this visit come too, whoever opened the page.
+    if (links.globalData.IsInWestWorld()) heldIds = links.globalData.StorageDataSo.GameData->HeldWestWorldPackages;
     CalculateAllReward();
     SendAllReward();
     ShowRewardAnim();
@@ -45,14 +47,17 @@ void PackageRewardGetPage::OnStart() {
 
 /// The boxes join their saved line here, so that the save which records the grant holds them too.
 void PackageRewardGetPage::CalculateAllReward() {
-    for (const std::string& id : links.globalData.PackageRewardIds) {
-        for (const auto& [type, amount] : links.rewardSendSo.GetRewardAmount(id)) {
-            if (type != REWARD_BOX) {
-                AddShowRewards(type, amount);
-            } else if (const std::string boxId = links.rewardDataSo.GetBoxRewardId(id); !boxId.empty()) {
-                links.globalData.PackageBoxIds().FindOrAdd(boxId) += links.rewardDataSo.GetBoxRewardCount(id, boxId);
-            } else {
-                LogWarning("{} boxId is empty", id);
+    for (const auto* ids : {&links.globalData.PackageRewardIds, &heldIds}) {
+        for (const std::string& id : *ids) {
+            for (const auto& [type, amount] : links.rewardSendSo.GetRewardAmount(id)) {
+                if (type != REWARD_BOX) {
+                    AddShowRewards(type, amount);
+                } else if (const std::string boxId = links.rewardDataSo.GetBoxRewardId(id); !boxId.empty()) {
+                    links.globalData.PackageBoxIds().FindOrAdd(boxId) +=
+                        links.rewardDataSo.GetBoxRewardCount(id, boxId);
+                } else {
+                    LogWarning("{} boxId is empty", id);
+                }
             }
         }
     }
@@ -68,10 +73,14 @@ void PackageRewardGetPage::AddShowRewards(const std::string& type, double amount
     }
 }
 
-/// The boxes are drawn, and a package held for this visit leaves its list, in the save that records the grant.
+/// The boxes are drawn, and a held package leaves its list, in the save that records the grant. Each leaves it as it
+/// is granted, for the grant of a bought package saves at once.
 void PackageRewardGetPage::SendAllReward() const {
-    std::vector<std::string>& held = links.globalData.StorageDataSo.GameData->HeldWestWorldPackages;
     for (const std::string& id : std::exchange(links.globalData.PackageRewardIds, {})) {
+        links.rewardSendSo.OnSendRewardWithoutBox(id);
+    }
+    std::vector<std::string>& held = links.globalData.StorageDataSo.GameData->HeldWestWorldPackages;
+    for (const std::string& id : heldIds) {
         if (const auto found = std::ranges::find(held, id); found != held.end()) held.erase(found);
         links.rewardSendSo.OnSendRewardWithoutBox(id);
     }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/ordered_map.h"
 #include "engine/core/task.h"
@@ -17,9 +18,9 @@ class PackageRewardItem;
 class RewardDataSo;
 class RewardSendSo;
 
-/// Grants what its opener left in GlobalDataManager::PackageRewardIds, a bought package or the milestones reached, and
-/// shows a card for each kind of reward. The boxes among them are opened by the next page. It is built anew for each
-/// opening.
+/// Grants what its opener left in GlobalDataManager::PackageRewardIds, a bought package or the milestones reached, with
+/// in Daru Direv the packages held for it, and shows a card for each kind of reward. The boxes among them are opened by
+/// the next page. It is built anew for each opening.
 class PackageRewardGetPage : public Component {
 public:
     struct Links {
@@ -50,6 +51,7 @@ private:
     Node& InitRewardItem(const std::string& type, double amount) const;
 
     Links links;
+    std::vector<std::string> heldIds;  // GameData::HeldWestWorldPackages, granted here
     OrderedMap<std::string, double> allShowRewards;
 };
 
