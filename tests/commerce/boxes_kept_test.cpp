@@ -39,7 +39,9 @@ protected:
         Holdings held{{"diamonds", Diamonds()},
                       {"coins", Coins()},
                       {"hire cards", HireCards()},
-                      {"town coins", Storage().SmallTownBalance->Amount}};
+                      {"town coins", Storage().SmallTownBalance->Amount},
+                      {"cake", Storage().WeedCakeBalance->Amount},
+                      {"wine", Storage().WeedWineBalance->Amount}};
         for (const auto& [type, manager] : Storage().ManagerData->ManagerStates) {
             if (manager->SummonCardCount != 0) held[EnumName(type)] = manager->SummonCardCount;
         }
@@ -172,6 +174,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Kind{"ShopSuperBox", "shopper", false, "BoxReward",
                          [](playtest::Driver& game) {
                              game.Run("tap ShopEntry \n until page Shop \n tap com.tarnwick.box.300/Buy");
+                         }},
+                    Kind{"MaterialOffer", "shopper", false, "BoxReward",
+                         [](playtest::Driver& game) {
+                             game.Run("host deliver com.materialoffer.6.99 \n until page BoxReward");
                          }},
                     Kind{"FreeBox", "shopper", false, "BoxReward",
                          [](playtest::Driver& game) { Grant(game, REWARD_BOX_ID_NORMAL); }},
