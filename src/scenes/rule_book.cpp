@@ -186,7 +186,7 @@ struct RuleBook {
     RewardSendSo rewardSendSo{
         engine, globalData, config, incomeSo, boxRewardSo, pass,
         {channels.uiShowSE, channels.taskIncrSE, channels.balanceUpdatedSE, channels.buySmallTownPackageSE,
-         channels.showCollectionEffectSE}};
+         channels.showCollectionEffectSE, channels.noticeSE}};
     ShopSo shopSo{
         engine, globalData, config, iapSo, rewardSendSo, managerSo, pass, eventLog, debugBuild,
         {channels.toastSE, channels.shopBuySuccessSE}};

@@ -82,6 +82,7 @@ void BuildUI(Node& root, Rules& rules, Channels& channels, Place place) {
     if (auto* factoryPages = root.Get<GameUIManager>()) {
         Listen(root, factoryPages->startedWithoutOffline, [&root, &rewards = rules.Get<RewardSendSo>()] {
             WestWorldManager::Instance(root.GetEngine())->AutoShowMilestoneRewardPage();
+            rewards.ShowHeldPackages();
             rewards.ShowPackageBoxes();
             rewards.ShowWaitingBoxes();
         });

@@ -30,8 +30,8 @@ TEST_F(PurchasesTest, ACrashOnAnyFrameOfAPurchaseGivesExactlyWhatWasPaidFor) {
     }
 }
 
-TEST_F(PurchasesTest, APackageIsConfirmedOnlyOnceItsPageHasGrantedIt) {
-    for (int frames = 0; frames < 6; ++frames) {
+TEST_F(PurchasesTest, ADaruDirevPackageDeliveredElsewhereIsHeldForTheNextVisitOnce) {
+    for (int frames = 0; frames < 3; ++frames) {
         SCOPED_TRACE(frames);
         Run("host deliver com.westworldpackage.2.99");
         for (int frame = 0; frame < frames; ++frame) {
@@ -39,13 +39,11 @@ TEST_F(PurchasesTest, APackageIsConfirmedOnlyOnceItsPageHasGrantedIt) {
         }
         Crash();
         Crash();
-        EXPECT_EQ(ManagerOf(MANAGER_TYPE::MANAGER_CLIP_2).SummonCardCount, 8 * (frames + 1));
+        EXPECT_EQ(ManagerOf(MANAGER_TYPE::MANAGER_CLIP_2).SummonCardCount, 0) << "the factory's own are not its";
+        EXPECT_EQ(HireCards(), 0);
+        EXPECT_EQ(Storage().GameData->HeldWestWorldPackages.size(), frames + 1);
         EXPECT_EQ(driver->session.host.store.OwedCount(), 0);
-
-        // Its box is not lost either. Leaving the box page clears the way for the next package.
-        Run("expect page PackageBoxReward");
-        Storage().Save();
-        Crash();
+        Run("expect page Menu");
     }
 }
 

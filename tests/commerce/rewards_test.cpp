@@ -1,9 +1,12 @@
+#include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "commerce/rewards/box_reward_so.h"
 #include "commerce/rewards/reward_data_so.h"
 #include "commerce/rewards/reward_send_so.h"
+#include "engine/core/archive.h"
 #include "factory/income/income_so.h"
 #include "infrastructure/common_type/product_ids.h"
 #include "infrastructure/save/game_data.h"
@@ -71,7 +74,7 @@ TEST_F(RewardsTest, EachManagerBoxKeepsToItsGroupRangesAndOdds) {
         std::set<int> cards, others;
         double bonuses = 0, coins = 0;
         for (int i = 0; i < kBoxes; ++i) {
-            OpenBox box = Boxes().Open(kind.id);
+            WaitingBox box = Boxes().Draw(kind.id);
             for (int item = 0; item < 2; ++item) {
                 const auto drawn = std::get<ManagerCards>(Boxes().TakeItem(box));
                 ASSERT_EQ(GroupOf(drawn.type) == ManagerGroup::Driver ? ManagerGroup::Production : GroupOf(drawn.type),
@@ -119,12 +122,12 @@ TEST_F(RewardsTest, CardsGoEvenlyToUnlockedManagersAndAFullOneIsPaidInDiamonds) 
 
 TEST_F(RewardsTest, TownBoxesGiveWhatTheyPromiseOrCoinsInstead) {
     const auto open = [this](const char* id) {
-        const OpenBox box = Boxes().Open(id);
-        int total = 0;
-        for (const RandomData& item : box.drawn) {
-            total += item.Count;
+        const WaitingBox box = Boxes().Draw(id);
+        double total = 0;
+        for (const BoxPrize& item : box.Items) {
+            total += item.Amount;
         }
-        return std::pair(total, Boxes().TopUp(box));
+        return std::pair(static_cast<int>(total), box.TopUp);
     };
     std::set<std::pair<int, double>> administrators, clips;
     for (int i = 0; i < 60; ++i) {
@@ -156,6 +159,29 @@ TEST_F(RewardsTest, ABoxPageThatWasCoveredGoesOnInsteadOfStartingAgain) {
     Rewards().OnSendReward(REWARD_BOX_ID_NORMAL);
     Run("until tappable Continue \n tap Continue \n wait 1 \n open Setting \n until page Setting \n tap Close");
     EXPECT_EQ(EmptyTheBoxes("BoxReward"), 2);
+}
+
+TEST_F(RewardsTest, AnOlderFilesShutBoxesAreDrawnOnceAtTheirFirstOpeningAndKeptSo) {
+    std::stringstream shopper;
+    shopper << std::ifstream(TestSave("shopper")).rdbuf();
+    std::ofstream(folder.Path() / "older.json")
+        << R"({"GAME_DATA": {"WaitingBoxes": [{"BoxId": "com.tarnwick.box.0", "ContinueShowTime": 1}],
+                             "PackageBoxIds": {"com.tarnwick.box.300": 1}},)"
+        << shopper.str().substr(1);
+    driver.emplace(playtest::Options{.save = folder.Path() / "older.json"});
+    Run("until tappable BoxReward/Continue");
+    const std::vector<WaitingBox> drawn = Boxes().WaitingBoxes();
+    ASSERT_EQ(drawn.size(), 3u);
+    EXPECT_TRUE(drawn[0].IsDrawn && drawn[2].IsDrawn && drawn[2].IsPackage) << "those that the start came to";
+    EXPECT_EQ(drawn[2].Items.size(), 3u);
+    EXPECT_FALSE(drawn[1].IsDrawn) << "the kind's further box, which follows the first";
+    // A crash at once neither draws them again nor loses them.
+    Run("crash \n until started \n until tappable BoxReward/Continue");
+    EXPECT_EQ(ToJson(Boxes().WaitingBoxes()).Dump(), ToJson(drawn).Dump());
+    EXPECT_EQ(EmptyTheBoxes("BoxReward"), 2 * 3);
+    EXPECT_EQ(EmptyTheBoxes("PackageBoxReward"), 3);
+    EXPECT_TRUE(Boxes().WaitingBoxes().empty());
+    EXPECT_TRUE(GlobalData().PackageBoxIds().empty());
 }
 
 TEST_F(RewardsTest, APackageGrantsAllButItsBoxesWhichHaveAPageOfTheirOwn) {

@@ -9,6 +9,7 @@
 #include "infrastructure/flow/scene_persistence.h"
 #include "infrastructure/global_data_manager.h"
 #include "infrastructure/save/game_data.h"
+#include "infrastructure/scene_state.h"
 #include "playtest/session.h"
 #include "progression/managers/manager_so.h"
 #include "scenes/game.h"
@@ -64,7 +65,8 @@ void RequestPage(Game& game, UI_TYPE page) {
     rules.Get<ManagerSo>().CurrentActiveManagerType =
         page == UI_TYPE::SuperManagerLevelUp ? MANAGER_TYPE::MANAGER_SUPER_1 : MANAGER_TYPE::MANAGER_CLIP_1;
     rules.Get<GlobalDataManager>().currentWestWorldPackageId = CommonType::WestWorldPackageIDPairs.back();
-    rules.Get<BoxRewardSo>().WaitingBoxes() = {{CommonType::REWARD_BOX_ID_PREMIUM}};
+    rules.Get<BoxRewardSo>().WaitingBoxes() = {
+        {.BoxId = CommonType::REWARD_BOX_ID_PREMIUM, .IsWestWorld = rules.Get<SceneState>().isInWestWorld}};
     rules.Get<GlobalDataManager>().PackageBoxIds() = {{CommonType::REWARD_BOX_ID_PREMIUM, 1}};
     ShownStack(game).OnUIShow({page, UI_SHOW_TYPE::HIDE_SHOW, true});
 }

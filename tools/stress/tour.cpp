@@ -1,5 +1,6 @@
 #include "stress/tour.h"
 
+#include "commerce/rewards/box_reward_so.h"
 #include "engine/core/build_info.h"
 #include "engine/scene/engine.h"
 #include "infrastructure/channels/channels.h"
@@ -88,7 +89,11 @@ RichSave::RichSave(uint64_t seed) {
     Driver driver({.save = build_info::ProjectRoot() / "tests/saves/everything-open.json", .seed = seed});
     Tour(driver, 4);
     GameData& player = *driver.session.GetGame().GetRules().Get<StorageDataSo>().GameData;
+    // One box as an older file kept it, undrawn, and one drawn and partly shown.
     player.WaitingBoxes.push_back({CommonType::REWARD_BOX_ID_NORMAL});
+    player.WaitingBoxes.push_back(
+        driver.session.GetGame().GetRules().Get<BoxRewardSo>().Draw(CommonType::REWARD_BOX_ID_SUPER));
+    player.WaitingBoxes.back().ItemsShown = 1;
     player.PackageBoxIds.Set(CommonType::REWARD_BOX_ID_NORMAL, 1);
     records = driver.session.Records();
     clock = driver.session.clock.Now();

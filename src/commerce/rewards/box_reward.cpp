@@ -46,18 +46,15 @@ void BoxReward::OnEnable() {
 }
 
 bool BoxReward::TakeNextBox() {
-    CurrentBoxRewardId = source == Source::Package ? globalData.GetCurrentBoxId() : "";
-    auto& waiting = boxRewardSo.WaitingBoxes();
-    if (source == Source::Rewards && !waiting.empty()) {
-        CurrentBoxRewardId = waiting.front().BoxId;
-        dialogShow->ContinueShowTime = waiting.front().ContinueShowTime;
-        waiting.erase(waiting.begin());
-    }
-    return !CurrentBoxRewardId.empty();
+    const WaitingBox* next = boxRewardSo.NextBox(source == Source::Package);
+    box = next ? *next : WaitingBox{.IsDrawn = true};
+    CurrentBoxRewardId = box->BoxId;
+    // One with nothing more to pay, such as a town box that drew nothing, leaves the line at once.
+    if (next && box->ItemsLeft() == 0) boxRewardSo.RemoveNextBox(source == Source::Package);
+    return next != nullptr;
 }
 
 void BoxReward::InitShowBoxReward() {
-    box = boxRewardSo.Open(CurrentBoxRewardId);
     ShowBoxReward();
     After(kOpeningSeconds, [this] { CheckAndSendNextReward(); });
 }
@@ -65,14 +62,15 @@ void BoxReward::InitShowBoxReward() {
 void BoxReward::ShowBoxReward() {
     const BoxObject& kind = boxRewardSo.table.FindOrPlainest(CurrentBoxRewardId);
     const bool isInWestWorld = globalData.IsInWestWorld();
-    if (box->kind && !kind.WestWorldEvent.empty() && isInWestWorld && source == Source::Rewards) {
+    const bool isBox = boxRewardSo.table.Find(CurrentBoxRewardId) != nullptr;
+    if (isBox && !kind.WestWorldEvent.empty() && isInWestWorld && source == Source::Rewards) {
         eventLog.EventLog(kind.WestWorldEvent);
     }
 
     const std::string picture = BoxIcon(boxRewardSo.table, CurrentBoxRewardId, isInWestWorld);
     imageShut->SetSprite(picture + "&view=stage");
     imageOpen->SetSprite(picture + "&burst=1&view=stage");
-    textBoxName->SetText(Translate(box->kind ? "shop_title_" + CurrentBoxRewardId : ""));
+    textBoxName->SetText(Translate(isBox ? "shop_title_" + CurrentBoxRewardId : ""));
     continueBtn->SetInteractable(false);
     sequence.Kill();
     content->SetActive(false);
@@ -95,7 +93,16 @@ void BoxReward::CheckAndSendNextReward() {
         Finish();
         return;
     }
-    const BoxItem item = boxRewardSo.TakeItem(*box);
+    const bool isPackage = source == Source::Package;
+    WaitingBox* queued = boxRewardSo.NextBox(isPackage);
+    if (!queued || queued->BoxId != box->BoxId || queued->ItemsShown != box->ItemsShown) {
+        // Someone else has emptied the line meanwhile; what is left of this box is no longer the page's to pay.
+        Finish();
+        return;
+    }
+    const BoxItem item = boxRewardSo.TakeItem(*queued);
+    box = *queued;
+    if (queued->ItemsLeft() == 0) boxRewardSo.RemoveNextBox(isPackage);
     const auto* plain = std::get_if<PlainReward>(&item);
     currentRewardType = plain ? plain->type : "";
     boxRewardContent->Show(item);
@@ -126,7 +133,7 @@ void BoxReward::OnContentShow() {
     };
     turnUp(false);
 
-    if (box->currentRewardCount > 1) {
+    if (box->ItemsShown > 1) {
         Tween::KillAll(*objAnimas);
         Tween::Sequence(*objAnimas)
             .Append(Tween::Scale(*objAnimas, 0.8f, 0.1f))
@@ -145,13 +152,11 @@ void BoxReward::OnContentShow() {
 }
 
 void BoxReward::Finish() {
-    if (boxRewardSo.TopUp(*box) > 0) {
+    if (box->TopUp > 0) {
         rewardSendSo.OnShowRewardEffect(CommonType::REWARD_EXPERIENCE, Vec3(CanvasPositionOf(*objAnimas), 0));
     }
-    box.reset();
-    if (dialogShow->ContinueShowTime > 0) {
-        --dialogShow->ContinueShowTime;
-    } else if (!TakeNextBox()) {
+    if (!TakeNextBox()) {
+        box.reset();
         dialogShow->OnClose();
         return;
     }

@@ -6,6 +6,7 @@
 #include "commerce/rewards/box_reward_so.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/component.h"
+#include "infrastructure/save/game_data.h"
 
 namespace merrodale {
 
@@ -19,8 +20,9 @@ class ParticleSystem;
 class RewardSendSo;
 class Text;
 
-/// The page that opens boxes, one after another until none is waiting. Each item is granted as it is shown, so the page
-/// has no close button; covered by another page, it goes on where it was.
+/// The page that opens boxes, one after another until none of the map's is waiting. Each box stays in the saved line
+/// until its last item has been shown and paid, so the page has no close button; covered by another page, it goes on
+/// where it was, and left by a quit or a crash, the next start shows the rest.
 class BoxReward : public Component {
 public:
     /// Where the boxes come from: BoxRewardSo::WaitingBoxes, or a package's GlobalDataManager::PackageBoxIds.
@@ -66,7 +68,7 @@ private:
     const EventLogManager& eventLog;
 
     std::string CurrentBoxRewardId;
-    std::optional<OpenBox> box;
+    std::optional<WaitingBox> box;  // what is shown; the line holds what is still to pay
     std::string currentRewardType;  // what flies to its counter on continue, if anything
     Tween sequence;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "engine/core/numbers.h"
 #include "engine/core/random.h"
 #include "factory/income/income_so.h"
 #include "infrastructure/common_type/manager_tables.h"
@@ -42,55 +43,143 @@ BoxRewardSo::BoxRewardSo(const AssetLibrary& assets, GlobalDataManager& globalDa
       random(random),
       balanceUpdatedSE(balanceUpdatedSE) {}
 
-OpenBox BoxRewardSo::Open(std::string_view boxId) {
-    OpenBox box;
-    box.kind = table.Find(boxId);
-    if (!box.kind) return box;
-    if (box.kind->Contents == BoxContents::Managers) {
-        box.itemCount = REWARD_MAX_COUNT;
+WaitingBox BoxRewardSo::Draw(std::string_view boxId) {
+    WaitingBox box{.BoxId = std::string(boxId), .IsDrawn = true, .IsWestWorld = globalData.IsInWestWorld()};
+    const BoxObject* kind = table.Find(boxId);
+    if (!kind) return box;
+    if (kind->Contents != BoxContents::Managers) {
+        DrawTownBox(*kind, box);
+        return box;
+    }
+    for (int item = 1; item < REWARD_MAX_COUNT; ++item) {
+        box.Items.push_back(DrawCards(*kind, kind->Cards));
+    }
+    if (kind->BonusCards.Max > 0 && random.IntBetween(0, 2) == 0) {
+        box.Items.push_back(DrawCards(*kind, kind->BonusCards));
     } else {
-        box.drawn =
-            box.kind->Contents == BoxContents::Clips ? festivalSo.RandomClip() : CreateAndSendAdministratorReward();
-        box.itemCount = static_cast<int>(box.drawn.size());
+        box.Items.push_back(DrawPlain(kind->CoinSeconds, kind->HireCards.Min, kind->HireCards.Max,
+                                      random.IntBetween(kind->Diamonds.Min, kind->Diamonds.Max)));
     }
     return box;
 }
 
-BoxItem BoxRewardSo::TakeItem(OpenBox& box) {
-    const BoxObject& kind = *box.kind;
-    const int index = box.currentRewardCount++;
-    if (kind.Contents != BoxContents::Managers) {
-        const auto [id, count] = box.drawn.at(index);
-        if (kind.Contents == BoxContents::Administrators)
-            return AdministratorCards{static_cast<SMALL_TOWN_ADMINISTRATOR_TYPE>(id), count};
-        return BlueprintClips{static_cast<FESTIVAL_ORDER_TYPE>(id / FestivalSo::kClipIdsPerType),
-                              id % FestivalSo::kClipIdsPerType, count};
-    }
-    if (box.ItemsLeft() > 0) return DrawCards(kind, kind.Cards);
-    if (kind.BonusCards.Max > 0 && random.IntBetween(0, 2) == 0) return DrawCards(kind, kind.BonusCards);
-    return CreateAndSendReward(kind.CoinSeconds, kind.HireCards.Min, kind.HireCards.Max,
-                               random.IntBetween(kind.Diamonds.Min, kind.Diamonds.Max));
-}
-
-BoxItem BoxRewardSo::DrawCards(const BoxObject& kind, BoxObject::Range range) {
-    const ManagerCards cards = CreateAndSendManagerReward(range.Min, range.Max, kind.ManagerGroup);
-    if (cards.added) return cards;
-    return CreateAndSendReward(0, 0, 0, Compensation(cards));
-}
-
-double BoxRewardSo::TopUp(const OpenBox& box) {
-    if (!box.kind || box.kind->Contents == BoxContents::Managers) return 0;
+/// The town's boxes give everything as they are drawn, as the clip draw must, and the page only shows it.
+void BoxRewardSo::DrawTownBox(const BoxObject& kind, WaitingBox& box) {
+    const bool isClips = kind.Contents == BoxContents::Clips;
     int total = 0;
-    for (const RandomData& item : box.drawn) {
-        total += item.Count;
+    for (const auto& [id, count] : isClips ? festivalSo.RandomClip() : CreateAndSendAdministratorReward()) {
+        box.Items.push_back(
+            {isClips ? BoxPrizeKind::Clips : BoxPrizeKind::AdministratorCards, id, static_cast<double>(count)});
+        total += count;
     }
-    const double coins = box.kind->Contents == BoxContents::Clips
-                             ? (kPromisedClips - total) * kCoinsPerMissingClip
-                             : (minAdministrator - total) * kCoinsPerMissingAdministrator;
-    if (coins <= 0) return 0;
-    globalData.IncrSmallTownBalance(coins);
+    const double coins = isClips ? (kPromisedClips - total) * kCoinsPerMissingClip
+                                 : (minAdministrator - total) * kCoinsPerMissingAdministrator;
+    if (coins > 0) {
+        box.TopUp = coins;
+        globalData.IncrSmallTownBalance(coins);
+        balanceUpdatedSE.Raise();
+    }
+}
+
+BoxPrize BoxRewardSo::DrawCards(const BoxObject& kind, BoxObject::Range range) {
+    const int count = random.IntBetween(range.Min, range.Max);
+    const std::vector<MANAGER_TYPE> candidates = Candidates(kind.ManagerGroup);
+    return {BoxPrizeKind::ManagerCards, ToInt(random.Pick(candidates)), static_cast<double>(count)};
+}
+
+BoxPrize BoxRewardSo::DrawPlain(int coinTimeSeconds, int minHireCard, int maxHireCard, double diamondCount) {
+    if (diamondCount > 0) return {BoxPrizeKind::Diamonds, 0, diamondCount};
+    if (random.IntBetween(0, 1) == 1) {
+        return {BoxPrizeKind::HireCards, 0, static_cast<double>(random.IntBetween(minHireCard, maxHireCard))};
+    }
+    return {BoxPrizeKind::Coins, 0, incomeSo.GetCurrentTotalIncomePerSecond() * coinTimeSeconds};
+}
+
+BoxItem BoxRewardSo::TakeItem(WaitingBox& box) {
+    const BoxPrize& prize = box.Items.at(box.ItemsShown++);
+    switch (prize.Kind) {
+        case BoxPrizeKind::AdministratorCards:
+            return AdministratorCards{static_cast<SMALL_TOWN_ADMINISTRATOR_TYPE>(prize.Type),
+                                      SaturatingCast(prize.Amount)};
+        case BoxPrizeKind::Clips:
+            return BlueprintClips{static_cast<FESTIVAL_ORDER_TYPE>(prize.Type / FestivalSo::kClipIdsPerType),
+                                  prize.Type % FestivalSo::kClipIdsPerType, SaturatingCast(prize.Amount)};
+        default: return Pay(prize);
+    }
+}
+
+BoxItem BoxRewardSo::Pay(const BoxPrize& prize) {
+    PlainReward reward;
+    switch (prize.Kind) {
+        case BoxPrizeKind::ManagerCards: {
+            const ManagerCards cards =
+                SendManagerCards(static_cast<MANAGER_TYPE>(prize.Type), SaturatingCast(prize.Amount));
+            if (cards.added) return cards;
+            reward = {CommonType::REWARD_DIAMOND, Compensation(cards)};
+            globalData.StorageDataSo.DiamondBalance->IncrAmount(reward.amount);
+            break;
+        }
+        case BoxPrizeKind::Diamonds:
+            reward = {CommonType::REWARD_DIAMOND, prize.Amount};
+            globalData.StorageDataSo.DiamondBalance->IncrAmount(reward.amount);
+            break;
+        case BoxPrizeKind::HireCards:
+            reward = {CommonType::REWARD_HIRE_CARD, prize.Amount};
+            globalData.IncrHireCardBalance(reward.amount);
+            break;
+        default:
+            reward = {CommonType::REWARD_COIN, prize.Amount};
+            globalData.StorageDataSo.CoinBalance->IncrAmount(reward.amount);
+            break;
+    }
     balanceUpdatedSE.Raise();
-    return coins;
+    return reward;
+}
+
+int BoxRewardSo::FindNextBox(bool isPackage) const {
+    const bool isInWestWorld = globalData.IsInWestWorld();
+    const std::vector<WaitingBox>& line = WaitingBoxes();
+    const auto next = std::ranges::find_if(
+        line, [&](const WaitingBox& box) { return box.IsPackage == isPackage && box.IsWestWorld == isInWestWorld; });
+    return next == line.end() ? -1 : static_cast<int>(next - line.begin());
+}
+
+WaitingBox* BoxRewardSo::NextBox(bool isPackage) {
+    // What an older file left undrawn is drawn now, and saved at once, so that no crash can draw it again.
+    bool drewOlder = isPackage && QueuePackageBoxes();
+    const int index = FindNextBox(isPackage);
+    std::vector<WaitingBox>& line = WaitingBoxes();
+    if (index >= 0 && !line[index].IsDrawn) {
+        // The further boxes of its kind follow it, each drawn in its turn.
+        const WaitingBox older = line[index];
+        WaitingBox drawn = Draw(older.BoxId);
+        drawn.IsWestWorld = older.IsWestWorld;
+        drawn.IsPackage = older.IsPackage;
+        line[index] = drawn;
+        if (older.ContinueShowTime > 0) {
+            WaitingBox rest = older;
+            --rest.ContinueShowTime;
+            line.insert(line.begin() + index + 1, rest);
+        }
+        drewOlder = true;
+    }
+    if (drewOlder) globalData.StorageDataSo.Save();
+    return index >= 0 ? &line[index] : nullptr;
+}
+
+void BoxRewardSo::RemoveNextBox(bool isPackage) {
+    if (const int index = FindNextBox(isPackage); index >= 0) WaitingBoxes().erase(WaitingBoxes().begin() + index);
+}
+
+bool BoxRewardSo::QueuePackageBoxes() {
+    bool queued = false;
+    for (std::string boxId = globalData.GetCurrentBoxId(); !boxId.empty(); boxId = globalData.GetCurrentBoxId()) {
+        WaitingBox box = Draw(boxId);
+        box.IsPackage = true;
+        WaitingBoxes().push_back(box);
+        queued = true;
+    }
+    return queued;
 }
 
 std::vector<MANAGER_TYPE> BoxRewardSo::Candidates(std::string_view group) const {
@@ -138,19 +227,7 @@ double BoxRewardSo::Compensation(const ManagerCards& cards) {
 
 PlainReward BoxRewardSo::CreateAndSendReward(int coinTimeSeconds, int minHireCard, int maxHireCard,
                                              double diamondCount) {
-    PlainReward reward;
-    if (diamondCount > 0) {
-        reward = {CommonType::REWARD_DIAMOND, diamondCount};
-        globalData.StorageDataSo.DiamondBalance->IncrAmount(reward.amount);
-    } else if (random.IntBetween(0, 1) == 1) {
-        reward = {CommonType::REWARD_HIRE_CARD, static_cast<double>(random.IntBetween(minHireCard, maxHireCard))};
-        globalData.IncrHireCardBalance(reward.amount);
-    } else {
-        reward = {CommonType::REWARD_COIN, incomeSo.GetCurrentTotalIncomePerSecond() * coinTimeSeconds};
-        globalData.StorageDataSo.CoinBalance->IncrAmount(reward.amount);
-    }
-    balanceUpdatedSE.Raise();
-    return reward;
+    return std::get<PlainReward>(Pay(DrawPlain(coinTimeSeconds, minHireCard, maxHireCard, diamondCount)));
 }
 
 std::vector<RandomData> BoxRewardSo::CreateAndSendAdministratorReward() {

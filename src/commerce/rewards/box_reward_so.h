@@ -20,6 +20,7 @@ class GlobalDataManager;
 class IncomeSo;
 class ManagerSo;
 class Random;
+struct BoxPrize;
 struct WaitingBox;
 
 struct ManagerCards {
@@ -47,31 +48,30 @@ struct BlueprintClips {
 
 using BoxItem = std::variant<ManagerCards, PlainReward, AdministratorCards, BlueprintClips>;
 
-/// A box whose lid is off. The items of a small-town box are all drawn and granted by then; any other item is drawn and
-/// granted as it is taken out.
-struct OpenBox {
-    const BoxObject* kind = nullptr;
-    std::vector<RandomData> drawn;
-    int itemCount = 0;
-    int currentRewardCount = 0;
-
-    int ItemsLeft() const { return itemCount - currentRewardCount; }
-};
-
-/// What comes out of boxes, and the line of boxes that wait to be opened. No draw can fail: a manager at the last level
-/// is paid for in diamonds, and a small-town box with little to give is topped up with small-town coins.
+/// What comes out of boxes, and the line of boxes that wait to be opened. A box is drawn whole when it is granted, for
+/// the map that it is granted on; a town box pays everything then, and any other box pays each item as it is taken
+/// out. No draw can fail: a manager at the last level is paid for in diamonds, and a small-town box with little to
+/// give is topped up with small-town coins.
 class BoxRewardSo {
 public:
     BoxRewardSo(const AssetLibrary& assets, GlobalDataManager& globalData, const IncomeSo& incomeSo,
                 const ManagerSo& managerSo, FestivalSo& festivalSo, Random& random, Channel<>& balanceUpdatedSE);
 
-    /// An id that is no box opens empty.
-    OpenBox Open(std::string_view boxId);
-    BoxItem TakeItem(OpenBox& box);
-    /// Pays what an emptied box owes in small-town coins, and returns it.
-    double TopUp(const OpenBox& box);
+    /// A box of that id, drawn for the map that is played. An id that is no box holds nothing.
+    WaitingBox Draw(std::string_view boxId);
+    /// Shows the next item of a box and pays it, unless the box paid everything when it was drawn.
+    BoxItem TakeItem(WaitingBox& box);
 
-    /// Draws one manager of a group, such as "sale_manager", and a count of cards for it.
+    /// The first box of the map that is played for the box page, or for the package's box page, with what an older
+    /// file left undrawn drawn now; null when there is none.
+    WaitingBox* NextBox(bool isPackage);
+    /// Takes that box off the line.
+    void RemoveNextBox(bool isPackage);
+    /// Draws the boxes left in PackageBoxIds into the line, in the order in which their page opens them. False when
+    /// there were none.
+    bool QueuePackageBoxes();
+
+    /// Draws one manager of a group, such as "sale_manager", and a count of cards for it, and gives them.
     ManagerCards CreateAndSendManagerReward(int minRandomCount, int maxRandomCount, std::string_view group);
     /// The diamonds, if there are any; otherwise hire cards or seconds of income, with equal chances.
     PlainReward CreateAndSendReward(int coinTimeSeconds, int minHireCard, int maxHireCard, double diamondCount);
@@ -90,7 +90,12 @@ public:
 
 private:
     std::vector<MANAGER_TYPE> Candidates(std::string_view group) const;
-    BoxItem DrawCards(const BoxObject& kind, BoxObject::Range range);
+    BoxPrize DrawCards(const BoxObject& kind, BoxObject::Range range);
+    BoxPrize DrawPlain(int coinTimeSeconds, int minHireCard, int maxHireCard, double diamondCount);
+    void DrawTownBox(const BoxObject& kind, WaitingBox& box);
+    BoxItem Pay(const BoxPrize& prize);
+    /// An index into WaitingBoxes, or -1.
+    int FindNextBox(bool isPackage) const;
 
     GlobalDataManager& globalData;
     const IncomeSo& incomeSo;

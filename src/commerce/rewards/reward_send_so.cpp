@@ -5,6 +5,7 @@
 #include "commerce/rewards/box_reward_so.h"
 #include "commerce/rewards/reward_data_so.h"
 #include "commerce/shop/shop_data.h"
+#include "engine/content/text_table.h"
 #include "engine/core/numbers.h"
 #include "engine/scene/engine.h"
 #include "factory/income/income_so.h"
@@ -71,8 +72,16 @@ bool RewardSendSo::GetIfWestWorldPackage(std::string_view rewardId) {
 
 void RewardSendSo::OnSendReward(const std::string& rewardId, const std::string& boxId, int continueShowTime) {
     if (GetIfWestWorldPackage(rewardId)) {
-        globalData.PackageRewardIds = {rewardId};
-        channels.uiShowSe.Raise({UI_TYPE::PackageRewardGet, UI_SHOW_TYPE::ADD_SHOW});
+        if (globalData.IsInWestWorld()) {
+            // Added, for another may be waiting for the same page.
+            globalData.PackageRewardIds.push_back(rewardId);
+            channels.uiShowSe.Raise({UI_TYPE::PackageRewardGet, UI_SHOW_TYPE::ADD_SHOW});
+        } else {
+            // Its cards and coins belong to Daru Direv's records, which only a visit there holds.
+            globalData.StorageDataSo.GameData->HeldWestWorldPackages.push_back(rewardId);
+            channels.noticeSE.Raise(engine.Texts().Translate("west_world_package_held"));
+            packageGranted.Raise(rewardId);
+        }
         return;
     }
     for (const auto& [type, amount] : GetRewardAmount(rewardId)) {
@@ -141,7 +150,9 @@ void RewardSendSo::SendManagerDraw(const std::string& group, int count) {
 }
 
 void RewardSendSo::SendBox(const std::string& boxId, int continueShowTime) {
-    boxRewardSo.WaitingBoxes().push_back({boxId, continueShowTime});
+    for (int box = 0; box <= continueShowTime; ++box) {
+        boxRewardSo.WaitingBoxes().push_back(boxRewardSo.Draw(boxId));
+    }
     ShowWaitingBoxes();
 
     channels.taskIncrSE.Raise({"open_chest"});
@@ -150,11 +161,11 @@ void RewardSendSo::SendBox(const std::string& boxId, int continueShowTime) {
 }
 
 void RewardSendSo::ShowWaitingBoxes() const {
-    const std::vector<WaitingBox>& line = boxRewardSo.WaitingBoxes();
-    if (line.empty() || isBoxPageHeld) return;
+    const bool isInWestWorld = globalData.IsInWestWorld();
+    const auto isShownHere = [&](const WaitingBox& box) { return !box.IsPackage && box.IsWestWorld == isInWestWorld; };
+    if (isBoxPageHeld || std::ranges::none_of(boxRewardSo.WaitingBoxes(), isShownHere)) return;
     // A box page that is already up or loading ignores this, and comes to each box in its turn.
-    const UI_TYPE page = globalData.IsInWestWorld() ? UI_TYPE::WestWorldBoxReward : UI_TYPE::BoxReward;
-    channels.uiShowSe.Raise({page, UI_SHOW_TYPE::ADD_SHOW, false, UI_SUB_TYPE::NULL_, line.back().ContinueShowTime});
+    channels.uiShowSe.Raise({isInWestWorld ? UI_TYPE::WestWorldBoxReward : UI_TYPE::BoxReward, UI_SHOW_TYPE::ADD_SHOW});
 }
 
 void RewardSendSo::ReleaseBoxPage() {
@@ -162,8 +173,19 @@ void RewardSendSo::ReleaseBoxPage() {
     ShowWaitingBoxes();
 }
 
-void RewardSendSo::ShowPackageBoxes() const {
-    if (!globalData.PackageBoxIds().empty()) channels.uiShowSe.Raise({UI_TYPE::PackageBoxReward});
+void RewardSendSo::ShowPackageBoxes() {
+    // Only an older file leaves any, which are drawn now and kept so.
+    if (boxRewardSo.QueuePackageBoxes()) globalData.StorageDataSo.Save();
+    const bool isInWestWorld = globalData.IsInWestWorld();
+    const auto isShownHere = [&](const WaitingBox& box) { return box.IsPackage && box.IsWestWorld == isInWestWorld; };
+    if (std::ranges::any_of(boxRewardSo.WaitingBoxes(), isShownHere))
+        channels.uiShowSe.Raise({UI_TYPE::PackageBoxReward});
+}
+
+void RewardSendSo::ShowHeldPackages() const {
+    // The page takes them from their list itself.
+    if (globalData.IsInWestWorld() && !globalData.StorageDataSo.GameData->HeldWestWorldPackages.empty())
+        channels.uiShowSe.Raise({UI_TYPE::PackageRewardGet, UI_SHOW_TYPE::ADD_SHOW});
 }
 
 void RewardSendSo::OnShowRewardEffect(std::string_view rewardType, Vec3 position, int effectCount) const {

@@ -29,6 +29,7 @@ public:
         Channel<>& balanceUpdatedSE;
         Channel<>& buySmallTownPackageSE;
         ShowCollectionEffectSE& showCollectionEffectSe;
+        Channel<std::string>& noticeSE;
     };
 
     RewardSendSo(Engine& engine, GlobalDataManager& globalData, const GlobalConfigDataManager& config,
@@ -37,23 +38,26 @@ public:
     /// The reward's total of each type, at today's income.
     OrderedMap<std::string, double> GetRewardAmount(std::string_view rewardId) const;
 
-    /// Grants a reward; an unknown id grants nothing. A box joins the line for the box page, `continueShowTime` more of
-    /// it behind, and `boxId` overrides the table's. A Daru Direv package is only handed to its page, which grants it.
+    /// Grants a reward; an unknown id grants nothing. A box is drawn and joins the line for the box page,
+    /// `continueShowTime` more of it behind, and `boxId` overrides the table's. A Daru Direv package is only handed to
+    /// its page, which grants it; bought elsewhere, it is held for the next visit there, and the player is told.
     void OnSendReward(const std::string& rewardId, const std::string& boxId = {}, int continueShowTime = 0);
 
     /// For the package page, which opens the boxes itself: grants all the rest, the cards of named managers included.
     void OnSendRewardWithoutBox(const std::string& rewardId);
-    /// Raised with the id once that is done.
+    /// Raised with the id once that is done, or once a Daru Direv package is held.
     Channel<std::string> packageGranted;
 
-    /// Opens the box page if any box is still shut, as one may be from the last run.
+    /// Opens the box page if any box of the map is still shut, as one may be from the last run.
     void ShowWaitingBoxes() const;
     /// Until the release, boxes join the line without asking for their page: for a grant that is saved just before the
     /// scenes that the page would open over are replaced. The release opens the page for any box in the line.
     void HoldBoxPage() { isBoxPageHeld = true; }
     void ReleaseBoxPage();
     /// The same for the boxes of packages and milestones, which have a page of their own.
-    void ShowPackageBoxes() const;
+    void ShowPackageBoxes();
+    /// In Daru Direv, opens the page of the packages held for it.
+    void ShowHeldPackages() const;
 
     /// Flies icons of a reward type from a canvas point to their counter. A type that has no counter shows nothing.
     void OnShowRewardEffect(std::string_view rewardType, Vec3 position, int effectCount = kUsualEffectCount) const;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/clock.h"
+#include "engine/core/named_enum.h"
 #include "engine/core/ordered_map.h"
 #include "infrastructure/common_type/tuning.h"
 
@@ -13,10 +14,32 @@ namespace merrodale {
 
 class Archive;
 
-/// A box that has been granted and not yet opened.
+NAMED_ENUM(BoxPrizeKind, ManagerCards, Coins, Diamonds, HireCards, AdministratorCards, Clips);
+
+/// One item of a box, as it was drawn.
+struct BoxPrize {
+    BoxPrizeKind Kind = BoxPrizeKind::Coins;
+    int Type = 0;       // the manager or the administrator by number, or the clip: festival type * 1000 + slot
+    double Amount = 0;  // of cards, coins, diamonds or clips
+
+    void Serialize(Archive& archive);
+};
+
+/// A box that has been granted and not yet wholly shown. What it holds is drawn when it is granted, and it leaves the
+/// line only once the last of it has been paid, so a quit, a pause or a crash at any moment pays the rest at the next
+/// start, exactly once.
 struct WaitingBox {
     std::string BoxId;
-    int ContinueShowTime = 0;  // further boxes of the same kind
+    int ContinueShowTime = 0;  // further boxes of the same kind, in an older file; now each has an entry of its own
+    bool IsDrawn = false;      // false in an older file, whose box is drawn when its page first comes to it
+    std::vector<BoxPrize> Items;
+    /// Of Items, from the first. A manager box pays each item as it is shown; a town box paid them all when drawn.
+    int ItemsShown = 0;
+    double TopUp = 0;          // the town coins that a town box which drew little paid when drawn
+    bool IsWestWorld = false;  // drawn for Daru Direv's records, and shown and paid only there
+    bool IsPackage = false;    // from a package or milestones, whose page shows it
+
+    int ItemsLeft() const { return static_cast<int>(Items.size()) - ItemsShown; }
 
     void Serialize(Archive& archive);
 };
@@ -33,8 +56,12 @@ struct GameData {
     std::string VipOpenChestDateString;  // the day on which the VIP's chest was last opened
     std::int64_t NoAdCountDown = 0;
     std::int64_t NoAdEndTimestamp = 0;
-    std::vector<WaitingBox> WaitingBoxes;        // oldest first
-    OrderedMap<std::string, int> PackageBoxIds;  // those from packages and milestones, and how many of each
+    std::vector<WaitingBox> WaitingBoxes;  // oldest first
+    /// Package and milestone boxes as their page first queues them, and how many of each: they join WaitingBoxes,
+    /// drawn, before that page saves. An older file may hold some.
+    OrderedMap<std::string, int> PackageBoxIds;
+    /// Daru Direv packages bought while elsewhere, to be granted there at the next visit.
+    std::vector<std::string> HeldWestWorldPackages;
 
     /// The product of all rebuilds so far, doubled by the market expert. None of it counts in Daru Direv.
     double GetIncomeCoefficient(bool isInWestWorld) const;

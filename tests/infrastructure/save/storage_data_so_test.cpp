@@ -135,6 +135,12 @@ TEST_F(SaveHubTest, ADamagedFileIsReportedOnceKeptAndReplacedByThePreviousOne) {
         R"({"MANAGER_DATA": {"ManagerStates": {"23": {"Level": 11}}}})",
         R"({"ES3_CACHE_SMALL_TOWN_DATA": {"AdministratorStates": {"0": {"Level": 11}}}})",
         R"({"ES3_CACHE_FESTIVAL_DATA": {"FestivalContentOrderObjects": [{"TargetStage": 4, "IsBuilt": true}]}})",
+        R"({"GAME_DATA": {"WaitingBoxes": [{"Items": [{"Kind": 0, "Type": 99, "Amount": 3}]}]}})",
+        R"({"GAME_DATA": {"WaitingBoxes": [{"Items": [{"Kind": 4, "Type": 10, "Amount": 3}]}]}})",
+        R"({"GAME_DATA": {"WaitingBoxes": [{"Items": [{"Kind": 5, "Type": 3009, "Amount": 1}]}]}})",
+        R"({"GAME_DATA": {"WaitingBoxes": [{"Items": [{"Kind": 6, "Type": 0, "Amount": 1}]}]}})",
+        R"({"GAME_DATA": {"WaitingBoxes": [{"Items": [{"Kind": 1, "Type": 0, "Amount": -5}]}]}})",
+        R"({"GAME_DATA": {"WaitingBoxes": [{"Items": [{"Kind": 1, "Type": 0, "Amount": 5}], "ItemsShown": 2}]}})",
     };
     Launch();
     hub->CoinBalance->Amount = 777;

@@ -5,6 +5,7 @@
 #include "engine/widgets/layout.h"
 #include "infrastructure/flow/scene_persistence.h"
 #include "infrastructure/global_data_manager.h"
+#include "infrastructure/save/game_data.h"
 #include "infrastructure/save/training.h"
 #include "infrastructure/scene_state.h"
 #include "modes/west_world/pages/package_reward_item.h"
@@ -246,8 +247,13 @@ TEST_F(WestWorldTest, AllTenMilestonesAreSummedAndAFullManagerIsPaidInDiamonds) 
         EXPECT_EQ(HireCards(), 150);
         EXPECT_EQ(Score().MaxDollar, 0);
         Run("until page PackageBoxReward \n expect text \"Festival Box\"");
-        const OrderedMap<std::string, int> shut{{"com.tarnwick.box.100", 1}, {"com.tarnwick.box.300", 2}};
-        EXPECT_EQ(Rule<GlobalDataManager>().PackageBoxIds(), shut);
+        std::vector<std::string> shut;
+        for (const WaitingBox& box : Storage().GameData->WaitingBoxes) {
+            EXPECT_TRUE(box.IsPackage && box.IsDrawn && !box.IsWestWorld) << box.BoxId;
+            shut.push_back(box.BoxId);
+        }
+        EXPECT_THAT(shut, testing::ElementsAre("com.tarnwick.box.150", "com.tarnwick.box.300", "com.tarnwick.box.300",
+                                               "com.tarnwick.box.100"));
     }
 }
 

@@ -14,6 +14,7 @@
 #include "engine/widgets/widget.h"
 #include "infrastructure/common_type/reward_kinds.h"
 #include "infrastructure/global_data_manager.h"
+#include "infrastructure/save/game_data.h"
 #include "modes/west_world/pages/package_reward_item.h"
 #include "progression/managers/manager_data.h"
 #include "progression/managers/manager_so.h"
@@ -37,6 +38,8 @@ void ShowRewardItem(Node& card, float moveDis) {
 }  // namespace
 
 void PackageRewardGetPage::OnStart() {
+    // In Daru Direv the packages held for this visit come too, whoever opened the page.
+    if (links.globalData.IsInWestWorld()) heldIds = links.globalData.StorageDataSo.GameData->HeldWestWorldPackages;
     CalculateAllReward();
     SendAllReward();
     ShowRewardAnim();
@@ -44,14 +47,17 @@ void PackageRewardGetPage::OnStart() {
 
 /// The boxes join their saved line here, so that the save which records the grant holds them too.
 void PackageRewardGetPage::CalculateAllReward() {
-    for (const std::string& id : links.globalData.PackageRewardIds) {
-        for (const auto& [type, amount] : links.rewardSendSo.GetRewardAmount(id)) {
-            if (type != REWARD_BOX) {
-                AddShowRewards(type, amount);
-            } else if (const std::string boxId = links.rewardDataSo.GetBoxRewardId(id); !boxId.empty()) {
-                links.globalData.PackageBoxIds().FindOrAdd(boxId) += links.rewardDataSo.GetBoxRewardCount(id, boxId);
-            } else {
-                LogWarning("{} boxId is empty", id);
+    for (const auto* ids : {&links.globalData.PackageRewardIds, &heldIds}) {
+        for (const std::string& id : *ids) {
+            for (const auto& [type, amount] : links.rewardSendSo.GetRewardAmount(id)) {
+                if (type != REWARD_BOX) {
+                    AddShowRewards(type, amount);
+                } else if (const std::string boxId = links.rewardDataSo.GetBoxRewardId(id); !boxId.empty()) {
+                    links.globalData.PackageBoxIds().FindOrAdd(boxId) +=
+                        links.rewardDataSo.GetBoxRewardCount(id, boxId);
+                } else {
+                    LogWarning("{} boxId is empty", id);
+                }
             }
         }
     }
@@ -67,10 +73,18 @@ void PackageRewardGetPage::AddShowRewards(const std::string& type, double amount
     }
 }
 
+/// The boxes are drawn, and a held package leaves its list, in the save that records the grant. Each leaves it as it
+/// is granted, for the grant of a bought package saves at once.
 void PackageRewardGetPage::SendAllReward() const {
     for (const std::string& id : std::exchange(links.globalData.PackageRewardIds, {})) {
         links.rewardSendSo.OnSendRewardWithoutBox(id);
     }
+    std::vector<std::string>& held = links.globalData.StorageDataSo.GameData->HeldWestWorldPackages;
+    for (const std::string& id : heldIds) {
+        if (const auto found = std::ranges::find(held, id); found != held.end()) held.erase(found);
+        links.rewardSendSo.OnSendRewardWithoutBox(id);
+    }
+    links.boxRewardSo.QueuePackageBoxes();
     links.globalData.StorageDataSo.Save();
 }
 

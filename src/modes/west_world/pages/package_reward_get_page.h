@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/ordered_map.h"
 #include "engine/core/task.h"
@@ -9,6 +10,7 @@
 
 namespace merrodale {
 
+class BoxRewardSo;
 class DialogShow;
 class GlobalDataManager;
 class ManagerSo;
@@ -16,9 +18,9 @@ class PackageRewardItem;
 class RewardDataSo;
 class RewardSendSo;
 
-/// Grants what its opener left in GlobalDataManager::PackageRewardIds, a bought package or the milestones reached, and
-/// shows a card for each kind of reward. The boxes among them are opened by the next page. It is built anew for each
-/// opening.
+/// Grants what its opener left in GlobalDataManager::PackageRewardIds, a bought package or the milestones reached, with
+/// in Daru Direv the packages held for it, and shows a card for each kind of reward. The boxes among them are opened by
+/// the next page. It is built anew for each opening.
 class PackageRewardGetPage : public Component {
 public:
     struct Links {
@@ -26,6 +28,7 @@ public:
         const RewardDataSo& rewardDataSo;
         const ManagerSo& managerSo;
         RewardSendSo& rewardSendSo;
+        BoxRewardSo& boxRewardSo;
     };
 
     explicit PackageRewardGetPage(Links links) : links(links) {}
@@ -48,6 +51,7 @@ private:
     Node& InitRewardItem(const std::string& type, double amount) const;
 
     Links links;
+    std::vector<std::string> heldIds;  // GameData::HeldWestWorldPackages, granted here
     OrderedMap<std::string, double> allShowRewards;
 };
 

@@ -1,4 +1,5 @@
 #include "commerce/rewards/box_reward_layout.h"
+#include "commerce/rewards/box_reward_so.h"
 #include "infrastructure/config/global_config_data_manager.h"
 #include "infrastructure/global_data_manager.h"
 #include "infrastructure/rules.h"
@@ -35,7 +36,7 @@ PackageRewardItem& BuildCard(Node& parent, Rules& rules) {
 void BuildPackageRewardGet(Node& root, Rules& rules) {
     auto& page = root.Add<PackageRewardGetPage>(PackageRewardGetPage::Links{
         rules.Get<GlobalDataManager>(), rules.Get<GlobalConfigDataManager>().GetRewardDataSo(), rules.Get<ManagerSo>(),
-        rules.Get<RewardSendSo>()});
+        rules.Get<RewardSendSo>(), rules.Get<BoxRewardSo>()});
     page.packageRewardItemTemplate = [&rules](Node & parent) -> auto& {
         return BuildCard(parent, rules);
     };
