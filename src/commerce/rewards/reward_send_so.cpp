@@ -151,7 +151,11 @@ void RewardSendSo::SendManagerDraw(const std::string& group, int count) {
 
 void RewardSendSo::SendBox(const std::string& boxId, int continueShowTime) {
     for (int box = 0; box <= continueShowTime; ++box) {
-        boxRewardSo.WaitingBoxes().push_back(boxRewardSo.Draw(boxId));
+        // Held, the box stays undrawn: its page will open over other scenes, and draws it for their income and managers
+        // when it comes to it, as it does an older file's box.
+        boxRewardSo.WaitingBoxes().push_back(isBoxPageHeld
+                                                 ? WaitingBox{.BoxId = boxId, .IsWestWorld = globalData.IsInWestWorld()}
+                                                 : boxRewardSo.Draw(boxId));
     }
     ShowWaitingBoxes();
 

@@ -50,8 +50,9 @@ public:
 
     /// Opens the box page if any box of the map is still shut, as one may be from the last run.
     void ShowWaitingBoxes() const;
-    /// Until the release, boxes join the line without asking for their page: for a grant that is saved just before the
-    /// scenes that the page would open over are replaced. The release opens the page for any box in the line.
+    /// Until the release, boxes join the line without asking for their page, and undrawn: for a grant that is saved just
+    /// before the scenes that the page would open over are replaced. The box is drawn for the new scenes when its page
+    /// comes to it, and saved at once. The release opens the page for any box in the line.
     void HoldBoxPage() { isBoxPageHeld = true; }
     void ReleaseBoxPage();
     /// The same for the boxes of packages and milestones, which have a page of their own.
