@@ -5,6 +5,7 @@
 #include "infrastructure/common_type/scene_names.h"
 #include "infrastructure/flow/scene_persistence.h"
 #include "infrastructure/native/native_host.h"
+#include "infrastructure/save/storage_data_so.h"
 #include "scenes/rule_book.h"
 #include "scenes/scene_catalog.h"
 
@@ -30,6 +31,7 @@ Game::~Game() {
 
 void Game::Step(float deltaTime) {
     engine.Step(deltaTime);
+    rules.Get<StorageDataSo>().EndFrame();
     if (const auto* persistence = ScenePersistence::Instance(engine)) persistence->ThrowIfStartUpFailed();
 }
 

@@ -157,6 +157,8 @@ void RewardSendSo::SendBox(const std::string& boxId, int continueShowTime) {
                                                  ? WaitingBox{.BoxId = boxId, .IsWestWorld = globalData.IsInWestWorld()}
                                                  : boxRewardSo.Draw(boxId));
     }
+    // What it holds is the player's from now on: no crash may undo the grant and let the box be drawn again.
+    globalData.StorageDataSo.SaveByTheFrameEnd();
     ShowWaitingBoxes();
 
     channels.taskIncrSE.Raise({"open_chest"});

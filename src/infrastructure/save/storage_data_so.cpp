@@ -392,6 +392,11 @@ void StorageDataSo::SaveAfter(const std::function<void()>& grant) {
     if (savesTried == before) Save();
 }
 
+void StorageDataSo::EndFrame() {
+    if (saveAskedAt == savesTried) Save();
+    saveAskedAt.reset();
+}
+
 void StorageDataSo::TellSaveFailure(const StorageError& error) {
     lastSaveFailure = error.what();
     const std::error_code cause = error.Cause();

@@ -94,6 +94,12 @@ public:
     /// that it closes: one write for one grant, whatever it holds. A grant that saves does so once it has changed all
     /// that it changes, as the pages here pay before they close.
     void SaveAfter(const std::function<void()>& grant);
+    /// For a grant deep in a rule, whose caller may change more after it, as a claim marks its order claimed: saves at
+    /// the end of the frame, unless a save comes between. Nothing is left to a later frame, which a crash may
+    /// forestall.
+    void SaveByTheFrameEnd() { saveAskedAt = savesTried; }
+    /// Called by the game at the end of each frame.
+    void EndFrame();
 
     /// Forgets Daru Direv's factory and milestones. Call it from the main map.
     void ClearWestWorldData();
@@ -205,6 +211,8 @@ private:
 
     std::optional<std::string> lastSaveFailure;
     int savesTried = 0;
+    /// What savesTried was when a save by the end of the frame was asked for.
+    std::optional<int> saveAskedAt;
     /// The cause that the player was last told of; empty once a save has worked.
     std::string toldSaveFailure;
 };
