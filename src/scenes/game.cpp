@@ -1,10 +1,12 @@
 #include "scenes/game.h"
 
+#include "engine/core/clock.h"
 #include "engine/scene/scene_manager.h"
 #include "infrastructure/channels/channels.h"
 #include "infrastructure/common_type/scene_names.h"
 #include "infrastructure/flow/scene_persistence.h"
 #include "infrastructure/native/native_host.h"
+#include "infrastructure/save/storage_data_so.h"
 #include "scenes/rule_book.h"
 #include "scenes/scene_catalog.h"
 
@@ -29,6 +31,8 @@ Game::~Game() {
 }
 
 void Game::Step(float deltaTime) {
+    // Before anything in the frame reads the clock, so that a countdown started in it is the clock's as it now stands.
+    rules.Get<StorageDataSo>().FollowTimePlayed(outside.clock.NowMilliseconds(), outside.playedClock.Milliseconds());
     engine.Step(deltaTime);
     if (const auto* persistence = ScenePersistence::Instance(engine)) persistence->ThrowIfStartUpFailed();
 }
