@@ -388,6 +388,37 @@ TEST_F(ClockMoves, ManySmallSetBacksInARowTakeFromEveryCountdownJustTheTimePlaye
     }
 }
 
+// While the game moves between the maps, no tick looks at the countdowns of either.
+TEST_F(ClockMoves, SetBacksDuringAMoveBetweenTheMapsTakeFromNoCountdownMoreThanTheTimePlayed) {
+    StartWith(Granted("MONEY_UP_DATA", "MoneyUpEndTimestamp", "CountDown") + ", " +
+              Granted("SMALL_TOWN_MONEY_UP_DATA", "MoneyUpEndTimestamp", "CountDown") + ", " +
+              Granted("ES3_CACHE_WEST_WORLD_MONEY_UP_DATA", "MoneyUpEndTimestamp", "CountDown") + ", " +
+              kDaruDirevOpen);
+    SettleOn("Menu");
+    const auto played = [this] { return std::round(GetEngine().Time()); };
+    for (const bool toDaruDirev : {true, false}) {
+        SCOPED_TRACE(toDaruDirev ? "to Daru Direv" : "back");
+        if (toDaruDirev) {
+            ScenePersistence::Instance(GetEngine())->LoadToWestWorld();
+        } else {
+            Run("until page WestWorldMenu \n tap BackToWorld");
+        }
+        int setBacks = 0;
+        // At every frame of the move.
+        for (; setBacks < 600 && (setBacks == 0 || Rule<SceneState>().isLoadingScene); ++setBacks) {
+            Run("skip -3600 \n wait 0.01");
+        }
+        EXPECT_GT(setBacks, 2);
+        SettleOn(toDaruDirev ? "WestWorldMenu" : "Menu");
+        Wait(1);
+        const std::string here =
+            toDaruDirev ? "ES3_CACHE_WEST_WORLD_MONEY_UP_DATA/CountDown" : "MONEY_UP_DATA/CountDown";
+        for (const std::string& left : {here, std::string("SMALL_TOWN_MONEY_UP_DATA/CountDown")}) {
+            EXPECT_NEAR(Get(left), kGranted - played(), 1) << left;
+        }
+    }
+}
+
 // Before anything in the frame reads the clock, so that it does not take the set-back from a boost begun after it.
 TEST_F(ClockMoves, ABoostTakenInTheFrameThatMeetsASetBackRunsItsWholeLength) {
     StartFrom(TestSave("frontier"));
