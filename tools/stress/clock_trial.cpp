@@ -143,14 +143,23 @@ public:
     static constexpr std::int64_t kSlackSeconds = 2;
     static constexpr std::int64_t kGrantedSeconds = 5 * kDay;
 
-    /// The frames took `played` milliseconds, in which the clock went by `advance`.
-    void Played(std::int64_t played, std::int64_t advance) {
+    /// The frames took `played` milliseconds, in which the clock went by `advance`. Before a launch has read the file,
+    /// no countdown runs.
+    void Played(std::int64_t played, std::int64_t advance, bool hasRead) {
         // Beyond the wavering of a whole second that the looks' reading of the clock has.
         const bool forward = advance > played + 1000;
         playedSinceForward = forward ? 0 : playedSinceForward + played;
         for (auto& [name, entry] : entries) {
-            entry.played += played;
+            if (hasRead) entry.played += played;
             entry.clockWentForward = entry.clockWentForward || forward;
+        }
+    }
+
+    /// A file keeps the clock of the last tick, in whole seconds, so that a launch after a set-back takes nothing for
+    /// the time played since then, up to a second.
+    void Relaunched() {
+        for (auto& [name, entry] : entries) {
+            entry.played -= std::min<std::int64_t>(entry.played, 1000);
         }
     }
 
@@ -241,6 +250,7 @@ public:
         if (random.IntBetween(0, 1) == 0) {
             driver->session.Quit();
             driver->session.Relaunch(static_cast<double>(seconds));
+            countdowns.Relaunched();
             Look();
         } else {
             driver->session.clock.Advance(static_cast<double>(seconds));
@@ -362,7 +372,7 @@ private:
         const std::int64_t playedNow = driver->session.playedClock.Milliseconds();
         const std::int64_t clockNow = driver->session.clock.NowMilliseconds();
         countdowns.Played(playedNow - std::exchange(lastPlayed, playedNow),
-                          clockNow - std::exchange(lastClock, clockNow));
+                          clockNow - std::exchange(lastClock, clockNow), Hub().isInit);
         if (!game.HasStarted()) {
             lastLook.reset();
             return;
