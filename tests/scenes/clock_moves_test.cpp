@@ -419,6 +419,19 @@ TEST_F(ClockMoves, SetBacksDuringAMoveBetweenTheMapsTakeFromNoCountdownMoreThanT
     }
 }
 
+// Half a second back at every second of play: the clock's whole seconds move on only every other tick.
+TEST_F(ClockMoves, SetBacksOfLessThanASecondAddUpAndTakeNothingFromTheTimePlayed) {
+    StartFrom(TestSave("frontier"));
+    Run("tap Boost \n until page MoneyUp \n tap WatchAdvert \n until text \"00:19:58\" 5");
+    const double before = Get("MONEY_UP_DATA/CountDown");
+    std::string script;
+    for (int count = 0; count < 200; ++count) {
+        script += "skip -0.5 \n wait 1 \n";
+    }
+    Run(script);
+    EXPECT_NEAR(Get("MONEY_UP_DATA/CountDown"), before - 200, 1);
+}
+
 // Before anything in the frame reads the clock, so that it does not take the set-back from a boost begun after it.
 TEST_F(ClockMoves, ABoostTakenInTheFrameThatMeetsASetBackRunsItsWholeLength) {
     StartFrom(TestSave("frontier"));
