@@ -83,7 +83,8 @@ public:
     /// last frame, every countdown of both maps takes its end back by as much at once, so that it loses just the time
     /// played: a set-back neither rewinds nor stalls it. A clock that goes forward is left to run them out. Those of
     /// the map that lies in the file take it when they are read in, and so do the held map's during a scene move, at
-    /// the next tick. Nothing is raised.
+    /// the next tick. A pause in the background is time played too, as it always was: a boost runs on meanwhile, and
+    /// one whose clock is set back then loses just the pause. Nothing is raised.
     void FollowTimePlayed(std::int64_t clockMilliseconds, std::int64_t playedMilliseconds);
     /// Counts a clock that has gone back since the last tick, and that no frame has seen, against the records that lie
     /// in the file and the held map's. Each tick calls it, also during a scene move.
