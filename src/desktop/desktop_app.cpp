@@ -39,6 +39,7 @@ DesktopApp::DesktopApp(const Options& options)
       window("Merrodale", options.windowSize),
       host(settings.remote),
       game({.clock = clock,
+            .playedClock = playedClock,
             .http = http,
             .platform = platform,
             .host = host,

@@ -52,6 +52,7 @@ private:
     Window window;
     SdlPlatform platform;
     SystemClock clock;
+    SystemSteadyClock playedClock;
     CurlHttp http;
     DesktopHost host;
     std::unique_ptr<MixerOutput> soundCard;

@@ -1,5 +1,6 @@
 #include "scenes/game.h"
 
+#include "engine/core/clock.h"
 #include "engine/scene/scene_manager.h"
 #include "infrastructure/channels/channels.h"
 #include "infrastructure/common_type/scene_names.h"
@@ -30,6 +31,8 @@ Game::~Game() {
 }
 
 void Game::Step(float deltaTime) {
+    // Before anything in the frame reads the clock, so that a countdown started in it is the clock's as it now stands.
+    rules.Get<StorageDataSo>().FollowTimePlayed(outside.clock.NowMilliseconds(), outside.playedClock.Milliseconds());
     engine.Step(deltaTime);
     rules.Get<StorageDataSo>().EndFrame();
     if (const auto* persistence = ScenePersistence::Instance(engine)) persistence->ThrowIfStartUpFailed();

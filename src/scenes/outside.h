@@ -9,6 +9,7 @@
 namespace merrodale {
 
 class Clock;
+class SteadyClock;
 class Http;
 class NativeHost;
 class Platform;
@@ -17,6 +18,8 @@ class Platform;
 /// clock and input give the same save file.
 struct Outside {
     Clock& clock;
+    /// Measures the time played, which every countdown loses, whatever `clock` does.
+    SteadyClock& playedClock;
     Http& http;
     Platform& platform;
     NativeHost& host;

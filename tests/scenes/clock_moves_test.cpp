@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
+#include <limits>
 
 #include "commerce/shop/shop_so.h"
 #include "engine/core/clock.h"
@@ -375,6 +378,133 @@ TEST_F(ClockMoves, ABoostThatAnAdvertGrantsInDaruDirevShowsNoMoreLeftAfterTheClo
     Run("tap Boost \n until page MoneyUp \n tap WatchAdvert \n until text \"00:19:58\" 5");
     Run("skip -86400 \n wait 2 \n expect text \"00:19:5\" \n expect no-text \"1 day\"");
     EXPECT_NEAR(Get("ES3_CACHE_WEST_WORLD_MONEY_UP_DATA/CountDown"), 1195, 2);
+}
+
+/// A countdown that the save grants, read as the seconds from the clock to its end.
+struct EndCountdown {
+    std::string feature;
+    std::string records;
+    std::string end;
+};
+
+const std::vector<EndCountdown>& EndCountdowns() {
+    const std::string end = std::to_string(kStart + kGranted);
+    const std::string never = std::to_string(std::numeric_limits<std::int64_t>::max());
+    const std::string window =
+        R"({"ActivityStartTimestamp": )" + std::to_string(kStart - 10) + R"(, "ActivityEndTimestamp": )" + end + "}";
+    static const std::vector<EndCountdown> rows{
+        {"the special offer's window", R"("SPECIAL_OFFER_DATA": )" + window, "SPECIAL_OFFER_DATA/ActivityEndTimestamp"},
+        {"the material offer's window", R"("MATERIAL_OFFER_DATA": )" + window,
+         "MATERIAL_OFFER_DATA/ActivityEndTimestamp"},
+        {"the investor's arrival",
+         R"("ES3_CACHE_VIP_INVESTOR_DATA": {"IntervalEndTimeStamp": )" + end + R"(, "KeepEndTimeStamp": )" + never +
+             "}",
+         "ES3_CACHE_VIP_INVESTOR_DATA/IntervalEndTimeStamp"},
+        {"the shopping bus's stay",
+         R"("ES3_CACHE_SHOPPING_BUS_DATA": {"IntervalEndTimeStamp": )" + never + R"(, "KeepEndTimeStamp": )" + end +
+             "}",
+         "ES3_CACHE_SHOPPING_BUS_DATA/KeepEndTimeStamp"},
+    };
+    return rows;
+}
+
+// Each set-back comes within the second after the last, so that every tick meets one.
+TEST_F(ClockMoves, ManySmallSetBacksInARowTakeFromEveryCountdownJustTheTimePlayed) {
+    struct SetBacks {
+        std::string how;
+        int count;
+        int seconds;
+        bool inTheOtherMap;
+    };
+    const std::vector<SetBacks> setBacks{
+        {"100 x 30 s", 100, 30, false}, {"300 x 1 s", 300, 1, false}, {"300 x 1 s in the other map", 300, 1, true}};
+    struct Row {
+        std::string feature;
+        std::string records;
+        std::function<double()> left;
+        std::int64_t granted;
+        bool inDaruDirev;
+    };
+    std::vector<Row> rows;
+    for (const Countdown& row : Countdowns()) {
+        rows.push_back(
+            {row.feature, row.records, [this, &row] { return Get(row.left); }, row.granted, row.inDaruDirev});
+    }
+    for (const EndCountdown& row : EndCountdowns()) {
+        rows.push_back({row.feature, row.records,
+                        [this, &row] { return Get(row.end) - static_cast<double>(Rule<Clock>().Now()); }, kGranted,
+                        false});
+    }
+    for (const Row& row : rows) {
+        for (const SetBacks& move : setBacks) {
+            SCOPED_TRACE(row.feature + ", " + move.how);
+            StartWith(row.records + ", " + kDaruDirevOpen);
+            ToMap(row.inDaruDirev);
+            const double before = row.left();
+            const double start = GetEngine().Time();
+            if (move.inTheOtherMap) ToMap(!row.inDaruDirev);
+            // A short wait runs out before the set-backs end.
+            std::string script;
+            for (int count = std::min<int>(move.count, static_cast<int>(row.granted) - 20); count > 0; --count) {
+                script += "skip -" + std::to_string(move.seconds) + " \n wait 1 \n";
+            }
+            Run(script);
+            ToMap(row.inDaruDirev);
+            const double played = std::round(GetEngine().Time() - start);
+            EXPECT_NEAR(row.left(), before - played, 1) << played << " s played";
+        }
+    }
+}
+
+// While the game moves between the maps, no tick looks at the countdowns of either.
+TEST_F(ClockMoves, SetBacksDuringAMoveBetweenTheMapsTakeFromNoCountdownMoreThanTheTimePlayed) {
+    StartWith(Granted("MONEY_UP_DATA", "MoneyUpEndTimestamp", "CountDown") + ", " +
+              Granted("SMALL_TOWN_MONEY_UP_DATA", "MoneyUpEndTimestamp", "CountDown") + ", " +
+              Granted("ES3_CACHE_WEST_WORLD_MONEY_UP_DATA", "MoneyUpEndTimestamp", "CountDown") + ", " +
+              kDaruDirevOpen);
+    SettleOn("Menu");
+    const auto played = [this] { return std::round(GetEngine().Time()); };
+    for (const bool toDaruDirev : {true, false}) {
+        SCOPED_TRACE(toDaruDirev ? "to Daru Direv" : "back");
+        if (toDaruDirev) {
+            ScenePersistence::Instance(GetEngine())->LoadToWestWorld();
+        } else {
+            Run("until page WestWorldMenu \n tap BackToWorld");
+        }
+        int setBacks = 0;
+        // At every frame of the move.
+        for (; setBacks < 600 && (setBacks == 0 || Rule<SceneState>().isLoadingScene); ++setBacks) {
+            Run("skip -3600 \n wait 0.01");
+        }
+        EXPECT_GT(setBacks, 2);
+        SettleOn(toDaruDirev ? "WestWorldMenu" : "Menu");
+        Wait(1);
+        const std::string here =
+            toDaruDirev ? "ES3_CACHE_WEST_WORLD_MONEY_UP_DATA/CountDown" : "MONEY_UP_DATA/CountDown";
+        for (const std::string& left : {here, std::string("SMALL_TOWN_MONEY_UP_DATA/CountDown")}) {
+            EXPECT_NEAR(Get(left), kGranted - played(), 1) << left;
+        }
+    }
+}
+
+// Half a second back at every second of play: the clock's whole seconds move on only every other tick.
+TEST_F(ClockMoves, SetBacksOfLessThanASecondAddUpAndTakeNothingFromTheTimePlayed) {
+    StartFrom(TestSave("frontier"));
+    Run("tap Boost \n until page MoneyUp \n tap WatchAdvert \n until text \"00:19:58\" 5");
+    const double before = Get("MONEY_UP_DATA/CountDown");
+    std::string script;
+    for (int count = 0; count < 200; ++count) {
+        script += "skip -0.5 \n wait 1 \n";
+    }
+    Run(script);
+    EXPECT_NEAR(Get("MONEY_UP_DATA/CountDown"), before - 200, 1);
+}
+
+// Before anything in the frame reads the clock, so that it does not take the set-back from a boost begun after it.
+TEST_F(ClockMoves, ABoostTakenInTheFrameThatMeetsASetBackRunsItsWholeLength) {
+    StartFrom(TestSave("frontier"));
+    Run("tap Boost \n until page MoneyUp \n skip -30 \n tap WatchAdvert \n wait 10");
+    EXPECT_NEAR(Get("MONEY_UP_DATA/CountDown"), kGranted - 10, 1);
 }
 
 // The season of this save began at midnight today, its first day; its day of tasks ends at midnight.

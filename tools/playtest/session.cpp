@@ -48,7 +48,7 @@ Engine& Session::GetEngine() const {
 
 void Session::Launch() {
     http = std::make_unique<CurlHttp>();
-    Outside outside{clock, *http, platform, host, DataPath(), settings, options.seed, options.debug};
+    Outside outside{clock, playedClock, *http, platform, host, DataPath(), settings, options.seed, options.debug};
     if (!options.assets.empty()) outside.assetFolder = options.assets;
     game = std::make_unique<Game>(std::move(outside));
     GetEngine().Service<Viewport>().size = options.size;
@@ -58,6 +58,7 @@ void Session::Launch() {
 void Session::Step() {
     http->Pump(kNetworkPatience);
     clock.Advance(kFrameTime);
+    playedClock.Advance(kFrameTime);
     game->Step(static_cast<float>(kFrameTime));
     FailOnErrors();
 }

@@ -54,6 +54,8 @@ public:
     void FailOnErrors();
 
     ManualClock clock;
+    /// The frames' time, which a move of `clock` does not change.
+    ManualSteadyClock playedClock;
     SimulatedPlatform platform;
     DesktopHost host;
     /// The native calls that the game has made, until somebody clears them.

@@ -142,27 +142,39 @@ private:
     WestWorldMilestoneData last;
 };
 
-/// What each running countdown of either map had left when it was last seen, and the time played since, in any place.
-/// A countdown may fall by more than the time played, where the clock went forward, but never by less: a clock set back
-/// gives it nothing, whether its map was being played or lay in the file. A map's countdowns are seen only while it is
-/// being played, and only those that no one but this trial grants.
+/// What each running countdown of either map had left when it was last seen, and the time played since, in any place,
+/// by the frames. A countdown loses just the time played, whether its map was being played or lay in the file, and
+/// whatever a clock set back did meanwhile; where the clock went forward it may lose more, but never less. A map's
+/// countdowns are seen only while it is being played, and only those that no one but this trial grants.
 class CountdownLedger {
 public:
     /// A countdown falls once a second, and is read a fraction of a second after its last tick.
     static constexpr std::int64_t kSlackSeconds = 2;
     static constexpr std::int64_t kGrantedSeconds = 5 * kDay;
 
-    void Played(std::int64_t seconds) {
+    /// The frames took `played` milliseconds, in which the clock went by `advance`. Before a launch has read the file,
+    /// no countdown runs.
+    void Played(std::int64_t played, std::int64_t advance, bool hasRead) {
+        // Beyond the wavering of a whole second that the looks' reading of the clock has.
+        const bool forward = advance > played + 1000;
+        playedSinceForward = forward ? 0 : playedSinceForward + played;
         for (auto& [name, entry] : entries) {
-            entry.played += seconds;
+            if (hasRead) entry.played += played;
+            entry.clockWentForward = entry.clockWentForward || forward;
         }
     }
 
-    /// The game sees the clock once a second, so the second in which it went back is one that no countdown counts.
-    void ClockWentBack() {
+    /// A file keeps the clock of the last tick, in whole seconds, so that a launch after a set-back takes nothing for
+    /// the time played since then, up to a second.
+    void Relaunched() {
         for (auto& [name, entry] : entries) {
-            ++entry.setBacks;
+            entry.played -= std::min<std::int64_t>(entry.played, 1000);
         }
+    }
+
+    /// Forgets the countdowns of a map that starts afresh.
+    void Forget(bool inDaruDirev) {
+        std::erase_if(entries, [&](const auto& entry) { return entry.first.starts_with(MapName(inDaruDirev)); });
     }
 
     /// Starts the boosts of the map being played, and the town's, afresh where they have run out.
@@ -188,13 +200,17 @@ public:
             Entry& entry = entries[name];
             if (entry.seen && entry.left > kSlackSeconds) {
                 ++running;
-                const std::int64_t honest = entry.left - entry.played;
-                if (left > honest + kSlackSeconds + entry.setBacks) {
-                    throw Failure(fmt::format("{} has {} s left, but had {} s with {} s played since", name, left,
-                                              entry.left, entry.played));
+                const double honest = static_cast<double>(entry.left) - static_cast<double>(entry.played) / 1000;
+                const bool lostTooLittle = static_cast<double>(left) > honest + kSlackSeconds;
+                const bool lostTooMuch = !entry.clockWentForward && honest > kSlackSeconds &&
+                                         static_cast<double>(left) < honest - kSlackSeconds;
+                if (lostTooLittle || lostTooMuch) {
+                    throw Failure(fmt::format("{} has {} s left, but had {} s with {:.2f} s played since", name, left,
+                                              entry.left, static_cast<double>(entry.played) / 1000));
                 }
             }
-            entry = {.seen = true, .left = left};
+            // Until the next tick, a countdown may not yet show that the clock went forward.
+            entry = {.seen = true, .left = left, .clockWentForward = playedSinceForward < kTickMilliseconds};
         };
         see(map + "double income", hub.MoneyUpData->CountDown);
         see(map + "the chest's rest", hub.MoneyUpData->CanClaimCountDown);
@@ -217,13 +233,16 @@ private:
     struct Entry {
         bool seen = false;
         std::int64_t left = 0;
-        std::int64_t played = 0;
-        std::int64_t setBacks = 0;
+        std::int64_t played = 0;  // in milliseconds
+        bool clockWentForward = false;
     };
 
     static std::string MapName(bool inDaruDirev) { return inDaruDirev ? "Daru Direv's " : "the main map's "; }
 
+    static constexpr std::int64_t kTickMilliseconds = 1100;
+
     std::map<std::string, Entry> entries;
+    std::int64_t playedSinceForward = 0;
 };
 
 class ClockCycler {
@@ -240,6 +259,7 @@ public:
         if (random.IntBetween(0, 1) == 0) {
             driver->session.Quit();
             driver->session.Relaunch(static_cast<double>(seconds));
+            countdowns.Relaunched();
             Look();
         } else {
             driver->session.clock.Advance(static_cast<double>(seconds));
@@ -441,7 +461,10 @@ private:
     void Look() {
         Game& game = GetGame();
         const std::int64_t now = driver->session.clock.Now();
-        if (now < std::exchange(lastNow, now)) countdowns.ClockWentBack();
+        const std::int64_t playedNow = driver->session.playedClock.Milliseconds();
+        const std::int64_t clockNow = driver->session.clock.NowMilliseconds();
+        countdowns.Played(playedNow - std::exchange(lastPlayed, playedNow),
+                          clockNow - std::exchange(lastClock, clockNow), Hub().isInit);
         if (!game.HasStarted()) {
             lastLook.reset();
             return;
@@ -462,6 +485,8 @@ private:
         if (hub.GameTime->latestWestWorldTimestamp == 0) {
             ledgers[Place::DaruDirev].Clear();
             promised[Place::DaruDirev].clear();
+            // Its countdowns start afresh with the map.
+            countdowns.Forget(true);
         }
         for (auto& [place, ledger] : ledgers) {
             ledger.Forget(now);
@@ -469,9 +494,6 @@ private:
         // A building's cycle that began far ahead of the clock gives way by the same rule.
         for (auto& [type, ledger] : buildingLedgers) {
             ledger.Forget(now);
-        }
-        if (lastLook && current.now > lastLook->now && current.now - lastLook->now <= kLongestLook) {
-            countdowns.Played(current.now - lastLook->now);
         }
         if (current.place) tally.countdownsChecked += countdowns.Look(hub, inDaruDirev);
         if (lastLook) {
@@ -558,7 +580,9 @@ private:
     std::map<SMALL_TOWN_TYPES, Ledger> buildingLedgers;
     RoundLedger rounds;
     CountdownLedger countdowns;
-    std::int64_t lastNow = 0;  // the clock at the last look, also one before a start
+    // At the last look, also one before a start, in milliseconds: the time that the frames have played, and the clock.
+    std::int64_t lastPlayed = 0;
+    std::int64_t lastClock = 0;
 };
 
 }  // namespace

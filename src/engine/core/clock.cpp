@@ -80,10 +80,40 @@ std::int64_t SystemClock::Now() const {
     return chrono::system_clock::to_time_t(chrono::system_clock::now());
 }
 
+std::int64_t SystemClock::NowMilliseconds() const {
+    return chrono::floor<chrono::milliseconds>(chrono::system_clock::now()).time_since_epoch().count();
+}
+
+std::int64_t SystemSteadyClock::Milliseconds() const {
+    return chrono::floor<chrono::milliseconds>(chrono::steady_clock::now()).time_since_epoch().count();
+}
+
+namespace {
+
+// Sixty frames are a second, even when their sum is a hair short of one.
+constexpr double kFrameSumTolerance = 1e-4;
+
+std::int64_t MillisecondsIn(double seconds) {
+    return static_cast<std::int64_t>(std::floor((seconds + kFrameSumTolerance) * 1000));
+}
+
+}  // namespace
+
 std::int64_t ManualClock::Now() const {
-    // Sixty frames are a second, even when their sum is a hair short of one.
-    constexpr double kTolerance = 1e-4;
-    return start + static_cast<std::int64_t>(std::floor(elapsed + kTolerance));
+    return start + static_cast<std::int64_t>(std::floor(elapsed + kFrameSumTolerance));
+}
+
+// The whole seconds of this are `Now`.
+std::int64_t ManualClock::NowMilliseconds() const {
+    return start * 1000 + MillisecondsIn(elapsed);
+}
+
+std::int64_t ManualSteadyClock::Milliseconds() const {
+    return MillisecondsIn(elapsed);
+}
+
+void ManualSteadyClock::Advance(double seconds) {
+    if (seconds > 0) elapsed += seconds;
 }
 
 std::int64_t CountDownTo(std::int64_t& end, std::int64_t left, std::int64_t now, std::int64_t whole) {

@@ -46,6 +46,8 @@ public:
 
     /// Whole Unix seconds.
     virtual std::int64_t Now() const = 0;
+    /// Unix milliseconds, of which `Now` is the whole seconds.
+    virtual std::int64_t NowMilliseconds() const = 0;
     /// `Now` in the device's time zone.
     LocalTime LocalNow() const;
 };
@@ -53,6 +55,31 @@ public:
 class SystemClock final : public Clock {
 public:
     std::int64_t Now() const override;
+    std::int64_t NowMilliseconds() const override;
+};
+
+/// A clock that never goes back, whatever the calendar clock does: it measures the time played. Only the difference of
+/// two readings means anything.
+class SteadyClock {
+public:
+    virtual ~SteadyClock() = default;
+
+    virtual std::int64_t Milliseconds() const = 0;
+};
+
+class SystemSteadyClock final : public SteadyClock {
+public:
+    std::int64_t Milliseconds() const override;
+};
+
+/// A steady clock that moves only when told to, and only forward.
+class ManualSteadyClock final : public SteadyClock {
+public:
+    std::int64_t Milliseconds() const override;
+    void Advance(double seconds);
+
+private:
+    double elapsed = 0;
 };
 
 /// The `left` of a count-down that has not been looked at since it was read from a file that did not hold it.
@@ -74,6 +101,7 @@ public:
     explicit ManualClock(std::int64_t start) : start(start) {}
 
     std::int64_t Now() const override;
+    std::int64_t NowMilliseconds() const override;
     void Advance(double seconds) { elapsed += seconds; }
 
 private:

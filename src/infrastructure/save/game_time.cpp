@@ -26,12 +26,18 @@ void GameTime::Serialize(Archive& archive) {
                    offeredWestWorldAway, offeredWestWorldPayable);
 }
 
-// A set-back longer than a century outlasts every countdown as well, and stays well within what a file may hold.
-void GameTime::CountSetBack(std::int64_t now) {
-    constexpr std::int64_t kLongestSetBackKept = std::int64_t{100} * 366 * 86400;
+std::int64_t GameTime::CountSetBack(std::int64_t now) {
     const std::int64_t back = ClockSetBack(clockAtLastTick, now);
-    mainMapSetBack = std::min(SaturatingAdd(mainMapSetBack, back), kLongestSetBackKept);
-    westWorldSetBack = std::min(SaturatingAdd(westWorldSetBack, back), kLongestSetBackKept);
+    CountSetBackAgainst(false, back);
+    CountSetBackAgainst(true, back);
+    return back;
+}
+
+// A set-back longer than a century outlasts every countdown as well, and stays well within what a file may hold.
+void GameTime::CountSetBackAgainst(bool isWestWorld, std::int64_t back) {
+    constexpr std::int64_t kLongestSetBackKept = std::int64_t{100} * 366 * 86400;
+    std::int64_t& unseen = SetBackUnseenBy(isWestWorld);
+    unseen = std::min(SaturatingAdd(unseen, back), kLongestSetBackKept);
 }
 
 void GameTime::LetMarksFarAheadGiveWay(std::int64_t now) {

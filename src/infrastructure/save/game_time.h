@@ -42,8 +42,10 @@ struct GameTime {
 
     /// The set-back that the file's records of a map have not seen.
     std::int64_t& SetBackUnseenBy(bool isWestWorld) { return isWestWorld ? westWorldSetBack : mainMapSetBack; }
-    /// Counts how far the clock has gone back since the last tick against both maps.
-    void CountSetBack(std::int64_t now);
+    /// Counts how far the clock has gone back since the last tick against both maps, and gives it.
+    std::int64_t CountSetBack(std::int64_t now);
+    /// Counts a set-back that the countdowns of one map have not seen.
+    void CountSetBackAgainst(bool isWestWorld, std::int64_t back);
     /// Lets every mark that stands too far ahead of `now` give way, whether or not its place is running: what a mark
     /// holds must not hang on where the player was while the clock stood far behind it.
     void LetMarksFarAheadGiveWay(std::int64_t now);

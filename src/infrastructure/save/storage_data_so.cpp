@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <limits>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -273,26 +274,67 @@ void StorageDataSo::UseMapDefaults(bool isInWestWorld) {
     }
 }
 
-void StorageDataSo::CountClockSetBack(std::int64_t now) {
-    GameTime->CountSetBack(now);
+// The two clocks are read a moment apart, so that what one frame finds wavers a hair either way: a calendar clock that
+// has run ahead by no more than this is still made up for by the next that falls behind.
+constexpr std::int64_t kClocksWaverMilliseconds = 50;
+
+void StorageDataSo::FollowTimePlayed(std::int64_t clockMilliseconds, std::int64_t playedMilliseconds) {
+    if (lastReading) {
+        const std::int64_t played = SaturatingSubtract(playedMilliseconds, lastReading->played);
+        const std::int64_t advance = SaturatingSubtract(clockMilliseconds, lastReading->clock);
+        clockBehindMilliseconds = std::max(SaturatingAdd(clockBehindMilliseconds, SaturatingSubtract(played, advance)),
+                                           -kClocksWaverMilliseconds);
+    }
+    lastReading = {clockMilliseconds, playedMilliseconds};
+    // The rest, below a second, waits for the next set-back, so that rounding to whole seconds makes none and hides
+    // none.
+    const std::int64_t back = clockBehindMilliseconds / 1000;
+    if (back <= 0) return;
+    clockBehindMilliseconds %= 1000;
+    if (isInit) TakeClockSetBack(back);
 }
 
-// The countdowns read in are as old as the file, and the offline dialog reads them before the first tick. The map's
-// have not seen the clock go back while they lay there, which a clock that went forward since would hide from them:
-// they are first looked at as if the clock had not gone back, and then at the clock. That also looks at each countdown
-// that the file did not hold, before anything reads it.
-void StorageDataSo::CatchUpWithClock() {
+// The shared records are looked at as if the clock had not gone back, and then at the clock, which takes each end back
+// by as much; the held map's the same way, as a set-back counted against them. During a scene move the held map's
+// records are about to go to the file, or have just been read in before the move ends, and the first tick after it
+// gives them what was counted against them.
+void StorageDataSo::TakeClockSetBack(std::int64_t back) {
+    // It is not to be counted again at the next tick, nor at the next load.
+    if (GameTime->clockAtLastTick != 0) {
+        GameTime->clockAtLastTick = SaturatingSubtract(GameTime->clockAtLastTick, back);
+    }
+    GameTime->CountSetBackAgainst(false, back);
+    GameTime->CountSetBackAgainst(true, back);
     const std::int64_t now = clock.Now();
-    FollowClockWithMapRecords(SaturatingAdd(now, GameTime->SetBackUnseenBy(holdsWestWorld)));
-    FollowClock(now);
+    FollowClockWithSharedRecords(SaturatingAdd(now, back));
+    FollowClockWithSharedRecords(now);
+    if (!sceneState.isLoadingScene) FollowClock(now);
 }
 
-// Until then, the held map's records may not have seen a set-back that a tick during a move counted, and they may go to
-// the file as they are.
+void StorageDataSo::CountClockSetBack(std::int64_t now) {
+    const std::int64_t back = GameTime->CountSetBack(now);
+    // Gone back in the moment between a frame's look at the clock and this one: the next frame need not see it again.
+    if (isInit && lastReading && back > 0) {
+        constexpr std::int64_t kLongestInMilliseconds = std::numeric_limits<std::int64_t>::max() / 1000;
+        lastReading->clock = SaturatingSubtract(lastReading->clock, std::min(back, kLongestInMilliseconds) * 1000);
+    }
+}
+
+// The countdowns read in are as old as the file, and the offline dialog reads them before the first tick. That also
+// looks at each countdown that the file did not hold, before anything reads it.
+void StorageDataSo::CatchUpWithClock() {
+    FollowClock(clock.Now());
+}
+
+// The held map's records have not seen a set-back that was counted against them while they lay in the file, or during a
+// move, which a clock that went forward since would hide from them: they are first looked at as if the clock had not
+// gone back, and then at the clock.
 void StorageDataSo::FollowClock(std::int64_t now) {
+    std::int64_t& unseen = GameTime->SetBackUnseenBy(holdsWestWorld);
+    if (unseen > 0) FollowClockWithMapRecords(SaturatingAdd(now, unseen));
     FollowClockWithMapRecords(now);
     FollowClockWithSharedRecords(now);
-    GameTime->SetBackUnseenBy(holdsWestWorld) = 0;
+    unseen = 0;
 }
 
 // A countdown or a window that the file did not hold has, at its first look, no more than it could ever have by the

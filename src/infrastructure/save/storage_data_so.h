@@ -78,12 +78,20 @@ public:
     /// the clock's set-backs that they missed while they lay in the file.
     void ChangeStoreData(bool isInWestWorld);
 
-    /// Counts a clock that has gone back since the last tick against the records that lie in the file. Each tick
-    /// calls it, also during a scene move.
+    /// Once a frame, before anything else in it reads the clock: the calendar clock and the time played, by a clock
+    /// that never goes back, both in milliseconds. Where the calendar clock has fallen behind the time played since the
+    /// last frame, every countdown of both maps takes its end back by as much at once, so that it loses just the time
+    /// played: a set-back neither rewinds nor stalls it. A clock that goes forward is left to run them out. Those of
+    /// the map that lies in the file take it when they are read in, and so do the held map's during a scene move, at
+    /// the next tick. A pause in the background is time played too, as it always was: a boost runs on meanwhile, and
+    /// one whose clock is set back then loses just the pause. Nothing is raised.
+    void FollowTimePlayed(std::int64_t clockMilliseconds, std::int64_t playedMilliseconds);
+    /// Counts a clock that has gone back since the last tick, and that no frame has seen, against the records that lie
+    /// in the file and the held map's. Each tick calls it, also during a scene move.
     void CountClockSetBack(std::int64_t now);
     /// Looks at every countdown of the records held, in either map: each follows the clock forward, and takes its end
-    /// back with a clock that has gone back, so that none grows, and the held map's records have seen every set-back.
-    /// Nothing is raised.
+    /// back with a clock that has gone back, so that none grows, and the held map's records take every set-back that
+    /// was counted against them. Nothing is raised.
     void FollowClock(std::int64_t now);
     /// Writes everything, except before the first load and during a scene move. A failure is reported, not thrown, and
     /// the next save point tries again.
@@ -193,6 +201,7 @@ private:
     void FollowClockWithMapRecords(std::int64_t now) const;
     void FollowClockWithSharedRecords(std::int64_t now) const;
     void CatchUpWithClock();
+    void TakeClockSetBack(std::int64_t back);
     void RestartStalledTutorial();
     void CheckData();
     void ReportLoadError(const std::exception& error) const;
@@ -208,6 +217,15 @@ private:
 
     /// Which map's records are held. Saving goes by this and not by where the player is, so the sets can never mix.
     bool holdsWestWorld = false;
+
+    /// The two clocks at the last frame, in milliseconds.
+    struct ClockReading {
+        std::int64_t clock = 0;
+        std::int64_t played = 0;
+    };
+    std::optional<ClockReading> lastReading;
+    /// How far the calendar clock has fallen behind the time played, less the whole seconds that the countdowns took.
+    std::int64_t clockBehindMilliseconds = 0;
 
     std::optional<std::string> lastSaveFailure;
     int savesTried = 0;
