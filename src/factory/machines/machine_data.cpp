@@ -5,7 +5,7 @@
 namespace merrodale {
 
 void MachineStateObject::Serialize(Archive& archive) {
-    ARCHIVE(archive, IsBuilt);
+    ARCHIVE(archive, IsBuilt, IsHoldingUnit);
     ARCHIVE_WITHIN(archive, kSavedCount, Level, SpeedLevel);
     archive.Require(Level >= 1 && SpeedLevel >= 1, "levels start at 1");
 }

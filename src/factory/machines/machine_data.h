@@ -9,11 +9,14 @@ namespace merrodale {
 
 class Archive;
 
-/// What has been bought for one machine.
+/// What has been bought for one machine, and the unit that its cycle holds.
 struct MachineStateObject {
     bool IsBuilt = false;
     int Level = 1;
     int SpeedLevel = 1;
+    /// The cycle under way has taken its unit and not yet put it out. After a start the machine works it up without
+    /// taking another.
+    bool IsHoldingUnit = false;
 
     void Serialize(Archive& archive);
 };

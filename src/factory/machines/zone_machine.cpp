@@ -6,6 +6,7 @@
 #include "engine/render/model.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
+#include "factory/machines/machine_data.h"
 #include "factory/machines/machine_so.h"
 #include "factory/machines/machine_timeline.h"
 #include "factory/machines/world_machine_area_controller.h"
@@ -26,6 +27,7 @@ constexpr Vec3 kOverTheRoof{0, 4.4f, 0};
 void ZoneMachine::Initialize(MACHINE_TYPE machineType) {
     type = machineType;
     const auto [source, target] = CommonType::ZONE_MACHINE_STORE_MAP(type);
+    record = needs.storage.MachineData->MachineStates.At(type);
     fromStore = needs.storage.ZoneStoreData->ZoneWeedStoreStates.At(source);
     targetStore = needs.storage.ZoneStoreData->ZoneWeedStoreStates.At(target);
 
@@ -43,10 +45,13 @@ void ZoneMachine::OnUpdate(float deltaTime) {
 }
 
 void ZoneMachine::CheckAndSetMachineAsWork() {
-    if (timeline == nullptr || isWork || GetTargetStore().IsFull() || !GetFromStore().CanDecrAmount()) return;
+    const bool isHolding = record->IsHoldingUnit;
+    if (timeline == nullptr || isWork || GetTargetStore().IsFull() || !(isHolding || GetFromStore().CanDecrAmount()))
+        return;
 
     isWork = true;
-    isPush = isPop = false;
+    isPush = isHolding;
+    isPop = false;
     timeline->Rewind();
     audioSource->clip = appearance == 0 ? MachineSo::AudioClipMachine1 : MachineSo::AudioClipMachine2;
     audioSource->Play();
@@ -113,12 +118,13 @@ void ZoneMachine::SetAppearance(int level) {
 
 void ZoneMachine::OnMachineProductPush() {
     if (std::exchange(isPush, true)) return;
-    GetFromStore().TryDecrAmount();
+    record->IsHoldingUnit = GetFromStore().TryDecrAmount();
     needs.zoneStoreUpdatedSE.Raise();
 }
 
 void ZoneMachine::OnMachineProductPop() {
     if (std::exchange(isPop, true)) return;
+    record->IsHoldingUnit = false;
     GetTargetStore().TryIncrAmount();
     needs.zoneStoreUpdatedSE.Raise();
 }
