@@ -4,6 +4,7 @@
 #include "factory/fields/zone_weed_handler_so.h"
 #include "factory/fields/zone_weed_manager.h"
 #include "factory/fields/zone_weed_picker_manager.h"
+#include "factory/machines/machine_data.h"
 #include "factory/machines/machine_level_up_so.h"
 #include "factory/machines/machine_so.h"
 #include "factory/machines/zone_machine_manager.h"
@@ -62,6 +63,21 @@ TEST_F(Production, ACycleTakesOneUnitPutsOneAndPaysOnce) {
     EXPECT_DOUBLE_EQ(Coins(), 15.4);
     Wait(25);
     EXPECT_DOUBLE_EQ(Coins(), 15.4);
+    EXPECT_EQ(Stock(ZONE_STORE_MATERIAL_CLIP_AREA_A_2), 1);
+}
+
+TEST_F(Production, ACycleThatHasPutItsUnitOutIsPaidOnceAfterAQuit) {
+    StartWithoutVehicles();
+    Stock(ZONE_STORE_MATERIAL_CLIP_AREA_A_1) = 1;
+    const auto clipper = [&]() -> MachineStateObject& { return Storage().MachineData->At(CLIP_1); };
+    WaitUntil([&] { return clipper().IsPopped; });
+    Run("restart \n until started");
+    GetEngine().Root().Require("SceneGame/Vehicles").SetActive(false);
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_TRUE(clipper().IsPopped);
+    Wait(15);
+    EXPECT_DOUBLE_EQ(Coins(), 15.4);
+    EXPECT_FALSE(clipper().IsCycleUnderWay());
     EXPECT_EQ(Stock(ZONE_STORE_MATERIAL_CLIP_AREA_A_2), 1);
 }
 

@@ -226,15 +226,19 @@ TEST_F(Vehicles, AQuitOrAPauseThenAnEndLosesNothingOnBoardOnABeltOrInAMachine) {
         ASSERT_EQ(Vehicle(VEHICLE_A).State(), MOVING_TO_UNPACK_TARGET);
         EXPECT_EQ(Vehicle(VEHICLE_A).Load(), 3);
         EXPECT_EQ(Store(ZONE_STORE_ORDER_A_1).onBelt, 1);
-        EXPECT_TRUE(Storage().MachineData->At(MACHINE_TYPE::CLIP_1).IsHoldingUnit);
+        const auto clipper = [&]() -> MachineStateObject& { return Storage().MachineData->At(MACHINE_TYPE::CLIP_1); };
+        EXPECT_TRUE(clipper().IsPushed);
         EXPECT_EQ(GoodsInStores(), goods - 5);
         const Vec3 place = Vehicle(VEHICLE_A).GetNode().Position();
+        const float share = clipper().CycleShare;
 
         Run(quit + "\n until started \n wait 0.1");
         EXPECT_EQ(Vehicle(VEHICLE_A).Load(), 3);
         EXPECT_LT(glm::distance(Vehicle(VEHICLE_A).GetNode().Position(), place), 0.5) << "it drives on from there";
         EXPECT_EQ(Stock(ZONE_STORE_ORDER_A_1), 1) << "what was on the belt has landed";
         EXPECT_EQ(Stock(ZONE_STORE_MATERIAL_CLIP_AREA_A_1), 0) << "the cycle takes no second unit";
+        EXPECT_GT(clipper().CycleShare, share) << "and goes on from where it was";
+        EXPECT_LT(clipper().CycleShare, share + 0.05f);
         WaitUntil([&] { return GoodsInStores() == goods; });
         EXPECT_EQ(Vehicle(VEHICLE_A).Load(), 0);
     }

@@ -42,17 +42,18 @@ void ZoneMachine::OnUpdate(float deltaTime) {
     if (!isWork || !needs.machineSo.IsBuilt(type)) return;
     timeline->EvaluateByDeltaTime(deltaTime * needs.machineSo.GetMachineSpeedCoefficient(type));
     cycleBar->value = timeline->Progress();
+    if (isWork) record->CycleShare = timeline->Progress();
 }
 
 void ZoneMachine::CheckAndSetMachineAsWork() {
-    const bool isHolding = record->IsHoldingUnit;
-    if (timeline == nullptr || isWork || GetTargetStore().IsFull() || !(isHolding || GetFromStore().CanDecrAmount()))
-        return;
+    if (timeline == nullptr || isWork) return;
+    // A cycle that was under way when the game was last saved goes on from there, whatever the stores hold now.
+    if (!record->IsCycleUnderWay() && (GetTargetStore().IsFull() || !GetFromStore().CanDecrAmount())) return;
 
     isWork = true;
-    isPush = isHolding;
-    isPop = false;
-    timeline->Rewind();
+    isPush = record->IsPushed;
+    isPop = record->IsPopped;
+    timeline->Seek(record->CycleShare);
     audioSource->clip = appearance == 0 ? MachineSo::AudioClipMachine1 : MachineSo::AudioClipMachine2;
     audioSource->Play();
     if (type == MACHINE_TYPE::CLIP_1) needs.guideSo.CheckGuideMachineClip0();
@@ -118,13 +119,14 @@ void ZoneMachine::SetAppearance(int level) {
 
 void ZoneMachine::OnMachineProductPush() {
     if (std::exchange(isPush, true)) return;
-    record->IsHoldingUnit = GetFromStore().TryDecrAmount();
+    record->IsPushed = true;
+    GetFromStore().TryDecrAmount();
     needs.zoneStoreUpdatedSE.Raise();
 }
 
 void ZoneMachine::OnMachineProductPop() {
     if (std::exchange(isPop, true)) return;
-    record->IsHoldingUnit = false;
+    record->IsPopped = true;
     GetTargetStore().TryIncrAmount();
     needs.zoneStoreUpdatedSE.Raise();
 }
@@ -133,6 +135,7 @@ void ZoneMachine::OnMachineFinish() {
     OnMachineProductPush();
     OnMachineProductPop();
     needs.machineSo.IncrMachineFinishedIncome(type, GetNode().Position());
+    record->EndCycle();
     timeline->Rewind();
     audioSource->Stop();
     isWork = false;
