@@ -1,6 +1,7 @@
 #include "engine/render/model.h"
 #include "engine/render/model_instances.h"
 #include "factory/fields/zone_weed_area_manager.h"
+#include "factory/fields/zone_weed_data.h"
 #include "factory/fields/zone_weed_handler_so.h"
 #include "factory/fields/zone_weed_manager.h"
 #include "factory/fields/zone_weed_picker_manager.h"
@@ -173,6 +174,27 @@ TEST_F(Production, APickerIsPaidAtOnceButHoldsTheHarvestUntilTheStoreHasRoom) {
     const Vec3 place = InScene<ZoneWeedPickerManager>().zoneWeedPickers.at(0)->GetNode().Position();
     Run("restart\nuntil started");
     EXPECT_LT(glm::distance(InScene<ZoneWeedPickerManager>().zoneWeedPickers.at(0)->GetNode().Position(), place), 1);
+}
+
+TEST_F(Production, AHarvestAndAPlantingInHandGoOnAfterAQuitAndArePaidOnce) {
+    StartWithoutVehicles(R"({"TRAINING": {"CollectionHireCount": 1, "PlantationHireCount": 1}})");
+    Plot(0, 20).SetAsPicked();
+    const auto job = [&](const char* worker) -> ZoneWeedWorkerJob& {
+        return *Storage().ZoneWeedData->ZoneWeedWorkerJobs.At(worker);
+    };
+    WaitUntil([&] { return job("ZoneWeedPicker_0").IsActive() && job("ZoneWeedPlanter_0").IsActive(); });
+    Wait(5);
+    const float harvestLeft = job("ZoneWeedPicker_0").SecondsLeft;
+    const float plantingLeft = job("ZoneWeedPlanter_0").SecondsLeft;
+    EXPECT_LT(harvestLeft, 8);
+    EXPECT_EQ(Coins(), 0);
+
+    Run("restart \n until started");
+    EXPECT_EQ(Coins(), 0);
+    Wait(std::max(harvestLeft, plantingLeft) + 0.5);
+    EXPECT_DOUBLE_EQ(Coins(), 0.15 * 12 + 0.21 * 20);
+    EXPECT_EQ(Stock(ZONE_STORE_WEED_AREA_1), 1);
+    EXPECT_EQ(Plot(0, 20).State(), GROWING);
 }
 
 TEST_F(Production, APlantedPlotGrowsForFourMinutesAsTheResearchedStrain) {
