@@ -1,9 +1,11 @@
 #include "engine/render/model.h"
 #include "engine/render/model_instances.h"
 #include "factory/fields/zone_weed_area_manager.h"
+#include "factory/fields/zone_weed_data.h"
 #include "factory/fields/zone_weed_handler_so.h"
 #include "factory/fields/zone_weed_manager.h"
 #include "factory/fields/zone_weed_picker_manager.h"
+#include "factory/machines/machine_data.h"
 #include "factory/machines/machine_level_up_so.h"
 #include "factory/machines/machine_so.h"
 #include "factory/machines/zone_machine_manager.h"
@@ -62,6 +64,21 @@ TEST_F(Production, ACycleTakesOneUnitPutsOneAndPaysOnce) {
     EXPECT_DOUBLE_EQ(Coins(), 15.4);
     Wait(25);
     EXPECT_DOUBLE_EQ(Coins(), 15.4);
+    EXPECT_EQ(Stock(ZONE_STORE_MATERIAL_CLIP_AREA_A_2), 1);
+}
+
+TEST_F(Production, ACycleThatHasPutItsUnitOutIsPaidOnceAfterAQuit) {
+    StartWithoutVehicles();
+    Stock(ZONE_STORE_MATERIAL_CLIP_AREA_A_1) = 1;
+    const auto clipper = [&]() -> MachineStateObject& { return Storage().MachineData->At(CLIP_1); };
+    WaitUntil([&] { return clipper().IsPopped; });
+    Run("restart \n until started");
+    GetEngine().Root().Require("SceneGame/Vehicles").SetActive(false);
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_TRUE(clipper().IsPopped);
+    Wait(15);
+    EXPECT_DOUBLE_EQ(Coins(), 15.4);
+    EXPECT_FALSE(clipper().IsCycleUnderWay());
     EXPECT_EQ(Stock(ZONE_STORE_MATERIAL_CLIP_AREA_A_2), 1);
 }
 
@@ -157,6 +174,27 @@ TEST_F(Production, APickerIsPaidAtOnceButHoldsTheHarvestUntilTheStoreHasRoom) {
     const Vec3 place = InScene<ZoneWeedPickerManager>().zoneWeedPickers.at(0)->GetNode().Position();
     Run("restart\nuntil started");
     EXPECT_LT(glm::distance(InScene<ZoneWeedPickerManager>().zoneWeedPickers.at(0)->GetNode().Position(), place), 1);
+}
+
+TEST_F(Production, AHarvestAndAPlantingInHandGoOnAfterAQuitAndArePaidOnce) {
+    StartWithoutVehicles(R"({"TRAINING": {"CollectionHireCount": 1, "PlantationHireCount": 1}})");
+    Plot(0, 20).SetAsPicked();
+    const auto job = [&](const char* worker) -> ZoneWeedWorkerJob& {
+        return *Storage().ZoneWeedData->ZoneWeedWorkerJobs.At(worker);
+    };
+    WaitUntil([&] { return job("ZoneWeedPicker_0").IsActive() && job("ZoneWeedPlanter_0").IsActive(); });
+    Wait(5);
+    const float harvestLeft = job("ZoneWeedPicker_0").SecondsLeft;
+    const float plantingLeft = job("ZoneWeedPlanter_0").SecondsLeft;
+    EXPECT_LT(harvestLeft, 8);
+    EXPECT_EQ(Coins(), 0);
+
+    Run("restart \n until started");
+    EXPECT_EQ(Coins(), 0);
+    Wait(std::max(harvestLeft, plantingLeft) + 0.5);
+    EXPECT_DOUBLE_EQ(Coins(), 0.15 * 12 + 0.21 * 20);
+    EXPECT_EQ(Stock(ZONE_STORE_WEED_AREA_1), 1);
+    EXPECT_EQ(Plot(0, 20).State(), GROWING);
 }
 
 TEST_F(Production, APlantedPlotGrowsForFourMinutesAsTheResearchedStrain) {

@@ -101,6 +101,21 @@ TEST_F(ShopFloor, SavedGuestsAreServedInTheirOldOrderAndAllOfThemLeaveInTheEnd) 
     EXPECT_EQ(Stock(ZONE_STORE_ORDER_B_2), 8) << "eight of the twelve had yet to pay";
 }
 
+TEST_F(ShopFloor, AQuitSendsNoGuestBackToTheStartOfItsWalkOrOfItsChoosing) {
+    StartWith({kBagsOnly, Saved({{NROMAL_GUEST_AREA_A, MOVING_TO_SHOP}})});
+    const auto figure = [&]() -> Node& { return Object("Shop").GetInChildren<NormalGuestItem>()->GetNode(); };
+    Wait(3);
+    const Vec3 place = figure().Position();
+    Run("restart \n until started");
+    EXPECT_LT(glm::distance(figure().Position(), place), 1) << "it walks on from there";
+
+    WaitUntil([&] { return Guests().front()->NormalGuestState == BUYING; });
+    Wait(5);
+    Run("restart \n until started");
+    EXPECT_EQ(Guests().front()->NormalGuestState, BUYING);
+    EXPECT_NEAR(WaitUntil([&] { return Guests().front()->NormalGuestState == TRY_BUY_SUCCESS; }), 3, 0.4);
+}
+
 TEST_F(ShopFloor, TheBusLetsEveryoneOffAndLeavesAndTheyAllBuy) {
     StartWith({kBagsOnly});
     Stock(ZONE_STORE_ORDER_A_2) = 30;

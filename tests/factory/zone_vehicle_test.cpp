@@ -1,4 +1,5 @@
 #include "factory/figures/ai_path_finding.h"
+#include "factory/machines/machine_data.h"
 #include "factory/traffic_fixture.h"
 #include "infrastructure/flow/scene_persistence.h"
 #include "infrastructure/scene_state.h"
@@ -20,6 +21,14 @@ protected:
 
     double WaitFor(VEHICLE_TYPE type, ZONE_VEHICLE_STATE state, double limit = 120) {
         return WaitUntil([&] { return Vehicle(type).State() == state; }, limit);
+    }
+
+    /// With no workers, guests or orders, the machines only pass units on, and these add up to the same.
+    int GoodsInStores() {
+        double goods = 0;
+        for (const auto& [type, store] : Storage().ZoneStoreData->ZoneWeedStoreStates)
+            goods += store->Capacity();
+        return static_cast<int>(goods);
     }
 
     /// Leaves VEHICLE_G nothing to do, so that the order vehicles have the bags to themselves.
@@ -200,6 +209,48 @@ TEST_F(Vehicles, DaruDirevHasOneForkliftAndNoFestivalVehicle) {
     EXPECT_EQ(InScene<ZoneVehicleAManager>().Vehicles().size(), 1);
     EXPECT_EQ(InScene<ZoneVehicleManager>().GetVehicle(VEHICLE_K), nullptr);
     EXPECT_EQ(InScene<ZoneVehicleManager>().Vehicles().front()->ZoneVehicleType, VEHICLE_J);
+}
+
+TEST_F(Vehicles, AQuitOrAPauseThenAnEndLosesNothingOnBoardOnABeltOrInAMachine) {
+    for (const std::string quit : {"restart", "pause \n crash"}) {
+        SCOPED_TRACE(quit);
+        StartWith({kOneForklift, kBagsOnly});
+        StockBagsForOrders(0);
+        Stock(ZONE_STORE_WEED_AREA_1) = 3;
+        WaitFor(VEHICLE_A, MOVING_TO_UNPACK_TARGET);
+        Stock(ZONE_STORE_MATERIAL_CLIP_AREA_A_1) = 1;
+        Stock(ZONE_STORE_BOGGING_A_2) = 1;
+        const int goods = GoodsInStores() + 3;
+        GetChannels().zoneStoreUpdatedSE.Raise();
+        Wait(3);
+        ASSERT_EQ(Vehicle(VEHICLE_A).State(), MOVING_TO_UNPACK_TARGET);
+        EXPECT_EQ(Vehicle(VEHICLE_A).Load(), 3);
+        EXPECT_EQ(Store(ZONE_STORE_ORDER_A_1).onBelt, 1);
+        const auto clipper = [&]() -> MachineStateObject& { return Storage().MachineData->At(MACHINE_TYPE::CLIP_1); };
+        EXPECT_TRUE(clipper().IsPushed);
+        EXPECT_EQ(GoodsInStores(), goods - 5);
+        const Vec3 place = Vehicle(VEHICLE_A).GetNode().Position();
+        const float share = clipper().CycleShare;
+
+        Run(quit + "\n until started \n wait 0.1");
+        EXPECT_EQ(Vehicle(VEHICLE_A).Load(), 3);
+        EXPECT_LT(glm::distance(Vehicle(VEHICLE_A).GetNode().Position(), place), 0.5) << "it drives on from there";
+        EXPECT_EQ(Stock(ZONE_STORE_ORDER_A_1), 1) << "what was on the belt has landed";
+        EXPECT_EQ(Stock(ZONE_STORE_MATERIAL_CLIP_AREA_A_1), 0) << "the cycle takes no second unit";
+        EXPECT_GT(clipper().CycleShare, share) << "and goes on from where it was";
+        EXPECT_LT(clipper().CycleShare, share + 0.05f);
+        WaitUntil([&] { return GoodsInStores() == goods; });
+        EXPECT_EQ(Vehicle(VEHICLE_A).Load(), 0);
+    }
+}
+
+TEST_F(Vehicles, ALoadSavedForAnOrderNoLongerWorkedGoesBackToItsStock) {
+    StartWith({kBagsOnly, R"("VEHICLE_DATA": {"VehicleStates": {"9": {"Trips": [{"Load": 2, "From": 33}]}}})",
+               R"("ZONE_STORE_DATA": {"ZoneWeedStoreStates": {"33": {"CurrentCapacity": {"Amount": 1}},
+                                                               "34": {"CurrentCapacity": {"Amount": 30}}}})"});
+    Wait(0.1);
+    EXPECT_EQ(Vehicle(VEHICLE_J).Load(), 0);
+    EXPECT_EQ(Stock(ZONE_STORE_ORDER_A_1), 3);
 }
 
 TEST_F(Vehicles, AnAwakeVehicleOpensItsPage) {

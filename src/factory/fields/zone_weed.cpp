@@ -22,7 +22,8 @@ void ZoneWeed::Initialize(ZoneWeedData& data, ZONE_WEED_AREA_TYPE area, int item
     zoneWeedAreaType = area;
     growingAnim = &GetNode().Add<TweenScale>(TweenScale::Settings{
         .orignal = Vec3(0.6f), .during = 0.4f, .cur = Ease::OutBack, .loop = 1, .playOnCreate = false});
-    stateObject = data.GetZoneWeedStateObject(Format("{0}_{1}", area, itemId));
+    key = Format("{0}_{1}", area, itemId);
+    stateObject = data.GetZoneWeedStateObject(key);
     HandleState();
 }
 

@@ -29,6 +29,8 @@ public:
     void ResetType();
 
     ZONE_WEED_AREA_TYPE Area() const { return zoneWeedAreaType; }
+    /// The key of its saved entry.
+    const std::string& Key() const { return key; }
     ZONE_WEED_STATE State() const { return stateObject->ZoneWeedState; }
 
     /// Reserves it for one worker, until that worker's job sets one of the three states below.
@@ -52,6 +54,7 @@ private:
     const PlantModels& plantModels;
     GameEffectManagerSE& effectSE;
     ZONE_WEED_AREA_TYPE zoneWeedAreaType{};
+    std::string key;
     std::shared_ptr<ZoneWeedStateObject> stateObject;
     int growingLevel = -1;
     TweenScale* growingAnim = nullptr;

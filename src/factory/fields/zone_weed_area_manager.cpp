@@ -24,6 +24,15 @@ void ZoneWeedAreaManager::InitializeAndResetType() {
         field->ResetType();
 }
 
+ZoneWeed* ZoneWeedAreaManager::Find(const std::string& key) const {
+    for (const ZoneWeedManager* field : ZoneWeedManagers) {
+        for (ZoneWeed* plot : field->ZoneWeeds) {
+            if (plot->Key() == key) return plot;
+        }
+    }
+    return nullptr;
+}
+
 void ZoneWeedAreaManager::CheckLock() {
     for (ZoneWeedManager* field : ZoneWeedManagers)
         field->CheckLock();

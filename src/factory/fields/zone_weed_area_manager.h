@@ -23,6 +23,8 @@ public:
     /// Shows every plot with the plants of the current research level.
     void InitializeAndResetType();
     void CheckLock();
+    /// The plot with that saved key, or null.
+    ZoneWeed* Find(const std::string& key) const;
 
     /// By ZONE_WEED_AREA_TYPE.
     std::vector<ZoneWeedManager*> ZoneWeedManagers;

@@ -1,6 +1,7 @@
 #include "factory/fields/zone_weed_data.h"
 
 #include "engine/core/archive.h"
+#include "infrastructure/save/saved_range.h"
 
 namespace merrodale {
 
@@ -12,6 +13,12 @@ void ZoneWeedStateObject::Correct() {
 
 void ZoneWeedStateObject::Serialize(Archive& archive) {
     ARCHIVE(archive, ZoneWeedState);
+}
+
+void ZoneWeedWorkerJob::Serialize(Archive& archive) {
+    ARCHIVE(archive, Plot, IsHarvested);
+    ARCHIVE_WITHIN(archive, kSavedSeconds, Seconds, SecondsLeft);
+    archive.Require(Seconds >= 0 && SecondsLeft >= 0, "a job takes no time below 0");
 }
 
 void ZoneWeedAreaStateObject::Serialize(Archive& archive) {
@@ -44,8 +51,15 @@ std::shared_ptr<CustomTransform> ZoneWeedData::GetZoneWeedWorkerStateObject(cons
     return ZoneWeedWorkerStates.At(key);
 }
 
+std::shared_ptr<ZoneWeedWorkerJob> ZoneWeedData::GetZoneWeedWorkerJob(const std::string& key) {
+    if (!ZoneWeedWorkerJobs.Contains(key)) {
+        ZoneWeedWorkerJobs.Set(key, std::make_shared<ZoneWeedWorkerJob>());
+    }
+    return ZoneWeedWorkerJobs.At(key);
+}
+
 void ZoneWeedData::Serialize(Archive& archive) {
-    ARCHIVE(archive, ZoneWeedStates, ZoneWeedWorkerStates);
+    ARCHIVE(archive, ZoneWeedStates, ZoneWeedWorkerStates, ZoneWeedWorkerJobs);
     archive.FixedMap("ZoneWeedAreaStates", ZoneWeedAreaStates);
 }
 

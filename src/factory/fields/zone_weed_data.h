@@ -17,9 +17,24 @@ NAMED_ENUM(ZONE_WEED_STATE, PICKED, GROWING, RIPE, WAITING_FOR_COLLECT);
 struct ZoneWeedStateObject {
     ZONE_WEED_STATE ZoneWeedState = ZONE_WEED_STATE::RIPE;
 
-    /// Growth timers and harvests in hand are not saved, so a plot caught in between comes back ripe.
+    /// Growth timers are not saved, so a plot caught in between comes back ripe; a harvest in hand is its picker's job,
+    /// which makes the plot wait for collection again.
     void Correct();
 
+    void Serialize(Archive& archive);
+};
+
+/// The job that a picker or planter has in hand, so that a quit costs none of it.
+struct ZoneWeedWorkerJob {
+    /// The key of the plot; empty while there is no job.
+    std::string Plot;
+    /// What the job pays for, and how long it still takes.
+    float Seconds = 0;
+    float SecondsLeft = 0;
+    /// A picker's harvest is done and is waiting for room in its field's store.
+    bool IsHarvested = false;
+
+    bool IsActive() const { return !Plot.empty(); }
     void Serialize(Archive& archive);
 };
 
@@ -36,6 +51,8 @@ struct ZoneWeedData {
     OrderedMap<std::string, std::shared_ptr<ZoneWeedStateObject>> ZoneWeedStates;
     /// Where each picker and planter last stood.
     OrderedMap<std::string, std::shared_ptr<CustomTransform>> ZoneWeedWorkerStates;
+    /// What each of them has in hand.
+    OrderedMap<std::string, std::shared_ptr<ZoneWeedWorkerJob>> ZoneWeedWorkerJobs;
     AreaStates ZoneWeedAreaStates = CreateZoneWeedAreaStates();
 
     static AreaStates CreateZoneWeedAreaStates();
@@ -44,6 +61,7 @@ struct ZoneWeedData {
     /// Corrects the entry as after a load, so it is only for a plot that is being created.
     std::shared_ptr<ZoneWeedStateObject> GetZoneWeedStateObject(const std::string& key);
     std::shared_ptr<CustomTransform> GetZoneWeedWorkerStateObject(const std::string& key, const CustomTransform& start);
+    std::shared_ptr<ZoneWeedWorkerJob> GetZoneWeedWorkerJob(const std::string& key);
     void Reset() { *this = {}; }
 
     void Serialize(Archive& archive);

@@ -38,9 +38,23 @@ void ZoneWeedPicker::TryFinishWork() {
 }
 
 void ZoneWeedPicker::OnMoveEnd() {
-    currentState = ZONE_WEED_PICKER_STATE::WORKING;
     const float seconds = SecondsForThisHarvest();
-    After(seconds, [this, seconds] { EndHarvest(seconds); });
+    Harvest(seconds, seconds);
+}
+
+void ZoneWeedPicker::OnResume(ZoneWeed& plot, const ZoneWeedWorkerJob& job) {
+    // The plot comes back ripe whatever it was; a harvest in hand makes it the picker's again.
+    if (plot.State() != ZONE_WEED_STATE::RIPE) return;
+    SetAndLockTargetWeedItem(plot);
+    if (!job.IsHarvested) return Harvest(job.Seconds, job.SecondsLeft);
+    plot.SetAsWaitingForCollected();
+    currentState = ZONE_WEED_PICKER_STATE::WORKING_OVER;
+    HoldHarvest();
+}
+
+void ZoneWeedPicker::Harvest(float seconds, float left) {
+    currentState = ZONE_WEED_PICKER_STATE::WORKING;
+    BeginJob(seconds, left, [this, seconds] { EndHarvest(seconds); });
     targetZoneWeed->SetAsPicking();
 
     const int tool = needs.zoneWeedPickerToolSo.GetToolEvolveLevel().first;
@@ -60,6 +74,7 @@ void ZoneWeedPicker::EndHarvest(float seconds) {
     needs.zoneWeedPickerSo.IncrIncome(seconds, targetZoneWeed->GetNode().Position());
     targetZoneWeed->SetAsWaitingForCollected();
     currentState = ZONE_WEED_PICKER_STATE::WORKING_OVER;
+    HoldHarvest();
     SetTool(kNoTool);
     animator->Play("Idle");
     pickAS->Stop();
@@ -68,6 +83,7 @@ void ZoneWeedPicker::EndHarvest(float seconds) {
 void ZoneWeedPicker::FinishWork() {
     targetZoneWeed->SetAsPicked();
     currentState = ZONE_WEED_PICKER_STATE::IDLE;
+    EndJob();
     needs.globalData.IncrPassTask("get_weed_150");
     needs.taskIncrSe.Raise({"pick_weed"});
 }

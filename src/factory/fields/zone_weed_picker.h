@@ -46,6 +46,8 @@ private:
 
     void OnMoveStart() override { currentState = ZONE_WEED_PICKER_STATE::MOVING; }
     void OnMoveEnd() override;
+    void OnResume(ZoneWeed& plot, const ZoneWeedWorkerJob& job) override;
+    void Harvest(float seconds, float left);
     float SecondsForThisHarvest() const;
     void EndHarvest(float seconds);
     void WaitingFinishWork() { currentState = ZONE_WEED_PICKER_STATE::WAITING_FOR_IDLE; }

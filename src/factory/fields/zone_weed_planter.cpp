@@ -11,9 +11,19 @@
 namespace merrodale {
 
 void ZoneWeedPlanter::OnMoveEnd() {
-    currentState = ZONE_WEED_PLANTER_STATE::WORKING;
     const auto boost = static_cast<float>(needs.globalData.StorageDataSo.SpeedUpData->SpeedCoefficient());
-    After(CommonType::WEED_PLANTER_WORK_DURATION / boost, [this] { FinishWork(); });
+    Plant(CommonType::WEED_PLANTER_WORK_DURATION / boost);
+}
+
+void ZoneWeedPlanter::OnResume(ZoneWeed& plot, const ZoneWeedWorkerJob& job) {
+    if (plot.State() != ZONE_WEED_STATE::PICKED) return;
+    SetAndLockTargetWeedItem(plot);
+    Plant(job.SecondsLeft);
+}
+
+void ZoneWeedPlanter::Plant(float left) {
+    currentState = ZONE_WEED_PLANTER_STATE::WORKING;
+    BeginJob(CommonType::WEED_PLANTER_WORK_DURATION, left, [this] { FinishWork(); });
     animator->Play("Work");
 }
 
@@ -24,6 +34,7 @@ void ZoneWeedPlanter::FinishWork() {
     needs.globalData.IncrPassTask("plant_weed");
     needs.taskIncrSe.Raise({"plant_weed"});
     currentState = ZONE_WEED_PLANTER_STATE::IDLE;
+    EndJob();
     animator->Play("Idle");
 }
 

@@ -27,6 +27,8 @@ public:
 private:
     void OnMoveStart() override { currentState = ZONE_WEED_PLANTER_STATE::MOVING; }
     void OnMoveEnd() override;
+    void OnResume(ZoneWeed& plot, const ZoneWeedWorkerJob& job) override;
+    void Plant(float left);
     void FinishWork();
 
     Needs needs;

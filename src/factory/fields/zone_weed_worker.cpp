@@ -5,6 +5,8 @@
 #include "engine/render/model.h"
 #include "engine/scene/node.h"
 #include "factory/fields/zone_weed.h"
+#include "factory/fields/zone_weed_area_manager.h"
+#include "factory/fields/zone_weed_data.h"
 #include "factory/figures/ai_path_finding.h"
 #include "factory/plan/plan_navigation.h"
 
@@ -31,6 +33,33 @@ void ZoneWeedWorker::Initialize(ZoneWeedData& data, const std::string& key, cons
         GetNode().SetRotation(LookRotation(-kFromPlot));
         OnMoveEnd();
     });
+
+    job = data.GetZoneWeedWorkerJob(key);
+    if (!job->IsActive()) return;
+    const ZoneWeedWorkerJob saved = std::exchange(*job, {});
+    const auto* fields = ZoneWeedAreaManager::Instance(GetEngine());
+    ZoneWeed* plot = fields != nullptr ? fields->Find(saved.Plot) : nullptr;
+    if (plot != nullptr && !plot->IsLocked) OnResume(*plot, saved);
+}
+
+void ZoneWeedWorker::OnUpdate(float /*deltaTime*/) {
+    if (jobEnd) job->SecondsLeft = static_cast<float>(std::max(*jobEnd - GetEngine().Time(), 0.0));
+}
+
+void ZoneWeedWorker::BeginJob(float seconds, float left, std::function<void()> done) {
+    *job = {.Plot = targetZoneWeed->Key(), .Seconds = seconds, .SecondsLeft = left};
+    jobEnd = GetEngine().Time() + left;
+    After(left, std::move(done));
+}
+
+void ZoneWeedWorker::HoldHarvest() {
+    jobEnd.reset();
+    *job = {.Plot = targetZoneWeed->Key(), .IsHarvested = true};
+}
+
+void ZoneWeedWorker::EndJob() {
+    jobEnd.reset();
+    *job = {};
 }
 
 void ZoneWeedWorker::SyncTransform() const {

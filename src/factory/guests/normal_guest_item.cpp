@@ -1,6 +1,9 @@
 #include "factory/guests/normal_guest_item.h"
 
+#include <algorithm>
+
 #include "engine/animation/tween.h"
+#include "engine/core/numbers.h"
 #include "engine/render/model.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/slider.h"
@@ -60,6 +63,13 @@ void NormalGuestItem::Initialize(std::shared_ptr<merrodale::NormalGuestObject> g
     ChangeState(saved == INIT || saved == BUY_SUECCESS ? LEARVING : saved);
 }
 
+void NormalGuestItem::OnUpdate(float deltaTime) {
+    if (!NormalGuestObject) return;
+    NormalGuestObject->Place.SetPositionAndRotation(GetNode().LocalPosition(), GetNode().LocalRotation());
+    NormalGuestObject->IsPlaced = true;
+    if (currentState == BUYING) NormalGuestObject->BuySeconds += deltaTime;
+}
+
 void NormalGuestItem::Interval() {
     if (currentState == TRY_BUY_SUCCESS) TryBuySuccess();
 }
@@ -87,6 +97,10 @@ void NormalGuestItem::InitPos() {
         Place(node, normalGuestSo.BusGuestGetDownPos);
     } else if (guest.GetIsInBusWait() || (guest.NormalGuestState == MOVING_TO_BUY && guest.IsFromBus)) {
         node.SetLocalPosition(normalGuestSo.GetBusGuestPos(NormalGuestObject));
+    } else if (guest.IsPlaced &&
+               (guest.NormalGuestState == MOVING_TO_SHOP || guest.NormalGuestState == MOVING_TO_BUY)) {
+        // On its way: it walks on from where it was.
+        Place(node, guest.Place);
     } else if (guest.NormalGuestState == MOVING_TO_BUY || guest.NormalGuestState == LEAVING_ANGRY) {
         Place(node, normalGuestSo.GetNormalGuestShopDoorPos());
     } else if (guest.GetIsInShop()) {
@@ -168,9 +182,14 @@ void NormalGuestItem::FaceCounter() {
 void NormalGuestItem::StartBuying() {
     zoneRoleEmoji->CloseEmoji();
     const auto workDuration = static_cast<float>(normalGuestSo.GetNormalOrderConsumeTime());
-    buySlider->value = 0;
-    Tween::To(*this, buySlider->value, kReadyToPay, workDuration).SetEase(Ease::Linear);
-    After(workDuration, [this] { ChangeState(TRY_BUY_SUCCESS); });
+    // A guest who was choosing when the game was last saved goes on choosing.
+    const float left = std::max(workDuration - NormalGuestObject->BuySeconds, 0.0f);
+    buySlider->value = kReadyToPay * (1 - Fraction(left, workDuration));
+    Tween::To(*this, buySlider->value, kReadyToPay, left).SetEase(Ease::Linear);
+    After(left, [this] {
+        NormalGuestObject->BuySeconds = 0;
+        ChangeState(TRY_BUY_SUCCESS);
+    });
 }
 
 void NormalGuestItem::TryBuySuccess() {

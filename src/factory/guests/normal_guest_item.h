@@ -35,6 +35,8 @@ public:
     /// Walks up to its place in the queue.
     void MoveToward();
 
+    void OnUpdate(float deltaTime) override;
+
     std::shared_ptr<merrodale::NormalGuestObject> NormalGuestObject;
 
 private:

@@ -33,7 +33,8 @@ bool NormalGuestObject::GetIsLeaving() const {
 }
 
 void NormalGuestObject::Serialize(Archive& archive) {
-    ARCHIVE(archive, AvatarIndex, NormalGuestArea, NormalGuestState, IsFromBus);
+    ARCHIVE(archive, AvatarIndex, NormalGuestArea, NormalGuestState, IsFromBus, Place, IsPlaced);
+    ARCHIVE_WITHIN(archive, kSavedSeconds, BuySeconds);
     ARCHIVE_WITHIN(archive, kSavedCount, BusGuestIndex);
     ARCHIVE_WITHIN(archive, kSavedAmount, rewardCount);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/named_enum.h"
 #include "infrastructure/enums/factory_types.h"
+#include "infrastructure/save/custom_transform.h"
 
 namespace merrodale {
 
@@ -22,6 +23,11 @@ struct NormalGuestObject {
     int BusGuestIndex = 0;
     /// The coins that the guest paid.
     double rewardCount = 0;
+    /// Where the guest was, in the shop's space, so that a quit sends no guest back to the start of its walk.
+    CustomTransform Place;
+    bool IsPlaced = false;
+    /// The seconds spent choosing at the counter.
+    float BuySeconds = 0;
 
     /// The shelf that the guest buys from.
     ZONE_STORE_TYPE GetZoneStoreType() const;

@@ -5,8 +5,9 @@
 namespace merrodale {
 
 void MachineStateObject::Serialize(Archive& archive) {
-    ARCHIVE(archive, IsBuilt);
+    ARCHIVE(archive, IsBuilt, IsPushed, IsPopped);
     ARCHIVE_WITHIN(archive, kSavedCount, Level, SpeedLevel);
+    ARCHIVE_WITHIN(archive, (SavedRange{0, 1}), CycleShare);
     archive.Require(Level >= 1 && SpeedLevel >= 1, "levels start at 1");
 }
 

@@ -9,11 +9,19 @@ namespace merrodale {
 
 class Archive;
 
-/// What has been bought for one machine.
+/// What has been bought for one machine, and how far its cycle has gone, so that a quit costs none of it.
 struct MachineStateObject {
     bool IsBuilt = false;
     int Level = 1;
     int SpeedLevel = 1;
+    /// The share of the cycle under way that is done, from 0 to 1, and whether it has taken its unit and put its unit.
+    /// A machine that is idle has 0 and neither.
+    float CycleShare = 0;
+    bool IsPushed = false;
+    bool IsPopped = false;
+
+    bool IsCycleUnderWay() const { return CycleShare > 0 || IsPushed; }
+    void EndCycle() { *this = {.IsBuilt = IsBuilt, .Level = Level, .SpeedLevel = SpeedLevel}; }
 
     void Serialize(Archive& archive);
 };

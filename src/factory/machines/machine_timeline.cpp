@@ -26,6 +26,10 @@ void TimelineManualSignalTrigger::Rewind() const {
     player->SetTime(0);
 }
 
+void TimelineManualSignalTrigger::Seek(float share) const {
+    player->SetTime(share * length);
+}
+
 float TimelineManualSignalTrigger::Progress() const {
     return Fraction(player->Time(), length);
 }

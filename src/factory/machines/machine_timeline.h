@@ -17,6 +17,8 @@ public:
     void EvaluateByDeltaTime(float step) const;
     /// Sends nothing.
     void Rewind() const;
+    /// Goes to a share of the clip, from 0 to 1, and sends nothing.
+    void Seek(float share) const;
     /// From 0 to 1.
     float Progress() const;
 

@@ -6,6 +6,7 @@
 #include "engine/render/model.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
+#include "factory/machines/machine_data.h"
 #include "factory/machines/machine_so.h"
 #include "factory/machines/machine_timeline.h"
 #include "factory/machines/world_machine_area_controller.h"
@@ -26,6 +27,7 @@ constexpr Vec3 kOverTheRoof{0, 4.4f, 0};
 void ZoneMachine::Initialize(MACHINE_TYPE machineType) {
     type = machineType;
     const auto [source, target] = CommonType::ZONE_MACHINE_STORE_MAP(type);
+    record = needs.storage.MachineData->MachineStates.At(type);
     fromStore = needs.storage.ZoneStoreData->ZoneWeedStoreStates.At(source);
     targetStore = needs.storage.ZoneStoreData->ZoneWeedStoreStates.At(target);
 
@@ -40,14 +42,18 @@ void ZoneMachine::OnUpdate(float deltaTime) {
     if (!isWork || !needs.machineSo.IsBuilt(type)) return;
     timeline->EvaluateByDeltaTime(deltaTime * needs.machineSo.GetMachineSpeedCoefficient(type));
     cycleBar->value = timeline->Progress();
+    if (isWork) record->CycleShare = timeline->Progress();
 }
 
 void ZoneMachine::CheckAndSetMachineAsWork() {
-    if (timeline == nullptr || isWork || GetTargetStore().IsFull() || !GetFromStore().CanDecrAmount()) return;
+    if (timeline == nullptr || isWork) return;
+    // A cycle that was under way when the game was last saved goes on from there, whatever the stores hold now.
+    if (!record->IsCycleUnderWay() && (GetTargetStore().IsFull() || !GetFromStore().CanDecrAmount())) return;
 
     isWork = true;
-    isPush = isPop = false;
-    timeline->Rewind();
+    isPush = record->IsPushed;
+    isPop = record->IsPopped;
+    timeline->Seek(record->CycleShare);
     audioSource->clip = appearance == 0 ? MachineSo::AudioClipMachine1 : MachineSo::AudioClipMachine2;
     audioSource->Play();
     if (type == MACHINE_TYPE::CLIP_1) needs.guideSo.CheckGuideMachineClip0();
@@ -113,12 +119,14 @@ void ZoneMachine::SetAppearance(int level) {
 
 void ZoneMachine::OnMachineProductPush() {
     if (std::exchange(isPush, true)) return;
+    record->IsPushed = true;
     GetFromStore().TryDecrAmount();
     needs.zoneStoreUpdatedSE.Raise();
 }
 
 void ZoneMachine::OnMachineProductPop() {
     if (std::exchange(isPop, true)) return;
+    record->IsPopped = true;
     GetTargetStore().TryIncrAmount();
     needs.zoneStoreUpdatedSE.Raise();
 }
@@ -127,6 +135,7 @@ void ZoneMachine::OnMachineFinish() {
     OnMachineProductPush();
     OnMachineProductPop();
     needs.machineSo.IncrMachineFinishedIncome(type, GetNode().Position());
+    record->EndCycle();
     timeline->Rewind();
     audioSource->Stop();
     isWork = false;

@@ -18,11 +18,13 @@ class Slider;
 class StorageDataSo;
 class Text;
 class TimelineManualSignalTrigger;
+struct MachineStateObject;
 struct ZoneStoreStateObject;
 
 /// One machine in the world. Once built it repeats one cycle: take a unit from its source store, put one into its
 /// target, pay. The cycle is the "work" clip of its model, which the machine clocks by hand, and whose signals time the
-/// three steps. A cycle under way is not saved.
+/// three steps. A cycle under way is saved only as the unit that it holds, which the first cycle after a start works
+/// up.
 class ZoneMachine : public Component {
 public:
     struct Needs {
@@ -77,6 +79,7 @@ private:
 
     Needs needs;
     MACHINE_TYPE type{};
+    std::shared_ptr<MachineStateObject> record;
     std::shared_ptr<ZoneStoreStateObject> fromStore;
     std::shared_ptr<ZoneStoreStateObject> targetStore;
     Handle<Node> markBG;

@@ -26,8 +26,8 @@ void ZoneStore::Initialize(ZONE_STORE_TYPE type, const plan::Store& place) {
     ZoneStoreType = type;
     GetNode().SetName(Format("ZoneStore{0}", type));
     ZoneStoreStateObject = needs.globalData.StorageDataSo.ZoneStoreData->ZoneWeedStoreStates.At(type);
-    // Promises and locks belong to trips, and trips are not saved: one read from the file would shut this store for
-    // good.
+    // Promises and locks belong to trips, which start afresh after a load: one read from the file would shut this store
+    // for good.
     ZoneStoreStateObject->ClearOccupy(0);
     ZoneStoreStateObject->SetAsUnlocked();
 

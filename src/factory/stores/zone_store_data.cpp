@@ -30,7 +30,7 @@ void ZoneStoreStateObject::ClearOccupy(int count) {
 
 void ZoneStoreStateObject::Serialize(Archive& archive) {
     ARCHIVE(archive, isUsed, IsLocked, CurrentCapacity);
-    ARCHIVE_WITHIN(archive, kSavedCount, MaxCapacity, preOccupy);
+    ARCHIVE_WITHIN(archive, kSavedCount, MaxCapacity, preOccupy, onBelt);
     RequireWithin(archive, kSavedCount, "CurrentCapacity", {CurrentCapacity.Amount});
     CurrentCapacity.MaxAmount = static_cast<double>(MaxCapacity);
 }

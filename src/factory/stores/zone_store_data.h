@@ -22,6 +22,8 @@ struct ZoneStoreStateObject {
     BaseAmount CurrentCapacity;
     /// Units promised by vehicles on their way to unload here.
     int preOccupy = 0;
+    /// Units riding the belt that ends here. They land as the store is set up again, so that a quit loses none.
+    int onBelt = 0;
 
     ZoneStoreStateObject() = default;
     explicit ZoneStoreStateObject(std::int64_t capacity);

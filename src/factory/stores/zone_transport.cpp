@@ -44,6 +44,8 @@ void ZoneTransport::Initialize(ZONE_TRANSPORT_TYPE type, const plan::Belt& belt,
                            {0, kBeltHeight, belt.spawnDistances.at(i)}});
     }
     target = stores.At(route.targetZoneStoreType).ZoneStoreStateObject.get();
+    // What the belt carried when the game was last saved; it had room, for nothing else fills the stock.
+    target->IncrAmount(std::exchange(target->onBelt, 0));
 
     GetNode().AddChild("End").Add<BoxCollider>(kItemSize, Vec3(0, kBeltHeight, belt.length + kItemSize.z / 2),
                                                ZoneTransportItem::kEndTag);
@@ -74,7 +76,9 @@ void ZoneTransport::Send(Vec3 spawnPoint) {
     Node& item = pools->GetInstance();
     item.SetLocalPosition(spawnPoint);
     movingTrans.push_back(&item);
+    ++target->onBelt;
     item.Get<ZoneTransportItem>()->OnMove(storage.SpeedUpData->IsSpeedUp(), [this, &item] {
+        --target->onBelt;
         target->TryIncrAmount();
         MoveOverAction(item);
     });

@@ -36,7 +36,8 @@ private:
 };
 
 /// The belt of one packing line, running along its node's +z. It takes what the line's machines have finished and
-/// carries it to the order stock, never more than the stock will have room for. What is on the belt is not saved.
+/// carries it to the order stock, never more than the stock will have room for. What is on the belt is counted in the
+/// stock's record, and lands there at the next start.
 class ZoneTransport : public Component {
 public:
     ZoneTransport(const StorageDataSo& storage, Channel<>& zoneStoreUpdateSE)

@@ -62,6 +62,8 @@ void Fleet::CheckUsed() {
 
 void Fleet::OnUpdate(float) {
     if (!ZoneCreater::IsInit(GetEngine())) return;
+    if (!std::exchange(isResumed, true))
+        std::ranges::for_each(zoneVehicles, [this](ZoneVehicle* vehicle) { Resume(*vehicle); });
     for (ZoneVehicle* vehicle : zoneVehicles) {
         if (!vehicle->IsUsed()) continue;
         if (vehicle->IsOrderVehicle() && !IsOrderWorked(vehicle->ZoneVehicleType)) vehicle->UnLockPackArea();
@@ -74,9 +76,17 @@ void Fleet::OnUpdate(float) {
 }
 
 void Fleet::AddVehicle(VEHICLE_TYPE type, const Node& bay) {
-    auto& vehicle = GetNode().AddChild(EnumName(type)).Add<ZoneVehicle>(needs, type, bay);
+    const auto index = static_cast<int>(std::ranges::count(zoneVehicles, type, &ZoneVehicle::ZoneVehicleType));
+    auto& vehicle = GetNode().AddChild(EnumName(type)).Add<ZoneVehicle>(needs, type, bay, index);
     zoneVehicles.push_back(&vehicle);
     vehicle.Initialize();
+    if (isResumed) Resume(vehicle);
+}
+
+/// An order vehicle carries only for an order being worked.
+void Fleet::Resume(ZoneVehicle& vehicle) {
+    const bool mayCarryOn = !vehicle.IsOrderVehicle() || IsOrderWorked(vehicle.ZoneVehicleType);
+    vehicle.ResumeTrip(*ZoneStoreManager::Instance(GetEngine()), mayCarryOn);
 }
 
 void Fleet::CheckAllManager() {

@@ -44,6 +44,7 @@ protected:
 
 private:
     void NoticeBoosts();
+    void Resume(ZoneVehicle& vehicle);
     void CheckManager(VEHICLE_TYPE type, Node& bay);
     bool IsOrderWorked(VEHICLE_TYPE type) const;
     void HandOutDelivery(ZoneVehicle& vehicle) const;
@@ -53,6 +54,8 @@ private:
     const ZoneTransportSo& zoneTransportSo;
     std::vector<VEHICLE_TYPE> vehicleManager;
     std::set<VEHICLE_TYPE> managerDic;
+    /// The vehicles have taken up their saved trips.
+    bool isResumed = false;
     /// As of the last tick.
     bool wasSpeedUp = false;
     bool wasNoSleep = false;

@@ -1,6 +1,7 @@
 #include "factory/vehicles/vehicle_data.h"
 
 #include "engine/core/archive.h"
+#include "infrastructure/save/saved_range.h"
 
 namespace merrodale {
 namespace {
@@ -15,9 +16,20 @@ std::shared_ptr<VehicleStateObject> NewVehicle(VEHICLE_TYPE type) {
 
 }  // namespace
 
+void VehicleTrip::Serialize(Archive& archive) {
+    ARCHIVE(archive, From, Place, IsPlaced);
+    ARCHIVE_WITHIN(archive, kSavedCount, Load);
+}
+
 void VehicleStateObject::Serialize(Archive& archive) {
-    ARCHIVE(archive, Level, NeedManager, Quantity);
+    ARCHIVE(archive, Level, NeedManager, Quantity, Trips);
     archive.Require(Level >= 1 && Quantity >= 0, "a level starts at 1 and a quantity at 0");
+}
+
+std::shared_ptr<VehicleTrip> VehicleStateObject::TripOf(int index) {
+    while (std::ssize(Trips) <= index)
+        Trips.push_back(std::make_shared<VehicleTrip>());
+    return Trips.at(index);
 }
 
 VehicleData::VehicleData() {

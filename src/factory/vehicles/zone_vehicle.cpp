@@ -18,7 +18,9 @@
 #include "factory/props/doors.h"
 #include "factory/stores/zone_store.h"
 #include "factory/stores/zone_store_data.h"
+#include "factory/stores/zone_store_manager.h"
 #include "factory/vehicles/sleep_indicator.h"
+#include "factory/vehicles/vehicle_data.h"
 #include "factory/vehicles/vehicle_so.h"
 #include "factory/vehicles/vehicle_tables.h"
 #include "factory/vehicles/wheels.h"
@@ -44,6 +46,8 @@ constexpr float kTurnPerUnit = 160;
 constexpr float kSecondsPerUnit = 0.3f;
 constexpr float kParkingSeconds = 1.5f;
 constexpr int PRODUCT_AREA_LENGTH = 2;
+/// Nearer than this to its bay, a vehicle counts as parked.
+constexpr float kParkedDistance = 0.1f;
 
 bool IsOrderStock(ZONE_STORE_TYPE store) {
     return std::ranges::count(kProductLines, store, &ProductLine::stock) > 0;
@@ -59,12 +63,18 @@ AudioSource& AddSound(Node& node, std::string clip, bool loops) {
 
 }  // namespace
 
-ZoneVehicle::ZoneVehicle(const Needs& needs, VEHICLE_TYPE type, const Node& bornPoint)
-    : ZoneVehicleType(type), needs(needs), bornPoint(bornPoint), sleepTime(CommonType::VEHICLE_SLEEP_TIME(type)) {}
+ZoneVehicle::ZoneVehicle(const Needs& needs, VEHICLE_TYPE type, const Node& bornPoint, int index)
+    : ZoneVehicleType(type),
+      needs(needs),
+      bornPoint(bornPoint),
+      sleepTime(CommonType::VEHICLE_SLEEP_TIME(type)),
+      index(index) {}
 
 void ZoneVehicle::Initialize() {
     GetNode().SetPosition(bornPoint.Position());
     GetNode().SetRotation(bornPoint.Rotation());
+    // Bound once: a rebuild gives the map new records before it takes this vehicle away.
+    trip = needs.storage.VehicleData->At(ZoneVehicleType).TripOf(index);
     BuildParts();
     needs.vechicleWakeUpSE.Subscribe(*this, [this](VEHICLE_TYPE type) { WakeUp(type); });
     WakeUp(ZoneVehicleType);
@@ -88,6 +98,26 @@ void ZoneVehicle::BuildParts() {
     node.Add<BoxCollider>(Vec3(1.5f, 1.8f, 2.4f), Vec3(0, 0.9f, 0), kVehicleTag);
     node.Add<ClickTrigger>().OnClick.Subscribe(*this, [this] { OnTap(); });
     node.Add<AudioClickTrigger>();
+}
+
+void ZoneVehicle::ResumeTrip(ZoneStoreManager& stores, bool mayCarryOn) {
+    if (std::exchange(isResumed, true)) return;
+    const int load = std::exchange(trip->Load, 0);
+    ZoneStore& from = stores.At(trip->From);
+    if (trip->IsPlaced) {
+        GetNode().SetPosition(trip->Place.Position);
+        GetNode().SetRotation(trip->Place.Rotation);
+    }
+    if (load > 0 && mayCarryOn) {
+        packZoneStore = from;
+        productAll->modelName = from.ProductModel();
+        SetLoad(load);
+    } else if (load > 0) {
+        from.ZoneStoreStateObject->IncrAmount(load);
+        from.OnRefresh(false);
+    }
+    // The way home passes the stores; a loaded vehicle is sent to one as soon as it has room.
+    if (glm::distance(GetNode().Position(), bornPoint.Position()) > kParkedDistance) Back();
 }
 
 void ZoneVehicle::StartWorkPack(ZoneStore& store) {
@@ -181,6 +211,10 @@ bool ZoneVehicle::CheckIsMove() const {
 
 void ZoneVehicle::OnUpdate(float deltaTime) {
     if (repositionTime) EaseIntoBay(deltaTime);
+    if (isResumed) {
+        trip->Place.SetPositionAndRotation(GetNode().Position(), GetNode().Rotation());
+        trip->IsPlaced = true;
+    }
     if (!sleepUIRoot->IsCounting()) return;
     wakeupTime += deltaTime;
     sleepUIRoot->SetTiredness(wakeupTime / sleepTime);
@@ -290,6 +324,10 @@ void ZoneVehicle::ReleasePromise() {
 
 void ZoneVehicle::SetLoad(int units) {
     currentCapacity = units;
+    if (isResumed) {
+        trip->Load = units;
+        if (packZoneStore) trip->From = packZoneStore->ZoneStoreType;
+    }
     productAll->instances.clear();
     for (int i = 0; i < units; ++i) {
         const Vec3 place = Vec3(0, i / PRODUCT_AREA_LENGTH, i % PRODUCT_AREA_LENGTH) * Vec3(0, 0.65f, 0.7f);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "engine/core/named_enum.h"
@@ -22,7 +23,9 @@ class StorageDataSo;
 class VehicleSo;
 class ZoneForklift;
 class ZoneStore;
+class ZoneStoreManager;
 struct SceneState;
+struct VehicleTrip;
 
 NAMED_ENUM(ZONE_VEHICLE_STATE, IDLE, MOVING_TO_PACK_TARGET, WORKING_PACK, WAITING_FOR_UNPACK, MOVING_TO_UNPACK_TARGET,
            WORKING_UNPACK, MOVING_TO_BORN_POINT, SLEEP);
@@ -30,7 +33,8 @@ NAMED_ENUM(ZONE_VEHICLE_STATE, IDLE, MOVING_TO_PACK_TARGET, WORKING_PACK, WAITIN
 /// One vehicle of the factory. Told where to load or unload, it drives there, moves the goods one at a time and heads
 /// back to its bay. It locks the store that it will load at, and promises its load to the one that it will unload at,
 /// so that other vehicles choose other work. The types that have a driver manager fall asleep in their bays after a
-/// while, until they are tapped. Nothing of this is saved: goods on board are lost with the scene.
+/// while, until they are tapped. What it carries, and where it is, are saved; the trip itself is not, so after a start
+/// it heads home, and is sent to unload on the way.
 class ZoneVehicle : public Component {
 public:
     /// What all vehicles share.
@@ -48,10 +52,14 @@ public:
         Channel<>& bigOrderProcessChangeSE;
     };
 
-    ZoneVehicle(const Needs& needs, VEHICLE_TYPE type, const Node& bornPoint);
+    /// `index` counts the vehicles of the type that came before it.
+    ZoneVehicle(const Needs& needs, VEHICLE_TYPE type, const Node& bornPoint, int index = 0);
 
     /// Builds the vehicle on its node and parks it, awake, in its bay.
     void Initialize();
+    /// Takes up the load and the place that were saved, once the stores are there. A load that it may not carry on
+    /// with goes back to the store that it came from.
+    void ResumeTrip(ZoneStoreManager& stores, bool mayCarryOn);
 
     void StartWorkPack(ZoneStore& store);
     void StartWorkUnpack(ZoneStore& store);
@@ -108,6 +116,10 @@ private:
     Needs needs;
     const Node& bornPoint;
     const float sleepTime;
+    const int index;
+    std::shared_ptr<VehicleTrip> trip;
+    /// Until then, the saved trip is the last save's.
+    bool isResumed = false;
 
     AIPathFinding* agent = nullptr;
     AudioSource* runAS = nullptr;
