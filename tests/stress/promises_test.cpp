@@ -8,7 +8,9 @@
 
 namespace merrodale::stress {
 
-void PrintTo(const Grant& grant, std::ostream* out) { *out << grant.name; }
+void PrintTo(const Grant& grant, std::ostream* out) {
+    *out << grant.name;
+}
 
 namespace {
 

@@ -163,12 +163,9 @@ void RunPromises(int count, uint64_t seed, Tally& tally) {
 }  // namespace
 
 int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape): only if an option is declared wrongly
-    const std::map<std::string, void (*)(int, uint64_t, Tally&)> trials{{"monkey", RunMonkeys},
-                                                                        {"saves", RunMutations},
-                                                                        {"kills", RunKills},
-                                                                        {"clocks", RunClockMoves},
-                                                                        {"files", RunOddFiles},
-                                                                        {"promises", RunPromises}};
+    const std::map<std::string, void (*)(int, uint64_t, Tally&)> trials{
+        {"monkey", RunMonkeys},    {"saves", RunMutations}, {"kills", RunKills},
+        {"clocks", RunClockMoves}, {"files", RunOddFiles},  {"promises", RunPromises}};
     std::string trial;
     int count = 0;
     uint64_t seed = 0;

@@ -8,6 +8,9 @@
 #include "factory/income/offline_so.h"
 #include "infrastructure/flow/scene_persistence.h"
 #include "infrastructure/global_data_manager.h"
+#include "infrastructure/save/storage_data_so.h"
+#include "modes/festival/festival_data.h"
+#include "modes/festival/festival_order_so.h"
 #include "playtest/screen_query.h"
 #include "scenes/game.h"
 
@@ -84,13 +87,29 @@ constexpr const char* kToDaruDirev = R"(tap WestWorldEntry
     tap Join
     until page WestWorldMenu)";
 
+/// A festival's order for a VIP, accepted and built, whose reward waits to be claimed on the festival's page.
+void FinishAFestivalOrder(playtest::Driver& driver) {
+    Rules& rules = driver.session.GetGame().GetRules();
+    FestivalOrderSo& orders = rules.Get<FestivalOrderSo>();
+    FestivalData& festival = *rules.Get<StorageDataSo>().FestivalData;
+    orders.ResetFestivalMaxCapacity();
+    orders.DiscardOrders();
+    orders.CreateFestivalContentOrderObjects();
+    const auto order = std::make_shared<FestivalContentOrderObject>(
+        orders.GetTemplate(FESTIVAL_ORDER_TYPE::ORDER_3), 1, 0, true, rules.Get<Clock>().Now(), rules.Get<Random>());
+    festival.FestivalContentOrderObjects.front() = order;
+    driver.Run("tap FestivalEntry \n until page Festival \n tap Offer1/Accept");
+    order->SetAsBuilt(3, rules.Get<Clock>().Now());
+    order->SetAsBuildEnd();
+    driver.Run("until tappable Offer1/Claim");
+}
+
 }  // namespace
 
 const std::vector<Grant>& Grants() {
     using enum Place;
     static const std::vector<Grant> grants{
-        {"the factory's Welcome Back", "full-factory", "{}", "wait 3",
-         "restart 3600 \n until started", Factory},
+        {"the factory's Welcome Back", "full-factory", "{}", "wait 3", "restart 3600 \n until started", Factory},
         {"the town's Welcome Back", "busy-town", "{}", "tap Menu/Town \n until page SmallTownMenu",
          R"(restart 3600
             until page Offline
@@ -111,6 +130,8 @@ const std::vector<Grant>& Grants() {
          "tap com.tarnwick.box.300/Buy", Factory},
         {"the free box after an advert", "shopper", "{}", "tap ShopEntry \n until page Shop",
          "tap com.tarnwick.box.0/WatchAdvert", Factory},
+        {"the VIP's daily chest", "shopper", R"({"GAME_DATA": {"IsVip": true}})", "tap ShopEntry \n until page Shop",
+         "tap DailyBox", Factory},
         {"time bought for diamonds", "shopper", "{}", "tap ShopEntry \n until page Shop",
          "tap com.tarnwick.timecoin.100/Buy", Factory, false},
         {"free diamonds for an advert", "shopper", "{}", "tap ShopEntry \n until page Shop",
@@ -123,8 +144,11 @@ const std::vector<Grant>& Grants() {
          R"({"ORDER_DATA": {"OrderState": 4, "CurrentOrderObjects": [{"AvatarId": 1, "TargetWeedBagCount": 3,
              "CurrentWeedBagCount": 3, "IsBoxReward": true}]}})",
          "tap Orders \n until tappable Claim", "tap Claim", Factory},
-        {"a rebuild", "shopper", R"({"COIN_BALANCE": {"Amount": 1e7}})",
-         "tap Rebuild \n until page RebuildFactory", "tap MoveIn", Factory},
+        {"a festival order's reward", "shopper",
+         R"({"GAME_DATA": {"RebuildLevel": 1}, "ES3_CACHE_FESTIVAL_DATA": {"FestivalStageStateObject": {"stage": 5}}})",
+         "wait 1", "tap Offer1/Claim", Factory, true, "", FinishAFestivalOrder},
+        {"a rebuild", "shopper", R"({"COIN_BALANCE": {"Amount": 1e7}})", "tap Rebuild \n until page RebuildFactory",
+         "tap MoveIn", Factory},
         {"a Daru Direv shop box", "second-factory", "{}",
          R"(tap WestWorldEntry
             until tappable Join
@@ -143,6 +167,38 @@ const std::vector<Grant>& Grants() {
             tap com.westworldpackage.two.2.99/Buy
             until page WestWorldPackageCommon)",
          "tap Purchase", DaruDirev},
+        {"a Daru Direv package's box", "second-factory", "{}",
+         R"(tap WestWorldEntry
+            until tappable Join
+            tap Join
+            until page WestWorldMenu
+            tap ShopEntry
+            until page Shop
+            tap com.westworldpackage.two.2.99/Buy
+            until page WestWorldPackageCommon
+            tap Purchase
+            until tappable PackageRewardGet/Continue)",
+         "tap PackageRewardGet/Continue", DaruDirev},
+        // A round of Daru Direv that has ended, whose milestones the main map offers: diamonds, hire cards and a box.
+        {"Daru Direv's milestones", "frontier",
+         R"({"ES3_CACHE_WEST_WORLD_DATA": {"IsOpen": true,
+             "WestWorldMilestoneData": {"WestWorldRewardRound": 218, "MaxDollar": 1e7}}})",
+         R"(restart 230000
+            until page Offline
+            tap Offline/Collect
+            until page WestWorldMilestoneReward)",
+         "tap WestWorldMilestoneReward/Collect", Factory},
+        // Far enough for the milestone that holds a box.
+        {"Daru Direv's milestone box", "frontier",
+         R"({"ES3_CACHE_WEST_WORLD_DATA": {"IsOpen": true,
+             "WestWorldMilestoneData": {"WestWorldRewardRound": 218, "MaxDollar": 3e12}}})",
+         R"(restart 230000
+            until page Offline
+            tap Offline/Collect
+            until page WestWorldMilestoneReward
+            tap WestWorldMilestoneReward/Collect
+            until tappable PackageRewardGet/Continue)",
+         "tap PackageRewardGet/Continue", Factory},
         // The round of this save ends 62.5 hours after the driver's start, while the player is in Daru Direv, whose
         // biggest pile reaches the milestone of 1e7 just before.
         {"a Daru Direv round's end", "frontier",
@@ -179,9 +235,12 @@ PromisePlay::PromisePlay(const Grant& grant, uint64_t seed) : grant(grant) {
 void PromisePlay::Reach() {
     driver->Run("until page Menu \n skip-tutorial");
     driver->Run(grant.reach);
+    if (grant.prepare) grant.prepare(*driver);
 }
 
-void PromisePlay::GrantIt() { driver->Run(grant.grant); }
+void PromisePlay::GrantIt() {
+    driver->Run(grant.grant);
+}
 
 void PromisePlay::AwaitPage() {
     constexpr double kLongestWait = 30;
@@ -259,7 +318,9 @@ void PromisePlay::LeaveAndStart(Leave how) {
     if (how == Leave::Quit) driver->session.Quit();
     if (how == Leave::PauseThenEnd) driver->session.SetPaused(true);
     const Json file = Json::Parse(ReadFileIfPresent(driver->session.DataPath() / "MERRODALE").value());
-    const std::int64_t savedAt = file.At("GAME_TIME").At("clockAtLastTick").AsInt64();
+    // A save that the game has not written since it began may lack the clock, which then counts from nothing.
+    const Json* clock = Follow(file, "GAME_TIME/clockAtLastTick");
+    const std::int64_t savedAt = clock ? clock->AsInt64() : 0;
     const OfflineSo& offline = driver->session.GetGame().GetRules().Get<OfflineSo>();
     keptUntil = {{"the factory", std::max(savedAt, offline.OfflineEndTimestamp)},
                  {"the town", std::max(savedAt, offline.SmallTownOfflineEndTimestamp)},

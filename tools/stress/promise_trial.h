@@ -29,6 +29,8 @@ struct Grant {
     bool opensAPage = true;
     /// A record that only this grant changes, beyond those that every row holds.
     const char* alsoHeld = "";
+    /// Sets up, after `reach`, what no script can.
+    void (*prepare)(playtest::Driver& driver) = nullptr;
 };
 
 const std::vector<Grant>& Grants();
