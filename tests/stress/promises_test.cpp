@@ -22,6 +22,11 @@ TEST_P(Promises, AreKeptOnceAfterAQuitAPauseThenAnEndAndACrash) {
     const Grant& grant = GetParam();
     const Json control = CollectedAtOnce(grant, kSeed);
     ASSERT_EQ(Differences(CollectedAtOnce(grant, kSeed), control), "") << "the control plays the same each time";
+    {
+        PromisePlay before(grant, kSeed);
+        before.Reach();
+        ASSERT_NE(Differences(control, before.Holdings()), "") << "the grant gives nothing";
+    }
     for (const Leave how : kLeaves) {
         for (const bool onThePage : {false, true}) {
             const std::string moment = onThePage ? "with the page up a second" : "at 0.5 s";

@@ -149,11 +149,11 @@ void RunOddFiles(int count, uint64_t seed, Tally& tally) {
 
 void RunPromises(int count, uint64_t seed, Tally& tally) {
     for (const uint64_t last = seed + static_cast<uint64_t>(count); seed < last; ++seed) {
+        ++tally["games"];
         RunApart(fmt::format("promise, seed {}, {}", seed, Grants()[seed % Grants().size()].name), tally,
                  [&](Tally& own) {
                      PromiseTally kept;
                      KeepPromise(seed, kept);
-                     own["games"] += kept.games;
                      own["left-on-the-page"] += kept.leavesOnThePage;
                      own["items-taken-first"] += kept.itemsTakenFirst;
                  });

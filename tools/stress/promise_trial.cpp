@@ -109,14 +109,15 @@ void FinishAFestivalOrder(playtest::Driver& driver) {
 const std::vector<Grant>& Grants() {
     using enum Place;
     static const std::vector<Grant> grants{
-        {"the factory's Welcome Back", "full-factory", "{}", "wait 3", "restart 3600 \n until started", Factory},
+        {"the factory's Welcome Back", "full-factory", "{}", "wait 3", "restart 3600 \n until started", Factory, true,
+         "", true},
         {"the town's Welcome Back", "busy-town", "{}", "tap Menu/Town \n until page SmallTownMenu",
          R"(restart 3600
             until page Offline
             tap Offline/Collect
             until page Menu
             tap Menu/Town)",
-         Town},
+         Town, true, "", true},
         {"Daru Direv's Welcome Back", "frontier", "{}", kToDaruDirev,
          R"(restart 3600
             until page Offline
@@ -125,7 +126,7 @@ const std::vector<Grant>& Grants() {
             tap WestWorldEntry
             until tappable Join
             tap Join)",
-         DaruDirev},
+         DaruDirev, true, "", true},
         {"a shop box bought for diamonds", "shopper", "{}", "tap ShopEntry \n until page Shop",
          "tap com.tarnwick.box.300/Buy", Factory},
         {"the free box after an advert", "shopper", "{}", "tap ShopEntry \n until page Shop",
@@ -146,7 +147,7 @@ const std::vector<Grant>& Grants() {
          "tap Orders \n until tappable Claim", "tap Claim", Factory},
         {"a festival order's reward", "shopper",
          R"({"GAME_DATA": {"RebuildLevel": 1}, "ES3_CACHE_FESTIVAL_DATA": {"FestivalStageStateObject": {"stage": 5}}})",
-         "wait 1", "tap Offer1/Claim", Factory, true, "", FinishAFestivalOrder},
+         "wait 1", "tap Offer1/Claim", Factory, true, "", false, FinishAFestivalOrder},
         {"a rebuild", "shopper", R"({"COIN_BALANCE": {"Amount": 1e7}})", "tap Rebuild \n until page RebuildFactory",
          "tap MoveIn", Factory},
         {"a Daru Direv shop box", "second-factory", "{}",
@@ -244,18 +245,22 @@ void PromisePlay::GrantIt() {
 
 void PromisePlay::AwaitPage() {
     constexpr double kLongestWait = 30;
-    for (double waited = 0; waited < kLongestWait; waited += kLookSeconds) {
+    if (!WaitForPage(kLongestWait)) throw Failure(fmt::format("{}: no page came to take", grant.name));
+}
+
+bool PromisePlay::WaitForPage(double seconds) {
+    for (double waited = 0; waited < seconds; waited += kLookSeconds) {
         driver->session.Wait(kLookSeconds);
         Game& game = driver->session.GetGame();
         if (!game.HasStarted() || !playtest::IsInputFree(game)) continue;
-        if (!grant.opensAPage) return;
+        if (!grant.opensAPage) return true;
         if (playtest::OpenPages(game).size() < 2) continue;
         const std::string top = playtest::TopPage(game);
         for (const std::string& action : {top + "/Continue", top + "/Collect", std::string("Continue")}) {
-            if (driver->hands.CanTap(action)) return;
+            if (driver->hands.CanTap(action)) return true;
         }
     }
-    throw Failure(fmt::format("{}: no page came to take", grant.name));
+    return false;
 }
 
 bool PromisePlay::TakeOffer() {
@@ -266,16 +271,16 @@ bool PromisePlay::TakeOffer() {
         if (!driver->hands.CanTap(top + "/Collect")) return false;
         const OfflineSo& offline = game.GetRules().Get<OfflineSo>();
         const bool inDaruDirev = game.GetRules().Get<GlobalDataManager>().IsInWestWorld();
-        const auto book = [&](const std::string& place, std::int64_t seconds, std::int64_t at) {
-            absencesPaid[place] += seconds;
-            measuredAt[place] = at;
-        };
-        if (top == "SmallTownOffline") {
-            book("the town", offline.SmallTownOfflineDuration, offline.SmallTownOfflineEndTimestamp);
-        } else if (inDaruDirev) {
-            book("Daru Direv", offline.WestWorldOfflineDuration, offline.WestWorldOfflineEndTimestamp);
-        } else {
-            book("the factory", offline.OfflineDuration, offline.OfflineEndTimestamp);
+        const Place place = top == "SmallTownOffline" ? Place::Town : inDaruDirev ? Place::DaruDirev : Place::Factory;
+        if (grant.isWelcomeBack && place == grant.place) {
+            const auto [seconds, at] =
+                place == Place::Town ? std::pair(offline.SmallTownOfflineDuration, offline.SmallTownOfflineEndTimestamp)
+                : place == Place::DaruDirev
+                    ? std::pair(offline.WestWorldOfflineDuration, offline.WestWorldOfflineEndTimestamp)
+                    : std::pair(offline.OfflineDuration, offline.OfflineEndTimestamp);
+            absencePaid += seconds;
+            isAbsencePaid = true;
+            measuredAt = at;
         }
         driver->hands.Tap(driver->hands.Require(top + "/Collect"));
         return true;
@@ -322,10 +327,10 @@ void PromisePlay::LeaveAndStart(Leave how) {
     const Json* clock = Follow(file, "GAME_TIME/clockAtLastTick");
     const std::int64_t savedAt = clock ? clock->AsInt64() : 0;
     const OfflineSo& offline = driver->session.GetGame().GetRules().Get<OfflineSo>();
-    keptUntil = {{"the factory", std::max(savedAt, offline.OfflineEndTimestamp)},
-                 {"the town", std::max(savedAt, offline.SmallTownOfflineEndTimestamp)},
-                 {"Daru Direv", std::max(savedAt, offline.WestWorldOfflineEndTimestamp)}};
-    measuredAt.clear();
+    keptUntil = std::max(savedAt, grant.place == Place::Town        ? offline.SmallTownOfflineEndTimestamp
+                                  : grant.place == Place::DaruDirev ? offline.WestWorldOfflineEndTimestamp
+                                                                    : offline.OfflineEndTimestamp);
+    measuredAt.reset();
     driver->session.Relaunch(0);
 }
 
@@ -338,11 +343,11 @@ Json PromisePlay::Holdings() const {
     if (const Json* value = Follow(records, grant.alsoHeld); value && *grant.alsoHeld) {
         Flatten(*value, grant.alsoHeld, held);
     }
-    for (const auto& [place, seconds] : absencesPaid) {
-        held.emplace_back("the absence from " + place + ", seconds paid", seconds);
-        if (keptUntil.contains(place) && measuredAt.contains(place)) {
-            held.emplace_back("the absence from " + place + ", seconds that no save kept",
-                              std::max<std::int64_t>(0, measuredAt.at(place) - keptUntil.at(place)));
+    if (isAbsencePaid) {
+        held.emplace_back("the absence paid, in seconds", absencePaid);
+        if (keptUntil && measuredAt) {
+            held.emplace_back("the absence paid, in seconds that no save kept",
+                              std::max<std::int64_t>(0, *measuredAt - *keptUntil));
         }
     }
     return held;
@@ -360,8 +365,8 @@ Json CollectedAtOnce(const Grant& grant, uint64_t seed) {
 }
 
 std::string Differences(const Json& found, const Json& control) {
-    constexpr std::string_view kPaid = ", seconds paid";
-    constexpr std::string_view kUnsaved = ", seconds that no save kept";
+    constexpr std::string_view kPaid = "the absence paid, in seconds";
+    constexpr std::string_view kUnsaved = "the absence paid, in seconds that no save kept";
     std::map<std::string, std::pair<Json, Json>> both;
     for (const auto& [path, value] : found.AsObject())
         both[path].first = value;
@@ -370,9 +375,9 @@ std::string Differences(const Json& found, const Json& control) {
     std::string differences;
     for (const auto& [path, values] : both) {
         const auto& [had, wanted] = values;
-        if (path.ends_with(kUnsaved) || had == wanted) continue;
-        if (path.ends_with(kPaid) && had.IsNumber() && wanted.IsNumber()) {
-            const Json* unsaved = found.Find(path.substr(0, path.size() - kPaid.size()) + std::string(kUnsaved));
+        if (path == kUnsaved || had == wanted) continue;
+        if (path == kPaid && had.IsNumber() && wanted.IsNumber()) {
+            const Json* unsaved = found.Find(kUnsaved);
             const double extra = had.AsDouble() - wanted.AsDouble();
             if (extra >= 0 && unsaved && extra <= unsaved->AsDouble()) continue;
         }
@@ -401,8 +406,8 @@ void KeepPromise(uint64_t seed, PromiseTally& tally) {
             playtest::Driver& driver = play.Driver();
             if (!driver.hands.CanTap("Continue")) break;
             driver.hands.Tap(driver.hands.Require("Continue"));
-            play.AwaitPage();
             ++tally.itemsTakenFirst;
+            if (!play.WaitForPage(kQuietSeconds)) break;
         }
         moment = fmt::format("with the page up, {} items taken", items);
         ++tally.leavesOnThePage;

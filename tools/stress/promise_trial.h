@@ -29,6 +29,9 @@ struct Grant {
     bool opensAPage = true;
     /// A record that only this grant changes, beyond those that every row holds.
     const char* alsoHeld = "";
+    /// What it grants is the absence from its place, which its Welcome Back page offers. Other rows may pass by
+    /// Welcome Back pages, whose absences depend on when they are left, and only collect them.
+    bool isWelcomeBack = false;
     /// Sets up, after `reach`, what no script can.
     void (*prepare)(playtest::Driver& driver) = nullptr;
 };
@@ -49,6 +52,8 @@ public:
     /// Steps until the page of the grant stands and takes input, with its first item or its offer shown; or, for a
     /// grant that opens no page, until the page where it was granted takes input again.
     void AwaitPage();
+    /// The same, for no longer than `seconds`; false when none came.
+    bool WaitForPage(double seconds);
     /// Takes whatever the pages offer until none is left; then visits the grant's place and does the same there.
     void CollectAll();
     /// Leaves the game that way, and launches it again at once.
@@ -68,12 +73,13 @@ private:
     const Grant& grant;
     TemporaryFolder folder;
     std::optional<playtest::Driver> driver;
-    /// The seconds of absence that each place's Welcome Back pages paid, as they measured them.
-    std::map<std::string, std::int64_t> absencesPaid;
-    /// When the game was left: for each place, the later of the clock at the last tick that the file held and the
-    /// measure of an absence that a page offered; and the measure of the last absence paid since.
-    std::map<std::string, std::int64_t> keptUntil;
-    std::map<std::string, std::int64_t> measuredAt;
+    /// The seconds of absence from the grant's place that its Welcome Back pages paid, as they measured them.
+    std::int64_t absencePaid = 0;
+    bool isAbsencePaid = false;
+    /// When the game was left, the later of the clock at the last tick that the file held and the measure of the
+    /// absence that the page offered; and the measure of the last absence paid since.
+    std::optional<std::int64_t> keptUntil;
+    std::optional<std::int64_t> measuredAt;
 };
 
 /// The holdings of a player who collected the grant at once, after the next start.
@@ -86,7 +92,6 @@ std::string Differences(const Json& found, const Json& control);
 
 /// What a run of the trial did.
 struct PromiseTally {
-    int games = 0;
     int leavesOnThePage = 0;
     int itemsTakenFirst = 0;
 };
