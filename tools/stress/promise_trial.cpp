@@ -420,7 +420,6 @@ void KeepPromise(uint64_t seed, PromiseTally& tally) {
     play.LeaveAndStart(how);
     play.CollectAll();
     const std::string differences = Differences(play.Holdings(), control);
-    ++tally.games;
     if (!differences.empty()) {
         throw Failure(fmt::format("{}, left by {} {}:\n{}", grant.name, LeaveName(how), moment, differences));
     }
