@@ -153,9 +153,20 @@ void RunPromises(int count, uint64_t seed, Tally& tally) {
         RunApart(fmt::format("promise, seed {}, {}", seed, Grants()[seed % Grants().size()].name), tally,
                  [&](Tally& own) {
                      PromiseTally kept;
-                     KeepPromise(seed, kept);
-                     own["left-on-the-page"] += kept.leavesOnThePage;
-                     own["items-taken-first"] += kept.itemsTakenFirst;
+                     const auto count = [&] {
+                         own["quits"] += kept.leaves[0];
+                         own["pauses-then-ends"] += kept.leaves[1];
+                         own["crashes"] += kept.leaves[2];
+                         own["left-on-the-page"] += kept.leavesOnThePage;
+                         own["items-taken-first"] += kept.itemsTakenFirst;
+                     };
+                     try {
+                         KeepPromise(seed, kept);
+                     } catch (...) {
+                         count();
+                         throw;
+                     }
+                     count();
                  });
     }
 }

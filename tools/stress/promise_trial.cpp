@@ -394,6 +394,7 @@ void KeepPromise(uint64_t seed, PromiseTally& tally) {
     const Json control = CollectedAtOnce(grant, seed);
     Random random(seed);
     const Leave how = random.Pick(kLeaves);
+    ++tally.leaves.at(static_cast<std::size_t>(how));
     PromisePlay play(grant, seed);
     play.Reach();
     play.GrantIt();
@@ -401,21 +402,22 @@ void KeepPromise(uint64_t seed, PromiseTally& tally) {
     if (random.IntBetween(0, 2) == 0) {
         // On the page, after taking some of what it offers.
         play.AwaitPage();
-        const int items = random.IntBetween(0, 2);
-        for (int item = 0; item < items; ++item) {
+        int taken = 0;
+        for (const int items = random.IntBetween(0, 2); taken < items;) {
             playtest::Driver& driver = play.Driver();
             if (!driver.hands.CanTap("Continue")) break;
             driver.hands.Tap(driver.hands.Require("Continue"));
-            ++tally.itemsTakenFirst;
+            ++taken;
             if (!play.WaitForPage(kQuietSeconds)) break;
         }
-        moment = fmt::format("with the page up, {} items taken", items);
+        tally.itemsTakenFirst += taken;
+        moment = fmt::format("with the page up, {} taken,", taken);
         ++tally.leavesOnThePage;
     }
     const int frames = random.IntBetween(0, 6 * playtest::Session::kFramesPerSecond);
     for (int frame = 0; frame < frames; ++frame)
         play.Driver().session.Step();
-    moment += fmt::format("{}{:.2f} s on", moment.empty() ? "" : ", ",
+    moment += fmt::format("{}{:.2f} s on", moment.empty() ? "" : " ",
                           static_cast<double>(frames) / playtest::Session::kFramesPerSecond);
     play.LeaveAndStart(how);
     play.CollectAll();

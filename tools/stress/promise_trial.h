@@ -92,6 +92,8 @@ std::string Differences(const Json& found, const Json& control);
 
 /// What a run of the trial did.
 struct PromiseTally {
+    /// Games left by each way, by the order of `kLeaves`.
+    std::array<int, 3> leaves{};
     int leavesOnThePage = 0;
     int itemsTakenFirst = 0;
 };
