@@ -110,14 +110,14 @@ const std::vector<Grant>& Grants() {
     using enum Place;
     static const std::vector<Grant> grants{
         {"the factory's Welcome Back", "full-factory", "{}", "wait 3", "restart 3600 \n until started", Factory, true,
-         "", true},
+         true},
         {"the town's Welcome Back", "busy-town", "{}", "tap Menu/Town \n until page SmallTownMenu",
          R"(restart 3600
             until page Offline
             tap Offline/Collect
             until page Menu
             tap Menu/Town)",
-         Town, true, "", true},
+         Town, true, true},
         {"Daru Direv's Welcome Back", "frontier", "{}", kToDaruDirev,
          R"(restart 3600
             until page Offline
@@ -126,7 +126,7 @@ const std::vector<Grant>& Grants() {
             tap WestWorldEntry
             until tappable Join
             tap Join)",
-         DaruDirev, true, "", true},
+         DaruDirev, true, true},
         {"a shop box bought for diamonds", "shopper", "{}", "tap ShopEntry \n until page Shop",
          "tap com.tarnwick.box.300/Buy", Factory},
         {"the free box after an advert", "shopper", "{}", "tap ShopEntry \n until page Shop",
@@ -147,7 +147,7 @@ const std::vector<Grant>& Grants() {
          "tap Orders \n until tappable Claim", "tap Claim", Factory},
         {"a festival order's reward", "shopper",
          R"({"GAME_DATA": {"RebuildLevel": 1}, "ES3_CACHE_FESTIVAL_DATA": {"FestivalStageStateObject": {"stage": 5}}})",
-         "wait 1", "tap Offer1/Claim", Factory, true, "", false, FinishAFestivalOrder},
+         "wait 1", "tap Offer1/Claim", Factory, true, false, FinishAFestivalOrder},
         {"a rebuild", "shopper", R"({"COIN_BALANCE": {"Amount": 1e7}})", "tap Rebuild \n until page RebuildFactory",
          "tap MoveIn", Factory},
         {"a Daru Direv shop box", "second-factory", "{}",
@@ -339,9 +339,6 @@ Json PromisePlay::Holdings() const {
     Json::Object held;
     for (const std::string path : kHeld) {
         if (const Json* value = Follow(records, path)) Flatten(*value, path, held);
-    }
-    if (const Json* value = Follow(records, grant.alsoHeld); value && *grant.alsoHeld) {
-        Flatten(*value, grant.alsoHeld, held);
     }
     if (isAbsencePaid) {
         held.emplace_back("the absence paid, in seconds", absencePaid);

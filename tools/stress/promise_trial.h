@@ -27,8 +27,6 @@ struct Grant {
     Place place;
     /// It opens a page of its own, rather than showing what it paid on the page where it was granted.
     bool opensAPage = true;
-    /// A record that only this grant changes, beyond those that every row holds.
-    const char* alsoHeld = "";
     /// What it grants is the absence from its place, which its Welcome Back page offers. Other rows may pass by
     /// Welcome Back pages, whose absences depend on when they are left, and only collect them.
     bool isWelcomeBack = false;
