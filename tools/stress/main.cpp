@@ -13,6 +13,7 @@
 #include "stress/damage_trial.h"
 #include "stress/kill_trial.h"
 #include "stress/odd_file_trial.h"
+#include "stress/promise_trial.h"
 
 namespace {
 
@@ -148,20 +149,42 @@ void RunOddFiles(int count, uint64_t seed, Tally& tally) {
     }
 }
 
+void RunPromises(int count, uint64_t seed, Tally& tally) {
+    for (const uint64_t last = seed + static_cast<uint64_t>(count); seed < last; ++seed) {
+        ++tally["games"];
+        RunApart(fmt::format("promise, seed {}, {}", seed, Grants()[seed % Grants().size()].name), tally,
+                 [&](Tally& own) {
+                     PromiseTally kept;
+                     const auto count = [&] {
+                         own["quits"] += kept.leaves[0];
+                         own["pauses-then-ends"] += kept.leaves[1];
+                         own["crashes"] += kept.leaves[2];
+                         own["left-on-the-page"] += kept.leavesOnThePage;
+                         own["items-taken-first"] += kept.itemsTakenFirst;
+                     };
+                     try {
+                         KeepPromise(seed, kept);
+                     } catch (...) {
+                         count();
+                         throw;
+                     }
+                     count();
+                 });
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape): only if an option is declared wrongly
-    const std::map<std::string, void (*)(int, uint64_t, Tally&)> trials{{"monkey", RunMonkeys},
-                                                                        {"saves", RunMutations},
-                                                                        {"kills", RunKills},
-                                                                        {"clocks", RunClockMoves},
-                                                                        {"files", RunOddFiles}};
+    const std::map<std::string, void (*)(int, uint64_t, Tally&)> trials{
+        {"monkey", RunMonkeys},    {"saves", RunMutations}, {"kills", RunKills},
+        {"clocks", RunClockMoves}, {"files", RunOddFiles},  {"promises", RunPromises}};
     std::string trial;
     int count = 0;
     uint64_t seed = 0;
     CLI::App app("Tries to break Merrodale. See docs/playtest.md.");
     app.add_option("TRIAL", trial, "What to try")->required()->check(CLI::IsMember(trials));
-    app.add_option("COUNT", count, "How many inputs, saves, kills, clock moves or odd files")
+    app.add_option("COUNT", count, "How many inputs, saves, kills, clock moves, odd files or promises")
         ->required()
         ->check(CLI::PositiveNumber);
     app.add_option("--seed", seed, "The first seed (default: 0)");

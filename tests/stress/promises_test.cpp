@@ -1,0 +1,63 @@
+// Every page that grants or promises something, left by each way a game ends, at half a second and with the page up:
+// after the next start, and having collected what it shows, the player holds what a player who collected at once holds.
+
+#include <gmock/gmock.h>
+
+#include "playtest/driver.h"
+#include "stress/promise_trial.h"
+
+namespace merrodale::stress {
+
+void PrintTo(const Grant& grant, std::ostream* out) {
+    *out << grant.name;
+}
+
+namespace {
+
+constexpr uint64_t kSeed = 1;
+
+class Promises : public testing::TestWithParam<Grant> {};
+
+TEST_P(Promises, AreKeptOnceAfterAQuitAPauseThenAnEndAndACrash) {
+    const Grant& grant = GetParam();
+    const Json control = CollectedAtOnce(grant, kSeed);
+    ASSERT_EQ(Differences(CollectedAtOnce(grant, kSeed), control), "") << "the control plays the same each time";
+    {
+        PromisePlay before(grant, kSeed);
+        before.Reach();
+        ASSERT_NE(Differences(control, before.Holdings()), "") << "the grant gives nothing";
+    }
+    for (const Leave how : kLeaves) {
+        for (const bool onThePage : {false, true}) {
+            const std::string moment = onThePage ? "with the page up a second" : "at 0.5 s";
+            PromisePlay play(grant, kSeed);
+            play.Reach();
+            play.GrantIt();
+            if (onThePage) play.AwaitPage();
+            play.Driver().session.Wait(onThePage ? 1 : 0.5);
+            play.LeaveAndStart(how);
+            play.CollectAll();
+            const std::string differences = Differences(play.Holdings(), control);
+            EXPECT_TRUE(differences.empty()) << "left by " << LeaveName(how) << " " << moment << ":\n" << differences;
+        }
+    }
+}
+
+std::string RowName(const testing::TestParamInfo<Grant>& row) {
+    std::string name;
+    bool upper = true;
+    for (const char letter : std::string(row.param.name)) {
+        if (!std::isalnum(static_cast<unsigned char>(letter))) {
+            upper = true;
+            continue;
+        }
+        name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(letter))) : letter;
+        upper = false;
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, Promises, testing::ValuesIn(Grants()), RowName);
+
+}  // namespace
+}  // namespace merrodale::stress
