@@ -71,6 +71,8 @@ bool RewardSendSo::GetIfWestWorldPackage(std::string_view rewardId) {
 }
 
 void RewardSendSo::OnSendReward(const std::string& rewardId, const std::string& boxId, int continueShowTime) {
+    // What it grants is the player's from now on: no crash may undo it, and with it what a box drew.
+    globalData.StorageDataSo.SaveByTheFrameEnd();
     if (GetIfWestWorldPackage(rewardId)) {
         if (globalData.IsInWestWorld()) {
             // Added, for another may be waiting for the same page.
@@ -95,6 +97,7 @@ void RewardSendSo::OnSendReward(const std::string& rewardId, const std::string& 
 }
 
 void RewardSendSo::OnSendRewardWithoutBox(const std::string& rewardId) {
+    globalData.StorageDataSo.SaveByTheFrameEnd();
     for (const auto& [type, amount] : GetRewardAmount(rewardId)) {
         if (const auto manager = ParseEnum<MANAGER_TYPE>(type)) {
             const ManagerCards cards = boxRewardSo.SendManagerCards(*manager, SaturatingCast(amount));
@@ -151,14 +154,8 @@ void RewardSendSo::SendManagerDraw(const std::string& group, int count) {
 
 void RewardSendSo::SendBox(const std::string& boxId, int continueShowTime) {
     for (int box = 0; box <= continueShowTime; ++box) {
-        // Held, the box stays undrawn: its page will open over other scenes, and draws it for their income and managers
-        // when it comes to it, as it does an older file's box.
-        boxRewardSo.WaitingBoxes().push_back(isBoxPageHeld
-                                                 ? WaitingBox{.BoxId = boxId, .IsWestWorld = globalData.IsInWestWorld()}
-                                                 : boxRewardSo.Draw(boxId));
+        boxRewardSo.WaitingBoxes().push_back(boxRewardSo.Draw(boxId));
     }
-    // What it holds is the player's from now on: no crash may undo the grant and let the box be drawn again.
-    globalData.StorageDataSo.SaveByTheFrameEnd();
     ShowWaitingBoxes();
 
     channels.taskIncrSE.Raise({"open_chest"});

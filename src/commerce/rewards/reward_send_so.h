@@ -40,7 +40,8 @@ public:
 
     /// Grants a reward; an unknown id grants nothing. A box is drawn and joins the line for the box page,
     /// `continueShowTime` more of it behind, and `boxId` overrides the table's. A Daru Direv package is only handed to
-    /// its page, which grants it; bought elsewhere, it is held for the next visit there, and the player is told.
+    /// its page, which grants it; bought elsewhere, it is held for the next visit there, and the player is told. Either
+    /// is saved by the end of the frame, with whatever the caller changes after it.
     void OnSendReward(const std::string& rewardId, const std::string& boxId = {}, int continueShowTime = 0);
 
     /// For the package page, which opens the boxes itself: grants all the rest, the cards of named managers included.
@@ -50,9 +51,8 @@ public:
 
     /// Opens the box page if any box of the map is still shut, as one may be from the last run.
     void ShowWaitingBoxes() const;
-    /// Until the release, boxes join the line without asking for their page, and undrawn: for a grant that is saved just
-    /// before the scenes that the page would open over are replaced. The box is drawn for the new scenes when its page
-    /// comes to it, and saved at once. The release opens the page for any box in the line.
+    /// Until the release, boxes join the line without asking for their page: for a grant that is saved just before the
+    /// scenes that the page would open over are replaced. The release opens the page for any box in the line.
     void HoldBoxPage() { isBoxPageHeld = true; }
     void ReleaseBoxPage();
     /// The same for the boxes of packages and milestones, which have a page of their own.

@@ -272,6 +272,8 @@ void OrderStateSo::Pay(const OrderObject& order) {
     globalData.IncrHireCardBalance(order.RewardHireCardAmount * times);
     globalData.IncrCakeBalance(order.RewardWeedCakeBalance);
     globalData.IncrWineBalance(order.RewardWeedLiquorBalance);
+    // With the order claimed, which the caller records after this.
+    storage.SaveByTheFrameEnd();
 }
 
 }  // namespace merrodale

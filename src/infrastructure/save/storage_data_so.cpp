@@ -485,7 +485,7 @@ void StorageDataSo::ClearWestWorldData() {
     WestWorldData->ClearMilestoneData();
 }
 
-void StorageDataSo::ResetUserData() {
+void StorageDataSo::ResetUserData(const std::function<void()>& welcome) {
     const auto& rebuilds = config.GetRebuildFactoryDataSo().RebuildFactoryDataObjects;
     CoinBalance->Reset(rebuilds.at(static_cast<std::size_t>(GameData->RebuildLevel - 1)).RebuildInitialCoins);
     ZoneStoreData->Reset();
@@ -497,6 +497,7 @@ void StorageDataSo::ResetUserData() {
     Training->Reset();
     Training->CollectionHireCount = 1;
     ZoneWeedData->Reset();
+    if (welcome) welcome();
     Save();
 }
 

@@ -112,8 +112,9 @@ public:
     /// Forgets Daru Direv's factory and milestones. Call it from the main map.
     void ClearWestWorldData();
 
-    /// Starts the factory over after a rebuild, whose level is already in GameData, and saves.
-    void ResetUserData();
+    /// Starts the factory over after a rebuild, whose level is already in GameData, lets `welcome` grant what comes
+    /// with the new factory, and saves it all in one write.
+    void ResetUserData(const std::function<void()>& welcome = {});
 
     /// What the file would hold after a save now.
     Json Snapshot() const;

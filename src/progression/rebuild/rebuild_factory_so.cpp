@@ -48,11 +48,10 @@ bool RebuildFactorySo::OnStartRebuild() {
     const auto level = static_cast<int>(++storage.GameData->RebuildLevel);
     storage.RebuildFactoryData->MoveTo(level);
     HandleReloadFactoryTask(level);
-    // The box joins the saved line before the reset saves, so that no file holds the new factory without it. Its page
-    // waits for the new factory, which the reload releases it to.
+    // The box is drawn for the new factory's records, and joins the saved line in the reset's save, so that no file
+    // holds the new factory without it. Its page waits for the new factory's scenes, which the reload releases it to.
     rewardSendSo.HoldBoxPage();
-    rewardSendSo.OnSendReward(CommonType::REWARD_BOX_ID_PREMIUM);
-    storage.ResetUserData();
+    storage.ResetUserData([this] { rewardSendSo.OnSendReward(CommonType::REWARD_BOX_ID_PREMIUM); });
     rebuildFactorySE.Raise();
     return true;
 }
