@@ -10,6 +10,23 @@ namespace merrodale::stress {
 
 using playtest::Failure;
 
+namespace {
+
+/// A record without the work that a machine has under way, which the first frames of play move on.
+Json WithoutWorkUnderWay(Json record) {
+    if (Json* machines = record.IsObject() ? record.Find("MachineStates") : nullptr; machines && machines->IsObject()) {
+        for (auto& [type, machine] : machines->AsObject()) {
+            if (!machine.IsObject()) continue;
+            for (const char* member : {"CycleShare", "IsPushed", "IsPopped"}) {
+                machine.Erase(member);
+            }
+        }
+    }
+    return record;
+}
+
+}  // namespace
+
 bool SaveLoader::Loads(const std::string& text) {
     const std::filesystem::path file = folder.Path() / "MERRODALE";
     std::ofstream(file, std::ios::binary) << text;
@@ -40,14 +57,14 @@ bool PlayMutatedSave(const RichSave& rich, const MutatedSave& mutated, uint64_t 
     SaveLoader loader;
     if (!loader.Loads(mutated.text)) {
         // Damage in either map sets the whole file aside, and the previous one is played: these records show which,
-        // since neither the start nor the time away changes them.
+        // since neither the start nor the time away changes them, short of the machines' work under way.
         const auto isSteady = [](const std::string& key) {
             return key == "MACHINE_DATA" ||
                    (key.starts_with("ES3_CACHE_WEST_WORLD_") && key != "ES3_CACHE_WEST_WORLD_DATA");
         };
         const Json played = driver.session.Records();
         for (const auto& [key, record] : rich.records.AsObject()) {
-            if (isSteady(key) && played.At(key) != record) {
+            if (isSteady(key) && WithoutWorkUnderWay(played.At(key)) != WithoutWorkUnderWay(record)) {
                 throw Failure("the previous file was not played: see " + key);
             }
         }
