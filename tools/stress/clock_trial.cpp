@@ -406,7 +406,8 @@ private:
     /// count as time away; and the other ledgers start afresh.
     void Crashed() {
         const std::optional<std::string> text = ReadFileIfPresent(driver->session.DataPath() / "MERRODALE");
-        const Json* stamps = text ? Json::Parse(*text).Find("GAME_TIME") : nullptr;
+        const Json file = text ? Json::Parse(*text) : Json();
+        const Json* stamps = file.IsObject() ? file.Find("GAME_TIME") : nullptr;
         const auto mark = [stamps](const char* stamp, const char* paidUntil) {
             const auto read = [stamps](const char* key) {
                 const Json* value = stamps ? stamps->Find(key) : nullptr;
