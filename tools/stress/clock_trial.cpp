@@ -37,11 +37,6 @@ using playtest::Failure;
 constexpr std::int64_t kDay = 86400;
 /// The clock moves by one of these, either way; the longer ones reach past the week after which a mark gives way.
 constexpr std::array<std::int64_t, 6> kMoves{600, 3 * 3600, kDay, 3 * kDay, 9 * kDay, 20 * kDay};
-/// Time that two stretches may share and still count as apart: the tick stamps a second late, and this trial looks
-/// only every quarter of a second.
-constexpr std::int64_t kSlackSeconds = 5;
-/// A gap between two looks longer than this was a jump of the clock, and no time played.
-constexpr std::int64_t kLongestLook = 30;
 constexpr double kLookSeconds = 0.25;
 constexpr double kLongestSettle = 30;
 constexpr std::array kPlaceNames{"the factory", "the town", "Daru Direv"};
@@ -51,35 +46,38 @@ struct Stretch {
     std::int64_t to = 0;
 };
 
-/// The stretches of time that one place has had: played, or paid for.
+/// The stretches of time that one place has had: played, by the stamps of its ticks, or offered and paid for by its
+/// Welcome Back page. No second of them may be had twice.
 class Ledger {
 public:
     void Played(std::int64_t from, std::int64_t to) {
         Ran(to);
-        if (!stretches.empty() && stretches.back().to >= from - kSlackSeconds && stretches.back().from <= from) {
+        if (!stretches.empty() && stretches.back().to >= from && stretches.back().from <= from) {
             stretches.back().to = std::max(stretches.back().to, to);
         } else {
             stretches.push_back({from, to});
         }
     }
 
-    /// The place ran at this time, though the clock may have jumped there.
+    /// The game's mark reached this time, though the clock may have jumped there.
     void Ran(std::int64_t now) { reach = std::max(reach, now); }
 
-    /// Throws when the stretch has been had before.
+    /// Throws when any second of the stretch has been had before.
     void Paid(const std::string& what, Stretch paid) {
         for (const Stretch& had : stretches) {
             const std::int64_t shared = std::min(had.to, paid.to) - std::max(had.from, paid.from);
-            if (shared > kSlackSeconds) {
-                throw Failure(fmt::format("{} was paid for {} to {}, of which {} s were had before, from {} to {}",
-                                          what, paid.from, paid.to, shared, had.from, had.to));
+            if (shared > 0) {
+                throw Failure(fmt::format("{} counts {} to {}, of which {} s were had before, from {} to {}", what,
+                                          paid.from, paid.to, shared, had.from, had.to));
             }
         }
         Played(paid.from, paid.to);
     }
 
     /// Once the clock is further behind the latest time that the place ran than the game's mark may be, the game
-    /// forgets what came before.
+    /// forgets what came before. The game asks at its ticks and measures, and this at its looks and at the end of each
+    /// measure, by the same rule; they differ only while the clock stands within the second between a tick and a look
+    /// at the edge of that week.
     void Forget(std::int64_t now) {
         if (reach - now <= kPaidMarkGivesWayAfter) return;
         stretches.clear();
@@ -91,7 +89,8 @@ public:
         reach = 0;
     }
 
-    /// A crash loses what the place played after `mark`, the latest time that the save had seen it run or be paid.
+    /// A crash loses what the place had after `mark`, the later of the stamp and the mark that its file holds, from
+    /// which the next start measures its absence.
     void LostAfter(std::int64_t mark) {
         std::erase_if(stretches, [mark](const Stretch& had) { return had.from >= mark; });
         for (Stretch& had : stretches) {
@@ -102,6 +101,20 @@ public:
 private:
     std::vector<Stretch> stretches;
     std::int64_t reach = 0;
+};
+
+/// What the game records of one place's time, in `GAME_TIME` and in `OfflineSo`: the stamp of its last tick, the
+/// seconds that its Welcome Back page offers, and the moment at which its latest absence was measured.
+struct Marks {
+    std::int64_t stamp = 0;
+    std::int64_t offered = 0;
+    std::int64_t end = 0;
+};
+
+/// A stretch that a Welcome Back page offers and has not paid; `carried` once it has outlived an end of the game.
+struct Offer {
+    Stretch stretch;
+    bool carried = false;
 };
 
 /// The rounds of Daru Direv whose milestones have been paid, which are never offered, joined or paid again; short of
@@ -250,6 +263,7 @@ public:
     ClockCycler(const RichSave& rich, uint64_t seed) : random(seed) {
         StagedFile(folder.Path() / "save.json", rich.records.Dump()).Commit();
         driver.emplace(playtest::Options{.save = folder.Path() / "save.json", .clock = rich.clock, .seed = seed});
+        ReadFile(Ending::Quit);
         Settle();
     }
 
@@ -258,6 +272,7 @@ public:
         const std::int64_t seconds = RandomMove();
         if (random.IntBetween(0, 1) == 0) {
             driver->session.Quit();
+            ReadFile(Ending::Quit);
             driver->session.Relaunch(static_cast<double>(seconds));
             countdowns.Relaunched();
             Look();
@@ -305,10 +320,9 @@ private:
         }
     }
 
-    /// What one look finds: the time away from each place, by the order of `kPlaces`, and the balances that it pays.
+    /// What one look finds: the balances that a Welcome Back page pays, and where.
     struct Reading {
         std::int64_t now = 0;
-        std::array<std::int64_t, 3> durations{};
         double coins = 0;
         double townCoins = 0;
         bool inDaruDirev = false;
@@ -354,7 +368,7 @@ private:
             if (top == "Offline" || top == "SmallTownOffline") {
                 // Sometimes the game ends with the page up, at once or a few seconds on.
                 if (random.IntBetween(0, 3) == 0) {
-                    EndWithPageUp(top == "SmallTownOffline" ? Place::Town : PlaceOf(*driver));
+                    EndWithPageUp();
                     continue;
                 }
                 // Sometimes the clock moves while the dialog is up, after it measured the absence.
@@ -362,8 +376,17 @@ private:
                     driver->session.clock.Advance(static_cast<double>(RandomMove()));
                     ++tally.movesOnWelcomeBack;
                 }
-                if (driver->hands.CanTap(top + "/Collect")) driver->hands.Tap(driver->hands.Require(top + "/Collect"));
+                const Place place = top == "SmallTownOffline" ? Place::Town : PlaceOf(*driver);
+                const bool collects = driver->hands.CanTap(top + "/Collect");
+                if (collects) driver->hands.Tap(driver->hands.Require(top + "/Collect"));
                 Look();
+                // A page that has paid offers nothing more.
+                if (collects && places[place].seen.offered != 0 &&
+                    std::ranges::count(playtest::OpenPages(game), top) == 0) {
+                    throw Failure(fmt::format("{}'s Welcome Back page paid, and still offers {} s",
+                                              kPlaceNames[static_cast<std::size_t>(place)],
+                                              places[place].seen.offered));
+                }
             } else if (playtest::OpenPages(game).size() > 1) {
                 driver->monkey.FindWayBack();
                 Look();
@@ -379,76 +402,113 @@ private:
 
     /// Ends the game while `place`'s Welcome Back page is up, which promises its absence to the next start or visit,
     /// and launches it again after a while.
-    void EndWithPageUp(Place place) {
-        const auto index = static_cast<std::size_t>(place);
-        // The page shows what a page before it promised, with the time away since.
-        const std::int64_t away = lastLook ? lastLook->durations[index] : 0;
-        const std::int64_t since = away - Seconds(promised[place]);
-        if (away >= CommonType::OFFLINE_LIMIT && since > 0)
-            promised[place].push_back({measuredAt[place] - since, measuredAt[place]});
+    void EndWithPageUp() {
         for (int looks = random.IntBetween(0, 20); looks > 0; --looks) {
             Step();
         }
         const auto ending = static_cast<Ending>(random.IntBetween(0, 2));
         const double awaySeconds = random.IntBetween(0, 1) == 0 ? random.IntBetween(1, 300) : RandomMove();
-        if (ending == Ending::Quit) {
-            driver->session.Quit();
-        } else {
-            if (ending == Ending::PauseThenEnd) driver->session.SetPaused(true);
-            Crashed();
-        }
+        if (ending == Ending::Quit) driver->session.Quit();
+        if (ending == Ending::PauseThenEnd) driver->session.SetPaused(true);
+        ReadFile(ending);
         driver->session.Relaunch(awaySeconds);
         Look();
         ++tally.endsOnWelcomeBack;
     }
 
-    /// What a crash loses goes back to what the save holds: the time that each place played since, which it may then
-    /// count as time away; and the other ledgers start afresh.
-    void Crashed() {
+    /// Books what the file holds when the game ends, or before it first starts. A quit or a pause writes all that
+    /// each place has had and been offered. A crash loses what came after the last save: the time that each place had
+    /// since its file's mark, which the next start measures again, and the offers that it made since, which are
+    /// the last of its page's; the other ledgers start afresh.
+    void ReadFile(Ending ending) {
         const std::optional<std::string> text = ReadFileIfPresent(driver->session.DataPath() / "MERRODALE");
         const Json file = text ? Json::Parse(*text) : Json();
-        const Json* stamps = file.IsObject() ? file.Find("GAME_TIME") : nullptr;
-        const auto mark = [stamps](const char* stamp, const char* paidUntil) {
-            const auto read = [stamps](const char* key) {
-                const Json* value = stamps ? stamps->Find(key) : nullptr;
-                return value ? value->AsInt64() : std::int64_t{0};
-            };
-            return std::max(read(stamp), read(paidUntil));
+        const Json* stamps = file.Find("GAME_TIME");
+        const auto read = [stamps](const char* key) {
+            const Json* value = stamps ? stamps->Find(key) : nullptr;
+            return value ? value->AsInt64() : std::int64_t{0};
         };
-        // A promise that the file does not hold yet is lost with the page, and the file's marks measure it again.
-        const auto keep = [&](Place place, const char* offered) {
-            const Json* value = stamps ? stamps->Find(offered) : nullptr;
-            const std::int64_t held = value ? value->AsInt64() : 0;
-            std::vector<Stretch>& kept = promised[place];
-            std::int64_t sum = 0;
-            std::erase_if(kept, [&](const Stretch& stretch) {
-                sum += stretch.to - stretch.from;
-                return sum > held + kSlackSeconds;
-            });
-        };
-        keep(Place::Factory, "offeredAway");
-        keep(Place::Town, "offeredSmallTownAway");
-        keep(Place::DaruDirev, "offeredWestWorldAway");
-        ledgers[Place::Factory].LostAfter(mark("latestTimestamp", "paidUntilTimestamp"));
-        ledgers[Place::Town].LostAfter(mark("latestSmallTownTimestamp", "paidUntilSmallTownTimestamp"));
-        ledgers[Place::DaruDirev].LostAfter(mark("latestWestWorldTimestamp", "paidUntilWestWorldTimestamp"));
+        for (const Place place : kPlaces) {
+            const std::array<const char*, 3> keys = FileKeys(place);
+            const std::int64_t stamp = read(keys[0]);
+            const std::int64_t held = read(keys[2]);
+            std::vector<Offer>& offered = offers[place];
+            const std::string name = kPlaceNames[static_cast<std::size_t>(place)];
+            if (ending == Ending::Crash) {
+                // The page's offer grows by one absence at a time, and each reaches the file at the next save.
+                std::int64_t sum = 0;
+                std::size_t kept = 0;
+                while (kept < offered.size() && sum < held) {
+                    sum += Seconds(offered[kept++].stretch);
+                }
+                if (sum != held) {
+                    throw Failure(
+                        fmt::format("the file holds {} s offered for {}, which is none of the first of "
+                                    "the {} s that its Welcome Back page offered",
+                                    held, name, Seconds(offered)));
+                }
+                offered.resize(kept);
+                ledgers[place].LostAfter(std::max(stamp, read(keys[1])));
+            } else if (held != Seconds(offered)) {
+                throw Failure(fmt::format("the file holds {} s offered for {}, but its Welcome Back page offered {} s",
+                                          held, name, Seconds(offered)));
+            } else if (Tracked& tracked = places[place]; tracked.runFrom && stamp > *tracked.runFrom) {
+                // A tick since the last look.
+                ledgers[place].Played(*tracked.runFrom, stamp);
+            }
+            for (Offer& offer : offered) {
+                offer.carried = true;
+            }
+            // The next launch measures each place afresh, from what it reads here.
+            places[place] = {.seen = {.stamp = stamp, .offered = held}};
+        }
+        if (ending != Ending::Crash) return;
         cycleStarts.clear();
         buildingLedgers.clear();
         countdowns = CountdownLedger{};
     }
 
-    /// Throws when the place just settled in had promised an absence, and its page neither came nor paid it.
-    void CheckPromisesOffered() {
-        const Place place = PlaceOf(*driver);
-        if (promised[place].empty()) return;
-        throw Failure(fmt::format("the absence that {}'s Welcome Back page promised, {} s, was not offered again",
-                                  kPlaceNames[static_cast<std::size_t>(place)], Seconds(promised[place])));
+    /// The keys of a place's stamp, mark and offer in `GAME_TIME`.
+    static std::array<const char*, 3> FileKeys(Place place) {
+        switch (place) {
+            case Place::Town:
+                return {"latestSmallTownTimestamp", "paidUntilSmallTownTimestamp", "offeredSmallTownAway"};
+            case Place::DaruDirev:
+                return {"latestWestWorldTimestamp", "paidUntilWestWorldTimestamp", "offeredWestWorldAway"};
+            default: return {"latestTimestamp", "paidUntilTimestamp", "offeredAway"};
+        }
     }
 
-    static std::int64_t Seconds(const std::vector<Stretch>& stretches) {
+    /// What the game records of a place's time now.
+    Marks MarksOf(Place place) {
+        const GameTime& stamps = *Hub().GameTime;
+        const OfflineSo& offline = GetGame().GetRules().Get<OfflineSo>();
+        switch (place) {
+            case Place::Town:
+                return {stamps.latestSmallTownTimestamp, stamps.offeredSmallTownAway,
+                        offline.SmallTownOfflineEndTimestamp};
+            case Place::DaruDirev:
+                return {stamps.latestWestWorldTimestamp, stamps.offeredWestWorldAway,
+                        offline.WestWorldOfflineEndTimestamp};
+            default: return {stamps.latestTimestamp, stamps.offeredAway, offline.OfflineEndTimestamp};
+        }
+    }
+
+    /// Throws when the place just settled in has an offer, from before an end of the game or since, and its page
+    /// neither came nor paid it.
+    void CheckPromisesOffered() {
+        const Place place = PlaceOf(*driver);
+        if (offers[place].empty()) return;
+        throw Failure(fmt::format("the absence that {}'s Welcome Back page offered, {} s, was not offered again",
+                                  kPlaceNames[static_cast<std::size_t>(place)], Seconds(offers[place])));
+    }
+
+    static std::int64_t Seconds(Stretch stretch) { return stretch.to - stretch.from; }
+
+    static std::int64_t Seconds(const std::vector<Offer>& offered) {
         std::int64_t seconds = 0;
-        for (const Stretch& stretch : stretches) {
-            seconds += stretch.to - stretch.from;
+        for (const Offer& offer : offered) {
+            seconds += Seconds(offer.stretch);
         }
         return seconds;
     }
@@ -471,12 +531,10 @@ private:
             return;
         }
         StorageDataSo& hub = Hub();
-        const OfflineSo& offline = game.GetRules().Get<OfflineSo>();
         const ScenePersistence& persistence = *ScenePersistence::Instance(driver->session.GetEngine());
         const bool inDaruDirev = game.GetRules().Get<GlobalDataManager>().IsInWestWorld();
         const Reading current{
             .now = now,
-            .durations = {offline.OfflineDuration, offline.SmallTownOfflineDuration, offline.WestWorldOfflineDuration},
             .coins = hub.CoinBalance->Amount,
             .townCoins = hub.SmallTownBalance->Amount,
             .inDaruDirev = inDaruDirev,
@@ -485,7 +543,8 @@ private:
         };
         if (hub.GameTime->latestWestWorldTimestamp == 0) {
             ledgers[Place::DaruDirev].Clear();
-            promised[Place::DaruDirev].clear();
+            offers[Place::DaruDirev].clear();
+            places[Place::DaruDirev] = {.seen = MarksOf(Place::DaruDirev)};
             // Its countdowns start afresh with the map.
             countdowns.Forget(true);
         }
@@ -497,13 +556,8 @@ private:
             ledger.Forget(now);
         }
         if (current.place) tally.countdownsChecked += countdowns.Look(hub, inDaruDirev);
-        if (lastLook) {
-            BookPlay(*lastLook, current);
-            BookAbsences(*lastLook, current);
-        } else {
-            for (const Place place : kPlaces) {
-                measuredAt[place] = now;
-            }
+        for (const Place place : kPlaces) {
+            BookTime(place, current);
         }
         BookBuildings(hub.SmallTownData->SmallTownBuildStateObjects, current);
         rounds.Look(hub.WestWorldData->WestWorldMilestoneData, *WestWorldManager::Instance(driver->session.GetEngine()),
@@ -513,48 +567,44 @@ private:
         lastLook = current;
     }
 
-    void BookPlay(const Reading& last, const Reading& current) {
-        if (!last.place || last.place != current.place) return;
-        const bool isPlay = current.now > last.now && current.now - last.now <= kLongestLook;
-        const auto book = [&](Place place) {
-            Ledger& ledger = ledgers[place];
-            isPlay ? ledger.Played(last.now, current.now) : ledger.Ran(current.now);
-        };
-        // The main factory runs on during a visit to the town.
-        if (*current.place != Place::DaruDirev) book(Place::Factory);
-        if (*current.place != Place::Factory) book(*current.place);
-    }
-
-    void BookAbsences(const Reading& last, const Reading& current) {
-        for (const Place place : kPlaces) {
-            const auto index = static_cast<std::size_t>(place);
-            const std::int64_t away = last.durations[index];
-            // When a new absence is measured; the clock may have moved since, while its dialog was up.
-            if (current.durations[index] != 0 && away != current.durations[index]) measuredAt[place] = current.now;
-            // A move swaps the coins of the two factories, and measures the time away afresh.
-            if (!current.place || last.place != current.place || last.inDaruDirev != current.inDaruDirev) continue;
-            const bool rose = place == Place::Town
-                                  ? current.townCoins > last.townCoins
-                                  : current.coins > last.coins && current.inDaruDirev == (place == Place::DaruDirev);
-            if (away < CommonType::OFFLINE_LIMIT || current.durations[index] != 0 || !rose) continue;
-            const std::int64_t end = measuredAt[place];
-            const std::string what = fmt::format("an absence from {}", kPlaceNames[index]);
-            // What a page left unpaid promised comes first, and the time away since ends now.
-            const std::int64_t kept = Seconds(promised[place]);
-            if (away + kSlackSeconds < kept) {
-                throw Failure(
-                    fmt::format("{} paid {} s, less than the {} s that a page left unpaid promised", what, away, kept));
+    /// Books what the game has recorded of a place's time since the last look: the absence that each measure added
+    /// to its page's offer, which ends where the measure was taken, what the page paid, and the seconds that its ticks
+    /// stamped since the end of the latest measure, which the place has played.
+    void BookTime(Place place, const Reading& current) {
+        Tracked& tracked = places[place];
+        Ledger& ledger = ledgers[place];
+        const Marks marks = MarksOf(place);
+        const Marks seen = std::exchange(tracked.seen, marks);
+        const std::string name = kPlaceNames[static_cast<std::size_t>(place)];
+        // Each start or visit measures the place's absence, up to the clock then, and it runs from there.
+        if (marks.end != seen.end) tracked.runFrom = marks.end;
+        if (marks.offered > seen.offered) {
+            const Stretch stretch{marks.end - (marks.offered - seen.offered), marks.end};
+            // The game lets its marks give way by the clock at which it measured.
+            ledger.Forget(marks.end);
+            ledger.Paid(fmt::format("an absence from {}", name), stretch);
+            offers[place].push_back({stretch});
+        } else if (marks.offered < seen.offered) {
+            const bool paid = lastLook && current.place && lastLook->place == current.place &&
+                              lastLook->inDaruDirev == current.inDaruDirev &&
+                              (place == Place::Town ? current.townCoins > lastLook->townCoins
+                                                    : current.coins > lastLook->coins &&
+                                                          current.inDaruDirev == (place == Place::DaruDirev));
+            if (marks.offered != 0 || !paid) {
+                throw Failure(fmt::format("the {} s that {}'s Welcome Back page offered fell to {} s unpaid",
+                                          seen.offered, name, marks.offered));
             }
-            for (const Stretch& stretch : std::exchange(promised[place], {})) {
-                // A promise made under a clock that has since gone back further than a mark may stand ahead lies in
-                // time that the game has let give way.
-                if (stretch.to - current.now <= kPaidMarkGivesWayAfter) {
-                    ledgers[place].Paid(what + ", promised before", stretch);
-                }
-                ++tally.promisesPaid;
+            for (const Offer& offer : std::exchange(offers[place], {})) {
+                if (offer.carried) ++tally.promisesPaid;
             }
-            if (away > kept) ledgers[place].Paid(what, {end - (away - kept), end});
             ++tally.absencesPaid;
+            // The page marks the place's time paid for up to the clock.
+            ledger.Ran(current.now);
+        }
+        if (marks.stamp != seen.stamp) {
+            // The clock went back if the stamp did; the place ran from there.
+            if (tracked.runFrom && marks.stamp > *tracked.runFrom) ledger.Played(*tracked.runFrom, marks.stamp);
+            tracked.runFrom = marks.stamp;
         }
     }
 
@@ -574,9 +624,15 @@ private:
     std::optional<Driver> driver;
     std::optional<Reading> lastLook;
     std::map<Place, Ledger> ledgers;
-    std::map<Place, std::int64_t> measuredAt;
-    // The absences that a Welcome Back page showed when the game ended, which the place's next page must pay.
-    std::map<Place, std::vector<Stretch>> promised;
+    /// What the trial has seen of a place's time: the game's records at the last look, and the time from which its
+    /// next tick's stamp counts as played, which is unknown from a launch to the place's first measure.
+    struct Tracked {
+        Marks seen;
+        std::optional<std::int64_t> runFrom;
+    };
+    std::map<Place, Tracked> places;
+    // The stretches that each place's Welcome Back page offers, which it must pay once, after any end of the game.
+    std::map<Place, std::vector<Offer>> offers;
     std::map<SMALL_TOWN_TYPES, std::int64_t> cycleStarts;
     std::map<SMALL_TOWN_TYPES, Ledger> buildingLedgers;
     RoundLedger rounds;

@@ -29,13 +29,13 @@ struct ClockTally {
 /// Plays a rich save while the clock moves to and fro by as much as a few weeks, by relaunches and while playing,
 /// entering a place chosen at random after each move and taking whatever its offline dialog offers, now and then after
 /// a further move while the dialog is up. Throws
-/// playtest::Failure when an absence is paid for a stretch of time that was already paid for, or played, in that
+/// playtest::Failure when an absence is offered for a second that was already offered, or played, in that
 /// place, a small-town building for a stretch that it was paid for before, or a round of Daru Direv is opened, joined
 /// or paid after it was paid; short of the week after which the game lets a mark of paid time, a cycle begun under a
 /// clock far ahead, or a paid round that ends that far ahead, give way. It also visits the other map while the clock
 /// goes back by less than the time played there, and throws when a countdown of either map has more left than it
 /// had, less the time played since. Now and then it ends the game with an offline dialog up, by a quit, a pause then
-/// an end, or a crash, and throws when the place's next dialog does not pay what that one showed.
+/// an end, or a crash, and throws when the file or the place's next dialog does not keep what that one offered.
 ClockTally CycleClock(const RichSave& rich, uint64_t seed, int moves);
 
 }  // namespace merrodale::stress
