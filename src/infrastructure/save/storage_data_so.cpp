@@ -59,6 +59,19 @@ constexpr double kStartBuildingCards = 30;
 constexpr double kStartSmallTownCoins = 2000;
 constexpr int kWestWorldStartPickers = 3;
 constexpr int kMaterialAfterRebuild = 3;
+// The two clocks are read a moment apart, so that what one frame finds wavers a hair either way: a calendar clock that
+// has run ahead by no more than this is still made up for by the next that falls behind.
+constexpr std::int64_t kClocksWaverMilliseconds = 50;
+
+std::int64_t SaturatingMultiply(std::int64_t seconds, std::int64_t by) {
+    constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+    return seconds > kMost / by ? kMost : seconds < -kMost / by ? -kMost : seconds * by;
+}
+
+/// The whole seconds of a clock's milliseconds, as `Clock::Now` gives them.
+std::int64_t WholeSeconds(std::int64_t milliseconds) {
+    return milliseconds / 1000 - (milliseconds % 1000 < 0 ? 1 : 0);
+}
 
 /// A record that each map has for itself.
 struct MapKeys {
@@ -223,9 +236,32 @@ void StorageDataSo::InitializeData() {
     RebuildFactoryData->MoveTo(static_cast<int>(GameData->RebuildLevel));
     RestartStalledTutorial();
     CheckData();
+    TakeOverTimePlayed();
     CountClockSetBack(clock.Now());
     CatchUpWithClock();
     isInit = true;
+}
+
+// The file's countdowns have lost the time played up to the last save but for the rest that it kept past the clock of
+// its last tick. They are looked at as at the whole second that the time played had reached, as if the clock had stood
+// there at that tick, so that a set-back since is counted from it; its part of a second, less the part that the clock
+// now stands in, waits for the next set-back, as it would during play. A clock gone forward since runs them out as it
+// says, and that takes the rest with it.
+void StorageDataSo::TakeOverTimePlayed() {
+    constexpr std::int64_t kLongestRest = 3000;
+    clockBehindMilliseconds = 0;
+    const std::int64_t savedClock = GameTime->clockAtLastTick;
+    const std::int64_t rest = std::max(GameTime->countDownsBehindMilliseconds, -kLongestRest);
+    // An older file, or one written before the first tick.
+    if (savedClock == 0 || rest == 0) return;
+    const std::int64_t reached = SaturatingAdd(savedClock, WholeSeconds(rest));
+    GameTime->clockAtLastTick = reached;
+    FollowClockWithSharedRecords(reached);
+    const std::int64_t nowMilliseconds = clock.NowMilliseconds();
+    const std::int64_t now = WholeSeconds(nowMilliseconds);
+    const std::int64_t ahead = std::clamp<std::int64_t>(SaturatingSubtract(now, reached), 0, kLongestRest);
+    clockBehindMilliseconds = (rest - WholeSeconds(rest) * 1000) - (nowMilliseconds - now * 1000) - ahead * 1000;
+    if (ahead > 0) clockBehindMilliseconds = std::max(clockBehindMilliseconds, -kClocksWaverMilliseconds);
 }
 
 void StorageDataSo::InitGameData() {
@@ -274,16 +310,14 @@ void StorageDataSo::UseMapDefaults(bool isInWestWorld) {
     }
 }
 
-// The two clocks are read a moment apart, so that what one frame finds wavers a hair either way: a calendar clock that
-// has run ahead by no more than this is still made up for by the next that falls behind.
-constexpr std::int64_t kClocksWaverMilliseconds = 50;
-
 void StorageDataSo::FollowTimePlayed(std::int64_t clockMilliseconds, std::int64_t playedMilliseconds) {
     if (lastReading) {
         const std::int64_t played = SaturatingSubtract(playedMilliseconds, lastReading->played);
         const std::int64_t advance = SaturatingSubtract(clockMilliseconds, lastReading->clock);
+        // A rest below the waver that a launch took over is only made up for by a set-back, as the clock stood ahead
+        // of the time played by that much already.
         clockBehindMilliseconds = std::max(SaturatingAdd(clockBehindMilliseconds, SaturatingSubtract(played, advance)),
-                                           -kClocksWaverMilliseconds);
+                                           std::min(clockBehindMilliseconds, -kClocksWaverMilliseconds));
     }
     lastReading = {clockMilliseconds, playedMilliseconds};
     // The rest, below a second, waits for the next set-back, so that rounding to whole seconds makes none and hides
@@ -411,6 +445,16 @@ void StorageDataSo::ChangeStoreData(bool isInWestWorld) {
 void StorageDataSo::Save() {
     if (!isInit || sceneState.isLoadingScene) return;
     ++savesTried;
+    // The countdowns were last looked at by the clock of the last tick at the latest; the time played since, and the
+    // rest that they have not yet lost, go with them.
+    const std::int64_t tick = GameTime->clockAtLastTick;
+    constexpr std::int64_t kLongestKept = std::int64_t{100} * 366 * 86400 * 1000;
+    GameTime->countDownsBehindMilliseconds =
+        tick == 0
+            ? 0
+            : std::clamp(SaturatingAdd(SaturatingSubtract(clock.NowMilliseconds(), SaturatingMultiply(tick, 1000)),
+                                       clockBehindMilliseconds),
+                         -kLongestKept, kLongestKept);
     Json records = LiveRecords();
     for (auto& [key, value] : records.AsObject()) {
         Storage.Set(key, std::move(value));

@@ -203,6 +203,7 @@ private:
     void FollowClockWithSharedRecords(std::int64_t now) const;
     void CatchUpWithClock();
     void TakeClockSetBack(std::int64_t back);
+    void TakeOverTimePlayed();
     void RestartStalledTutorial();
     void CheckData();
     void ReportLoadError(const std::exception& error) const;
