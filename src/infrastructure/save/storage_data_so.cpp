@@ -244,9 +244,9 @@ void StorageDataSo::InitializeData() {
 
 // The file's countdowns have lost the time played up to the last save but for the rest that it kept past the clock of
 // its last tick. They are looked at as at the whole second that the time played had reached, as if the clock had stood
-// there at that tick, so that a set-back since is counted from it; its part of a second, less the part that the clock
-// now stands in, waits for the next set-back, as it would during play. A clock gone forward since runs them out as it
-// says, and that takes the rest with it.
+// there at that tick, so that a set-back since is counted from it; the part of a second over, less the part that the
+// clock now stands in, waits for the next set-back, as it would during play. A clock gone forward since
+// runs them out as it says, and that takes the rest with it.
 void StorageDataSo::TakeOverTimePlayed() {
     constexpr std::int64_t kLongestRest = 3000;
     clockBehindMilliseconds = 0;
@@ -260,7 +260,7 @@ void StorageDataSo::TakeOverTimePlayed() {
     const std::int64_t nowMilliseconds = clock.NowMilliseconds();
     const std::int64_t now = WholeSeconds(nowMilliseconds);
     const std::int64_t ahead = std::clamp<std::int64_t>(SaturatingSubtract(now, reached), 0, kLongestRest);
-    clockBehindMilliseconds = (rest - WholeSeconds(rest) * 1000) - (nowMilliseconds - now * 1000) - ahead * 1000;
+    clockBehindMilliseconds = rest - WholeSeconds(rest) * 1000 - (nowMilliseconds - now * 1000) - ahead * 1000;
     if (ahead > 0) clockBehindMilliseconds = std::max(clockBehindMilliseconds, -kClocksWaverMilliseconds);
 }
 
@@ -369,6 +369,7 @@ void StorageDataSo::FollowClock(std::int64_t now) {
     FollowClockWithMapRecords(now);
     FollowClockWithSharedRecords(now);
     unseen = 0;
+    lookedAt = now;
 }
 
 // A countdown or a window that the file did not hold has, at its first look, no more than it could ever have by the
