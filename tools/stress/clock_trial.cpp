@@ -149,9 +149,9 @@ private:
 /// countdowns are seen only while it is being played, and only those that no one but this trial grants.
 class CountdownLedger {
 public:
-    /// What a countdown has left is read in whole seconds, at the clock of the tick that last looked at it, and the game
-    /// keeps below a second of set-backs that it has yet to take off them: a countdown stays within this of the time
-    /// played, from wherever it is measured, however many set-backs, looks and relaunches come between.
+    /// What a countdown has left is read in whole seconds, at the clock of the tick that last looked at it, and the
+    /// game keeps below a second of set-backs that it has yet to take off them: a countdown stays within this of the
+    /// time played, from wherever it is measured, however many set-backs, looks and relaunches come between.
     static constexpr std::int64_t kBandMilliseconds = 1000;
     static constexpr std::int64_t kGrantedSeconds = 5 * kDay;
 
@@ -214,8 +214,8 @@ public:
         // The game has yet to take off the set-backs below a second, which the countdowns still have.
         const std::int64_t sinceLook = clockNow - hub.LookedAt() * 1000 + hub.CountDownsBehindMilliseconds();
         if (std::abs(hub.CountDownsBehindMilliseconds()) >= 1000 + kWaverMilliseconds) {
-            throw Failure(fmt::format("the countdowns have {} ms of set-backs yet to take",
-                                      hub.CountDownsBehindMilliseconds()));
+            throw Failure(
+                fmt::format("the countdowns have {} ms of set-backs yet to take", hub.CountDownsBehindMilliseconds()));
         }
         int running = 0;
         const auto see = [&](const std::string& name, std::int64_t left) {
@@ -229,8 +229,7 @@ public:
                 const bool lostTooMuch = !entry.clockWentForward && !ranOut && has < entry.due - kBandMilliseconds;
                 if (lostTooLittle || lostTooMuch) {
                     throw Failure(fmt::format("{} has {:.3f} s left, but should have {:.3f} s", name,
-                                              static_cast<double>(has) / 1000,
-                                              static_cast<double>(entry.due) / 1000));
+                                              static_cast<double>(has) / 1000, static_cast<double>(entry.due) / 1000));
                 }
             }
             if (!entry.seen || entry.left <= 1 || entry.clockWentForward) {

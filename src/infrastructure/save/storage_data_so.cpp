@@ -333,14 +333,24 @@ void StorageDataSo::FollowTimePlayed(std::int64_t clockMilliseconds, std::int64_
 // records are about to go to the file, or have just been read in before the move ends, and the first tick after it
 // gives them what was counted against them.
 void StorageDataSo::TakeClockSetBack(std::int64_t back) {
-    // It is not to be counted again at the next tick, nor at the next load.
+    // It is not to be counted again at the next tick, nor at the next load; nor is the part of a second that waits for
+    // the next set-back, and that may leave the clock short of the tick's by a second.
+    const std::int64_t now = clock.Now();
     if (GameTime->clockAtLastTick != 0) {
-        GameTime->clockAtLastTick = SaturatingSubtract(GameTime->clockAtLastTick, back);
+        GameTime->clockAtLastTick = std::min(SaturatingSubtract(GameTime->clockAtLastTick, back), now);
     }
     GameTime->CountSetBackAgainst(false, back);
     GameTime->CountSetBackAgainst(true, back);
-    const std::int64_t now = clock.Now();
-    FollowClockWithSharedRecords(SaturatingAdd(now, back));
+    // The countdowns stand where they were last looked at, and never grow: where that was later than the clock as it
+    // was before the set-back, they have taken the seconds between as well, which the rest waiting no longer holds.
+    const std::int64_t before = SaturatingAdd(now, back);
+    if (!sceneState.isLoadingScene && lookedAt > before) {
+        const std::int64_t taken = std::min<std::int64_t>(lookedAt - before, 2);
+        clockBehindMilliseconds -= taken * 1000;
+        // The other map's take them when they are read in.
+        GameTime->CountSetBackAgainst(!holdsWestWorld, taken);
+    }
+    FollowClockWithSharedRecords(before);
     FollowClockWithSharedRecords(now);
     if (!sceneState.isLoadingScene) FollowClock(now);
 }
@@ -446,10 +456,10 @@ void StorageDataSo::ChangeStoreData(bool isInWestWorld) {
 void StorageDataSo::Save() {
     if (!isInit || sceneState.isLoadingScene) return;
     ++savesTried;
-    // The countdowns were last looked at by the clock of the last tick at the latest; the time played since, and the
-    // rest that they have not yet lost, go with them.
+    // The time played since the clock of the last tick, as the countdowns have lost it, with the set-backs below a
+    // second that they have yet to take: what a launch after a set-back still takes off them.
     const std::int64_t tick = GameTime->clockAtLastTick;
-    constexpr std::int64_t kLongestKept = std::int64_t{100} * 366 * 86400 * 1000;
+    constexpr std::int64_t kLongestKept = std::int64_t{10} * 366 * 86400 * 1000;  // well within a saved number
     GameTime->countDownsBehindMilliseconds =
         tick == 0
             ? 0
