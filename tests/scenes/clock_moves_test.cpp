@@ -507,6 +507,33 @@ TEST_F(ClockMoves, ABoostTakenInTheFrameThatMeetsASetBackRunsItsWholeLength) {
     EXPECT_NEAR(Get("MONEY_UP_DATA/CountDown"), kGranted - 10, 1);
 }
 
+// A quit keeps the part of a second that the countdowns have not yet lost, so that a restart under a clock set back
+// takes it off them: at each of these, the boost would otherwise keep the time played since the last whole second.
+TEST_F(ClockMoves, RestartsUnderAClockSetBackTakeFromABoostJustTheTimePlayed) {
+    StartFrom(TestSave("frontier"));
+    Run("tap Boost \n until page MoneyUp \n tap WatchAdvert \n until text \"00:19:58\" 5");
+    // What is left by its end, to the millisecond, as the clock now stands.
+    const auto left = [this] {
+        return Get("MONEY_UP_DATA/MoneyUpEndTimestamp") - static_cast<double>(Rule<Clock>().NowMilliseconds()) / 1000;
+    };
+    const double before = left();
+    double played = 0;
+    for (int restarts = 0; restarts < 50; ++restarts) {
+        Run("wait 0.7 \n restart -5");
+        played += 0.7;
+        // Until the file is read, no countdown runs.
+        while (!Storage().isInit) {
+            Wait(1.0 / playtest::Session::kFramesPerSecond);
+        }
+        const double read = GetEngine().Time();
+        Run("until started");
+        played += GetEngine().Time() - read;
+    }
+    Wait(1.3);
+    played += 1.3;
+    EXPECT_NEAR(left(), before - played, 1) << played << " s played";
+}
+
 // The season of this save began at midnight today, its first day; its day of tasks ends at midnight.
 std::string Season() {
     return R"("PASS_TASK_SYSTEM_DATA": {"IsStartPass": true, "StartTime": "2026-03-01T00:00:00",

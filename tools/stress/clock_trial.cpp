@@ -155,39 +155,51 @@ private:
     WestWorldMilestoneData last;
 };
 
-/// What each running countdown of either map had left when it was last seen, and the time played since, in any place,
-/// by the frames. A countdown loses just the time played, whether its map was being played or lay in the file, and
-/// whatever a clock set back did meanwhile; where the clock went forward it may lose more, but never less. A map's
+/// Each running countdown of either map, measured from when it was granted or first seen: it loses just the time
+/// played since, in any place, by the frames, whether its map was being played or lay in the file, and whatever a clock
+/// set back did meanwhile, through quits and relaunches. Where the clock went forward it may lose more, but never less,
+/// and is measured afresh from there. A crash takes the game back to its last save, and each countdown with it. A map's
 /// countdowns are seen only while it is being played, and only those that no one but this trial grants.
 class CountdownLedger {
 public:
-    /// A countdown falls once a second, and is read a fraction of a second after its last tick.
-    static constexpr std::int64_t kSlackSeconds = 2;
+    /// What a countdown has left is read in whole seconds, at the clock of the tick that last looked at it, and the
+    /// game keeps below a second of set-backs that it has yet to take off them: a countdown stays within this of the
+    /// time played, from wherever it is measured, however many set-backs, looks and relaunches come between.
+    static constexpr std::int64_t kBandMilliseconds = 1000;
     static constexpr std::int64_t kGrantedSeconds = 5 * kDay;
 
-    /// The frames took `played` milliseconds, in which the clock went by `advance`. Before a launch has read the file,
-    /// no countdown runs.
-    void Played(std::int64_t played, std::int64_t advance, bool hasRead) {
-        // Beyond the wavering of a whole second that the looks' reading of the clock has.
-        const bool forward = advance > played + 1000;
-        playedSinceForward = forward ? 0 : playedSinceForward + played;
+    /// At each look, the time that the frames have played and the clock, both in milliseconds, and whether the game
+    /// has read its file. The frames before a launch has read it run no countdown, nor does the one that reads it.
+    void Played(std::int64_t playedNow, std::int64_t clockNow, bool hasRead) {
+        const std::int64_t played = playedNow - std::exchange(lastPlayed, playedNow);
+        const std::int64_t advance = clockNow - std::exchange(lastClock, clockNow);
+        // The trial's clock moves with the frames, to the millisecond, unless it is moved.
+        const bool forward = advance > played + kWaverMilliseconds;
+        const bool counts = hadRead && hasRead;
+        // A clock moved since the last frame, which no frame has followed yet.
+        unfollowed = played == 0 ? unfollowed || advance != 0 : false;
         for (auto& [name, entry] : entries) {
-            if (hasRead) entry.played += played;
+            if (counts) entry.due -= played;
             entry.clockWentForward = entry.clockWentForward || forward;
         }
+        hadRead = hasRead;
     }
 
-    /// A file keeps the clock of the last tick, in whole seconds, so that a launch after a set-back takes nothing for
-    /// the time played since then, up to a second.
-    void Relaunched() {
-        for (auto& [name, entry] : entries) {
-            entry.played -= std::min<std::int64_t>(entry.played, 1000);
-        }
+    /// A new game, which has not read its file yet, and is measured from its saves.
+    void Relaunched(StorageDataSo& hub, const Engine& engine, const SteadyClock& playedClock) {
+        hadRead = false;
+        hub.saved.Subscribe(engine.Root(), [this, &playedClock] { Saved(playedClock.Milliseconds()); });
     }
+
+    /// The game ended without a word, and starts from its last save: each countdown is where it was then, and one that
+    /// was granted or first seen since is measured afresh.
+    void Crashed() { entries = lastSave; }
 
     /// Forgets the countdowns of a map that starts afresh.
     void Forget(bool inDaruDirev) {
-        std::erase_if(entries, [&](const auto& entry) { return entry.first.starts_with(MapName(inDaruDirev)); });
+        for (auto* held : {&entries, &lastSave}) {
+            std::erase_if(*held, [&](const auto& entry) { return entry.first.starts_with(MapName(inDaruDirev)); });
+        }
     }
 
     /// Starts the boosts of the map being played, and the town's, afresh where they have run out.
@@ -203,27 +215,40 @@ public:
         grant(map + "double speed", hub.SpeedUpData->SpeedUpEndTimestamp, hub.SpeedUpData->CountDown);
         grant("the town's boost", hub.SmallTownExperienceUpData->MoneyUpEndTimestamp,
               hub.SmallTownExperienceUpData->CountDown);
+        // As the next tick would, so that every countdown held has what its seconds left say from the same clock.
+        hub.FollowClock(now);
     }
 
     /// Checks the countdowns of the map being played, and those that both share; gives how many ran.
-    int Look(const StorageDataSo& hub, bool inDaruDirev) {
+    int Look(const StorageDataSo& hub, bool inDaruDirev, std::int64_t clockNow) {
+        if (unfollowed) return 0;
         const std::string map = MapName(inDaruDirev);
+        // What each has left by the clock as it now stands, to the millisecond.
+        // The game has yet to take off the set-backs below a second, which the countdowns still have.
+        const std::int64_t sinceLook = clockNow - hub.LookedAt() * 1000 + hub.CountDownsBehindMilliseconds();
+        if (std::abs(hub.CountDownsBehindMilliseconds()) >= 1000 + kWaverMilliseconds) {
+            throw Failure(
+                fmt::format("the countdowns have {} ms of set-backs yet to take", hub.CountDownsBehindMilliseconds()));
+        }
         int running = 0;
         const auto see = [&](const std::string& name, std::int64_t left) {
+            const std::int64_t has = left * 1000 - sinceLook;
             Entry& entry = entries[name];
-            if (entry.seen && entry.left > kSlackSeconds) {
+            // One that ran out may have started again.
+            if (entry.seen && entry.left > 1) {
                 ++running;
-                const double honest = static_cast<double>(entry.left) - static_cast<double>(entry.played) / 1000;
-                const bool lostTooLittle = static_cast<double>(left) > honest + kSlackSeconds;
-                const bool lostTooMuch = !entry.clockWentForward && honest > kSlackSeconds &&
-                                         static_cast<double>(left) < honest - kSlackSeconds;
+                const bool lostTooLittle = has > entry.due + kBandMilliseconds;
+                const bool ranOut = left <= 0 && entry.due <= kBandMilliseconds;
+                const bool lostTooMuch = !entry.clockWentForward && !ranOut && has < entry.due - kBandMilliseconds;
                 if (lostTooLittle || lostTooMuch) {
-                    throw Failure(fmt::format("{} has {} s left, but had {} s with {:.2f} s played since", name, left,
-                                              entry.left, static_cast<double>(entry.played) / 1000));
+                    throw Failure(fmt::format("{} has {:.3f} s left, but should have {:.3f} s", name,
+                                              static_cast<double>(has) / 1000, static_cast<double>(entry.due) / 1000));
                 }
             }
-            // Until the next tick, a countdown may not yet show that the clock went forward.
-            entry = {.seen = true, .left = left, .clockWentForward = playedSinceForward < kTickMilliseconds};
+            if (!entry.seen || entry.left <= 1 || entry.clockWentForward) {
+                entry = {.seen = true, .due = has};
+            }
+            entry.left = left;
         };
         see(map + "double income", hub.MoneyUpData->CountDown);
         see(map + "the chest's rest", hub.MoneyUpData->CanClaimCountDown);
@@ -245,17 +270,33 @@ public:
 private:
     struct Entry {
         bool seen = false;
-        std::int64_t left = 0;
-        std::int64_t played = 0;  // in milliseconds
+        std::int64_t left = 0;  // in whole seconds, at the last look
+        std::int64_t due = 0;   // what it should have left now, in milliseconds
         bool clockWentForward = false;
     };
 
     static std::string MapName(bool inDaruDirev) { return inDaruDirev ? "Daru Direv's " : "the main map's "; }
 
-    static constexpr std::int64_t kTickMilliseconds = 1100;
+    /// The clock and the time played are read a hair apart, as the game reads them.
+    static constexpr std::int64_t kWaverMilliseconds = 50;
+
+    /// Everything, the countdowns' time played up to now with it, has reached the disk.
+    void Saved(std::int64_t playedNow) {
+        lastSave = entries;
+        if (!hadRead) return;
+        for (auto& [name, entry] : lastSave) {
+            entry.due -= playedNow - lastPlayed;
+        }
+    }
 
     std::map<std::string, Entry> entries;
-    std::int64_t playedSinceForward = 0;
+    // As they stood at the last save.
+    std::map<std::string, Entry> lastSave;
+    // At the last look, also one before a start, in milliseconds: the time that the frames have played, and the clock.
+    std::int64_t lastPlayed = 0;
+    std::int64_t lastClock = 0;
+    bool hadRead = false;
+    bool unfollowed = false;
 };
 
 class ClockCycler {
@@ -264,6 +305,7 @@ public:
         StagedFile(folder.Path() / "save.json", rich.records.Dump()).Commit();
         driver.emplace(playtest::Options{.save = folder.Path() / "save.json", .clock = rich.clock, .seed = seed});
         ReadFile(Ending::Quit);
+        FollowLaunch();
         Settle();
     }
 
@@ -273,9 +315,7 @@ public:
         if (random.IntBetween(0, 1) == 0) {
             driver->session.Quit();
             ReadFile(Ending::Quit);
-            driver->session.Relaunch(static_cast<double>(seconds));
-            countdowns.Relaunched();
-            Look();
+            Relaunch(static_cast<double>(seconds));
         } else {
             driver->session.clock.Advance(static_cast<double>(seconds));
         }
@@ -411,8 +451,7 @@ private:
         if (ending == Ending::Quit) driver->session.Quit();
         if (ending == Ending::PauseThenEnd) driver->session.SetPaused(true);
         ReadFile(ending);
-        driver->session.Relaunch(awaySeconds);
-        Look();
+        Relaunch(awaySeconds);
         ++tally.endsOnWelcomeBack;
     }
 
@@ -465,7 +504,25 @@ private:
         if (ending != Ending::Crash) return;
         cycleStarts.clear();
         buildingLedgers.clear();
-        countdowns = CountdownLedger{};
+        countdowns.Crashed();
+    }
+
+    /// Launches the game again after `awaySeconds`, and plays it frame by frame until it has read its file, from which
+    /// its countdowns run.
+    void Relaunch(double awaySeconds) {
+        driver->session.Relaunch(awaySeconds);
+        FollowLaunch();
+    }
+
+    /// Follows a launch until it has read the file, frame by frame, from which on its countdowns run.
+    void FollowLaunch() {
+        countdowns.Relaunched(Hub(), driver->session.GetEngine(), driver->session.playedClock);
+        Look();
+        constexpr int kMostFrames = 600;
+        for (int frames = 0; frames < kMostFrames && !Hub().isInit; ++frames) {
+            driver->session.Step();
+            Look();
+        }
     }
 
     /// The keys of a place's stamp, mark and offer in `GAME_TIME`.
@@ -522,10 +579,8 @@ private:
     void Look() {
         Game& game = GetGame();
         const std::int64_t now = driver->session.clock.Now();
-        const std::int64_t playedNow = driver->session.playedClock.Milliseconds();
         const std::int64_t clockNow = driver->session.clock.NowMilliseconds();
-        countdowns.Played(playedNow - std::exchange(lastPlayed, playedNow),
-                          clockNow - std::exchange(lastClock, clockNow), Hub().isInit);
+        countdowns.Played(driver->session.playedClock.Milliseconds(), clockNow, Hub().isInit);
         if (!game.HasStarted()) {
             lastLook.reset();
             return;
@@ -555,7 +610,7 @@ private:
         for (auto& [type, ledger] : buildingLedgers) {
             ledger.Forget(now);
         }
-        if (current.place) tally.countdownsChecked += countdowns.Look(hub, inDaruDirev);
+        if (current.place) tally.countdownsChecked += countdowns.Look(hub, inDaruDirev, clockNow);
         for (const Place place : kPlaces) {
             BookTime(place, current);
         }
@@ -637,9 +692,6 @@ private:
     std::map<SMALL_TOWN_TYPES, Ledger> buildingLedgers;
     RoundLedger rounds;
     CountdownLedger countdowns;
-    // At the last look, also one before a start, in milliseconds: the time that the frames have played, and the clock.
-    std::int64_t lastPlayed = 0;
-    std::int64_t lastClock = 0;
 };
 
 }  // namespace

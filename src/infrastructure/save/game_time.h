@@ -30,6 +30,10 @@ struct GameTime {
     // being played lie in the file all that while, and take the set-back when they are read in.
     std::int64_t mainMapSetBack = 0;
     std::int64_t westWorldSetBack = 0;
+    // At the last save: the time played since `clockAtLastTick` that the countdowns have not lost yet, with the rest
+    // below a second of set-backs that they have yet to take, in milliseconds. A launch after a set-back takes it off
+    // them, so that a quit keeps no time that was played; 0 in an older file, which loads as before.
+    std::int64_t countDownsBehindMilliseconds = 0;
     // What each place's Welcome Back page offers and has not paid: the seconds away, all told, and the part of them
     // that pays, each absence within the limit that held when it was measured. The marks above have passed that time,
     // so it is kept here until paid, through a quit or a crash with the page up. 0 is nothing offered.

@@ -59,6 +59,19 @@ constexpr double kStartBuildingCards = 30;
 constexpr double kStartSmallTownCoins = 2000;
 constexpr int kWestWorldStartPickers = 3;
 constexpr int kMaterialAfterRebuild = 3;
+// The two clocks are read a moment apart, so that what one frame finds wavers a hair either way: a calendar clock that
+// has run ahead by no more than this is still made up for by the next that falls behind.
+constexpr std::int64_t kClocksWaverMilliseconds = 50;
+
+std::int64_t SaturatingMultiply(std::int64_t seconds, std::int64_t by) {
+    constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+    return seconds > kMost / by ? kMost : seconds < -kMost / by ? -kMost : seconds * by;
+}
+
+/// The whole seconds of a clock's milliseconds, as `Clock::Now` gives them.
+std::int64_t WholeSeconds(std::int64_t milliseconds) {
+    return milliseconds / 1000 - (milliseconds % 1000 < 0 ? 1 : 0);
+}
 
 /// A record that each map has for itself.
 struct MapKeys {
@@ -223,9 +236,32 @@ void StorageDataSo::InitializeData() {
     RebuildFactoryData->MoveTo(static_cast<int>(GameData->RebuildLevel));
     RestartStalledTutorial();
     CheckData();
+    TakeOverTimePlayed();
     CountClockSetBack(clock.Now());
     CatchUpWithClock();
     isInit = true;
+}
+
+// The file's countdowns have lost the time played up to the last save but for the rest that it kept past the clock of
+// its last tick. They are looked at as at the whole second that the time played had reached, as if the clock had stood
+// there at that tick, so that a set-back since is counted from it; the part of a second over, less the part that the
+// clock now stands in, waits for the next set-back, as it would during play. A clock gone forward since
+// runs them out as it says, and that takes the rest with it.
+void StorageDataSo::TakeOverTimePlayed() {
+    constexpr std::int64_t kLongestRest = 3000;
+    clockBehindMilliseconds = 0;
+    const std::int64_t savedClock = GameTime->clockAtLastTick;
+    const std::int64_t rest = std::max(GameTime->countDownsBehindMilliseconds, -kLongestRest);
+    // An older file, or one written before the first tick.
+    if (savedClock == 0 || rest == 0) return;
+    const std::int64_t reached = SaturatingAdd(savedClock, WholeSeconds(rest));
+    GameTime->clockAtLastTick = reached;
+    FollowClockWithSharedRecords(reached);
+    const std::int64_t nowMilliseconds = clock.NowMilliseconds();
+    const std::int64_t now = WholeSeconds(nowMilliseconds);
+    const std::int64_t ahead = std::clamp<std::int64_t>(SaturatingSubtract(now, reached), 0, kLongestRest);
+    clockBehindMilliseconds = rest - WholeSeconds(rest) * 1000 - (nowMilliseconds - now * 1000) - ahead * 1000;
+    if (ahead > 0) clockBehindMilliseconds = std::max(clockBehindMilliseconds, -kClocksWaverMilliseconds);
 }
 
 void StorageDataSo::InitGameData() {
@@ -274,16 +310,14 @@ void StorageDataSo::UseMapDefaults(bool isInWestWorld) {
     }
 }
 
-// The two clocks are read a moment apart, so that what one frame finds wavers a hair either way: a calendar clock that
-// has run ahead by no more than this is still made up for by the next that falls behind.
-constexpr std::int64_t kClocksWaverMilliseconds = 50;
-
 void StorageDataSo::FollowTimePlayed(std::int64_t clockMilliseconds, std::int64_t playedMilliseconds) {
     if (lastReading) {
         const std::int64_t played = SaturatingSubtract(playedMilliseconds, lastReading->played);
         const std::int64_t advance = SaturatingSubtract(clockMilliseconds, lastReading->clock);
+        // A rest below the waver that a launch took over is only made up for by a set-back, as the clock stood ahead
+        // of the time played by that much already.
         clockBehindMilliseconds = std::max(SaturatingAdd(clockBehindMilliseconds, SaturatingSubtract(played, advance)),
-                                           -kClocksWaverMilliseconds);
+                                           std::min(clockBehindMilliseconds, -kClocksWaverMilliseconds));
     }
     lastReading = {clockMilliseconds, playedMilliseconds};
     // The rest, below a second, waits for the next set-back, so that rounding to whole seconds makes none and hides
@@ -299,14 +333,24 @@ void StorageDataSo::FollowTimePlayed(std::int64_t clockMilliseconds, std::int64_
 // records are about to go to the file, or have just been read in before the move ends, and the first tick after it
 // gives them what was counted against them.
 void StorageDataSo::TakeClockSetBack(std::int64_t back) {
-    // It is not to be counted again at the next tick, nor at the next load.
+    // It is not to be counted again at the next tick, nor at the next load; nor is the part of a second that waits for
+    // the next set-back, and that may leave the clock short of the tick's by a second.
+    const std::int64_t now = clock.Now();
     if (GameTime->clockAtLastTick != 0) {
-        GameTime->clockAtLastTick = SaturatingSubtract(GameTime->clockAtLastTick, back);
+        GameTime->clockAtLastTick = std::min(SaturatingSubtract(GameTime->clockAtLastTick, back), now);
     }
     GameTime->CountSetBackAgainst(false, back);
     GameTime->CountSetBackAgainst(true, back);
-    const std::int64_t now = clock.Now();
-    FollowClockWithSharedRecords(SaturatingAdd(now, back));
+    // The countdowns stand where they were last looked at, and never grow: where that was later than the clock as it
+    // was before the set-back, they have taken the seconds between as well, which the rest waiting no longer holds.
+    const std::int64_t before = SaturatingAdd(now, back);
+    if (!sceneState.isLoadingScene && lookedAt > before) {
+        const std::int64_t taken = std::min<std::int64_t>(lookedAt - before, 2);
+        clockBehindMilliseconds -= taken * 1000;
+        // The other map's take them when they are read in.
+        GameTime->CountSetBackAgainst(!holdsWestWorld, taken);
+    }
+    FollowClockWithSharedRecords(before);
     FollowClockWithSharedRecords(now);
     if (!sceneState.isLoadingScene) FollowClock(now);
 }
@@ -335,6 +379,7 @@ void StorageDataSo::FollowClock(std::int64_t now) {
     FollowClockWithMapRecords(now);
     FollowClockWithSharedRecords(now);
     unseen = 0;
+    lookedAt = now;
 }
 
 // A countdown or a window that the file did not hold has, at its first look, no more than it could ever have by the
@@ -411,6 +456,16 @@ void StorageDataSo::ChangeStoreData(bool isInWestWorld) {
 void StorageDataSo::Save() {
     if (!isInit || sceneState.isLoadingScene) return;
     ++savesTried;
+    // The time played since the clock of the last tick, as the countdowns have lost it, with the set-backs below a
+    // second that they have yet to take: what a launch after a set-back still takes off them.
+    const std::int64_t tick = GameTime->clockAtLastTick;
+    constexpr std::int64_t kLongestKept = std::int64_t{10} * 366 * 86400 * 1000;  // well within a saved number
+    GameTime->countDownsBehindMilliseconds =
+        tick == 0
+            ? 0
+            : std::clamp(SaturatingAdd(SaturatingSubtract(clock.NowMilliseconds(), SaturatingMultiply(tick, 1000)),
+                                       clockBehindMilliseconds),
+                         -kLongestKept, kLongestKept);
     Json records = LiveRecords();
     for (auto& [key, value] : records.AsObject()) {
         Storage.Set(key, std::move(value));

@@ -93,6 +93,12 @@ public:
     /// back with a clock that has gone back, so that none grows, and the held map's records take every set-back that
     /// was counted against them. Nothing is raised.
     void FollowClock(std::int64_t now);
+    /// The clock at which the countdowns of the records held were last looked at, so that each has what its seconds
+    /// left say from there; 0 before the first look.
+    std::int64_t LookedAt() const { return lookedAt; }
+    /// The set-backs below a second, in milliseconds, that the countdowns have yet to take: they have that much more
+    /// left than the time played says. Below 0 where a launch found them ahead of it by a part of a second.
+    std::int64_t CountDownsBehindMilliseconds() const { return clockBehindMilliseconds; }
     /// Writes everything, except before the first load and during a scene move. A failure is reported, not thrown, and
     /// the next save point tries again.
     void Save();
@@ -203,6 +209,7 @@ private:
     void FollowClockWithSharedRecords(std::int64_t now) const;
     void CatchUpWithClock();
     void TakeClockSetBack(std::int64_t back);
+    void TakeOverTimePlayed();
     void RestartStalledTutorial();
     void CheckData();
     void ReportLoadError(const std::exception& error) const;
@@ -227,6 +234,7 @@ private:
     std::optional<ClockReading> lastReading;
     /// How far the calendar clock has fallen behind the time played, less the whole seconds that the countdowns took.
     std::int64_t clockBehindMilliseconds = 0;
+    std::int64_t lookedAt = 0;
 
     std::optional<std::string> lastSaveFailure;
     int savesTried = 0;
