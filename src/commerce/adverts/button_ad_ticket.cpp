@@ -87,7 +87,8 @@ void ButtonAdTicket::SuccessPlayAd() {
 
 void ButtonAdTicket::AfterPlayAd() {
     OnRefresh();
-    globalData.StorageDataSo.SaveAfter(OnClickEvent);
+    globalData.StorageDataSo.SaveByTheFrameEnd();
+    OnClickEvent();
 }
 
 }  // namespace merrodale

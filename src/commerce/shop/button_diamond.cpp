@@ -26,7 +26,8 @@ void ButtonDiamond::OnClick() {
         return;
     }
     balanceUpdatedSE.Raise();
-    globalData.StorageDataSo.SaveAfter(OnClickEvent);
+    globalData.StorageDataSo.SaveByTheFrameEnd();
+    OnClickEvent();
 }
 
 }  // namespace merrodale

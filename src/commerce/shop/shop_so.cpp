@@ -69,13 +69,12 @@ Task<bool> ShopSo::OnBuyProduct(const ShopObject& shopObject) {
         LogPurchase(productId, false);
         co_return false;
     }
-    globalData.StorageDataSo.SaveAfter([&] {
-        OnSendRewardByProductId(productId);
-        Data().GetShopStateObjectByProductId(productId)->BuyProductSuccess(
-            clock.Now(), shopObject.GetPurchaseDuration(debugBuild.isOn));
-        channels.shopBuySuccessSE.Raise(productId);
-        LogPurchase(productId, true);
-    });
+    globalData.StorageDataSo.SaveByTheFrameEnd();
+    OnSendRewardByProductId(productId);
+    Data().GetShopStateObjectByProductId(productId)->BuyProductSuccess(clock.Now(),
+                                                                       shopObject.GetPurchaseDuration(debugBuild.isOn));
+    channels.shopBuySuccessSE.Raise(productId);
+    LogPurchase(productId, true);
     co_return true;
 }
 

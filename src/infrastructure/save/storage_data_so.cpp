@@ -483,12 +483,6 @@ void StorageDataSo::Save() {
     saved.Raise();
 }
 
-void StorageDataSo::SaveAfter(const std::function<void()>& grant) {
-    const int before = savesTried;
-    grant();
-    if (savesTried == before) Save();
-}
-
 void StorageDataSo::EndFrame() {
     if (saveAskedAt == savesTried) Save();
     saveAskedAt.reset();

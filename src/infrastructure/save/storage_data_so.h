@@ -104,13 +104,11 @@ public:
     void Save();
     /// Why the last save failed, as the disk put it; nothing once one has worked.
     const std::optional<std::string>& LastSaveFailure() const { return lastSaveFailure; }
-    /// Runs what grants a purchase or a reward, and then saves, unless the grant has saved on its way, as a page does
-    /// that it closes: one write for one grant, whatever it holds. A grant that saves does so once it has changed all
-    /// that it changes, as the pages here pay before they close.
-    void SaveAfter(const std::function<void()>& grant);
-    /// For a grant deep in a rule, whose caller may change more after it, as a claim marks its order claimed: saves at
-    /// the end of the frame, unless a save comes between. Nothing is left to a later frame, which a crash may
-    /// forestall.
+    /// For a purchase or a reward, asked for as it is granted: saves at the end of the frame, with whatever the grant
+    /// and its caller change after it (a claim marks its order claimed), unless a save comes between, as a page that
+    /// the grant closes makes: one write for one grant, whatever it holds. A grant that saves does so once it has
+    /// changed all that it changes, as the pages here pay before they close. Nothing is left to a later frame, which a
+    /// crash may forestall.
     void SaveByTheFrameEnd() { saveAskedAt = savesTried; }
     /// Called by the game at the end of each frame.
     void EndFrame();
