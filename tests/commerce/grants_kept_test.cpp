@@ -1,11 +1,11 @@
 // A grant is one step in the file: a crash in the frame that grants it, or half a second later, leaves the file with
-// all of it, just as a quit at that moment does. The first row is the town's blueprint box, whose draw used to write
-// the file with the clips and without the top-up, the box and the pass's seeds.
+// all of it, just as a quit at that moment does. The first row is the town's blueprint box topped up with town coins,
+// where a write during the clip draw would keep the clips without the top-up, the box and the pass's seeds.
 
 #include <map>
 
-#include "engine/core/strings.h"
 #include "engine/storage/durable_file.h"
+#include "playtest/record_query.h"
 #include "support/game_fixture.h"
 
 namespace merrodale {
@@ -45,39 +45,6 @@ constexpr const char* kOnlyGrants[] = {
 /// Values by their paths in the file.
 using Held = std::map<std::string, std::string>;
 
-/// Each value under `path`, by its path.
-void Flatten(const Json& value, const std::string& path, Held& out) {
-    if (value.IsObject()) {
-        for (const auto& [key, member] : value.AsObject())
-            Flatten(member, path + "/" + key, out);
-    } else if (value.IsArray()) {
-        out[path + "/length"] = std::to_string(value.AsArray().size());
-        for (std::size_t index = 0; index < value.AsArray().size(); ++index)
-            Flatten(value.AsArray()[index], Format("{0}/{1}", path, index), out);
-    } else {
-        out[path] = value.Dump();
-    }
-}
-
-const Json* Follow(const Json& records, std::string_view path) {
-    const Json* at = &records;
-    for (const std::string_view key : Split(path, '/')) {
-        at = at && at->IsObject() ? at->Find(key) : nullptr;
-    }
-    return at;
-}
-
-void Merge(Json& base, const Json& extra) {
-    for (const auto& [key, value] : extra.AsObject()) {
-        Json* had = base.Find(key);
-        if (had && had->IsObject() && value.IsObject()) {
-            Merge(*had, value);
-        } else {
-            base.Set(key, value);
-        }
-    }
-}
-
 /// A line for each path whose value differs, or that only one of them holds; empty when they agree.
 std::string Differences(const Held& found, const Held& wanted) {
     std::string differences;
@@ -100,10 +67,13 @@ void PrintTo(const GrantRow& row, std::ostream* out) {
 class GrantsKeptTest : public GameFixture, public testing::WithParamInterface<GrantRow> {
 protected:
     static Held OnlyGrants(const Json& records) {
-        Held held;
+        Json::Object values;
         for (const char* path : kOnlyGrants) {
-            if (const Json* value = Follow(records, path)) Flatten(*value, path, held);
+            if (const Json* value = playtest::FindRecord(records, path)) playtest::FlattenRecords(*value, path, values);
         }
+        Held held;
+        for (const auto& [path, value] : values)
+            held[path] = value.Dump();
         return held;
     }
 
@@ -114,7 +84,7 @@ protected:
 
     void StartFromRow(const GrantRow& row) {
         Json records = Json::Parse(ReadFileIfPresent(TestSave(row.save)).value());
-        Merge(records, Json::Parse(row.records));
+        playtest::MergeRecords(records, Json::Parse(row.records));
         Start(records.Dump());
     }
 };
