@@ -112,6 +112,7 @@ TEST_P(GrantsKeptTest, ACrashInItsFrameOrHalfASecondLaterKeepsAllOfItAsAQuitDoes
 constexpr char kLastClipMissing[] = R"({"ES3_CACHE_FESTIVAL_DATA": {"FestivalLevelDic": {"0": 9},
     "Chips": {"0": {"0": 1, "1": 1, "2": 1, "3": 1, "4": 1, "5": 1, "6": 1, "7": 1}}}})";
 
+// Each waits for the first tick, which opens the pass that counts the box.
 INSTANTIATE_TEST_SUITE_P(EveryGrant, GrantsKeptTest,
                          testing::Values(GrantRow{"TownBlueprintBoxToppedUp", "first-town-visit", kLastClipMissing,
                                                   "wait 2 \n tap ShopEntry \n until page Shop \n tap TownTab",
