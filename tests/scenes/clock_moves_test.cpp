@@ -726,6 +726,16 @@ TEST_F(ClockMoves, NoStretchOfTimeIsPaidTwice) {
          kBusyTown,
          Place::Factory,
          {{"restart 864000", true}, {"restart -864000", false}, {"restart 864000", true}}},
+        // The stamp of the factory's last tick lies ahead with the mark: a start that ends before its first tick leaves
+        // the next absence to be measured from the start.
+        {"the clock set back more than a week, and the game quit before its first tick",
+         kBusyTown,
+         Place::Factory,
+         {{"restart 864000", true}, {"restart -864000 \n wait 0.5 \n restart 7200", true}}},
+        {"the clock set back more than a week, and the game ended before its first tick",
+         kBusyTown,
+         Place::Factory,
+         {{"restart 864000", true}, {"restart -864000 \n wait 0.5 \n crash 7200", true}}},
     };
     for (const TimeAwayCase& row : cases) {
         SCOPED_TRACE(row.name);

@@ -62,16 +62,19 @@ AwayFrom OfflineSo::GameMap() const {
 }
 
 // Measured by the clock rather than by the last tick, which is a whole jump out when the clock was moved since. A stamp
-// of 0 is a place never visited, whose clock starts now. What a page offers is written before it can be tapped, so that
-// a crash with the page up keeps it as it stands, whatever the clock does by the next start. The records held are
-// whole at every measure, which is why it may be written during a move.
+// of 0 is a place never visited, whose clock starts now. The place runs from here, as its first tick will say: a stamp
+// or a mark that a clock far ahead left, since set right, gives way now, or a player who leaves before that tick would
+// find the next absence hidden behind it. What changes is written before the page can be tapped, and a crash with the
+// page up keeps it as it stands, whatever the clock does by the next start. The records held are whole at every
+// measure, which is why it may be written during a move.
 void OfflineSo::MeasureAbsence(AwayFrom place) {
     Absence absence = AbsenceFrom(place);
     const std::int64_t now = clock.Now();
     if (absence.stamp == 0) absence.stamp = now;
-    if (TakeAbsence(place, UnpaidSecondsSince(absence.stamp, absence.paidUntil, now), now)) {
-        globalData.StorageDataSo.SaveEvenDuringAMove();
-    }
+    const bool marksGaveWay = globalData.StorageDataSo.GameTime->LetMarksFarAheadGiveWay(now);
+    const bool stampGaveWay = LetStampFarAheadGiveWay(absence.stamp, now);
+    const bool offerGrew = TakeAbsence(place, UnpaidSecondsSince(absence.stamp, absence.paidUntil, now), now);
+    if (marksGaveWay || stampGaveWay || offerGrew) globalData.StorageDataSo.SaveEvenDuringAMove();
 }
 
 // The time on the page is played, so an absence before it and one after are two, each within its own limit; the page
