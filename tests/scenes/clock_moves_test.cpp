@@ -857,18 +857,30 @@ protected:
     /// Comes back an hour later, up to the frame before the place's return starts: the launch for the factory, the
     /// move for the others. Daru Direv's hour passes in the factory, which runs meanwhile.
     void ComeBackAnHourLater(Place place, const LeftAnHourAgo& left) {
-        const bool hourAway = place != Place::DaruDirev;
-        driver.emplace(playtest::Options{.save = left.file, .clock = left.clock + (hourAway ? 3600 : 0)});
-        if (place == Place::Factory) return;
-        Run("until started");
-        CollectIfOffered("Offline", "COIN_BALANCE/Amount");
-        Run("until page Menu");
-        if (place == Place::Town) {
-            Run("tap Menu/Town");
-        } else {
-            Run("skip 3600");
-            ScenePersistence::Instance(GetEngine())->LoadToWestWorld();
+        if (place != Place::DaruDirev) {
+            driver.emplace(playtest::Options{.save = left.file, .clock = left.clock + 3600});
+            GoBackTo(place);
+            return;
         }
+        driver.emplace(playtest::Options{.save = left.file, .clock = left.clock});
+        Run("until page Menu \n skip 3600");
+        ScenePersistence::Instance(GetEngine())->LoadToWestWorld();
+    }
+
+    /// From a start after hours away, collecting the factory's page on the way, to the place.
+    void GoBackTo(Place place) {
+        if (place == Place::Factory) return;
+        Run("until tappable Offline/Collect \n tap Offline/Collect \n until page Menu");
+        Run(place == Place::Town ? "tap Menu/Town"
+                                 : "tap WestWorldEntry \n until page WestWorldMilestoneReward \n tap Join");
+    }
+
+    /// Waits for the place's page and collects it: what it offered, and what it paid.
+    std::pair<Offer, double> Collect(Place place) {
+        const Offer offer = PageUp(place);
+        const double before = Get(BalanceOf(place));
+        Run(std::string("tap ") + PageOf(place) + "/Collect \n wait 1");
+        return {offer, Get(BalanceOf(place)) - before};
     }
 
     PageFrames Watch(Place place, const LeftAnHourAgo& left) {
@@ -957,13 +969,11 @@ TEST_F(WelcomeBackFrames, ACrashAtAnyOfItsFirstFramesThenTwoHoursAwayPaysWhatCol
         SCOPED_TRACE(name);
         const LeftAnHourAgo left = Leave(place);
         ComeBackAnHourLater(place, left);
-        const Offer first = PageUp(place);
+        const auto [first, collected] = Collect(place);
         ASSERT_NEAR(first.away, 3600, 10);
-        const double before = Get(BalanceOf(place));
-        Run(std::string("tap ") + PageOf(place) + "/Collect \n wait 1");
-        const double collected = Get(BalanceOf(place)) - before;
         Run("restart " + std::to_string(kAwayAfter) + " \n until started");
-        const double collectedAfter = ComeBack(place).second;
+        GoBackTo(place);
+        const double collectedAfter = Collect(place).second;
         ASSERT_GT(collectedAfter, collected * 1.5) << "two hours pay about twice what one does";
         const double promised = collected + collectedAfter;
 
@@ -979,7 +989,8 @@ TEST_F(WelcomeBackFrames, ACrashAtAnyOfItsFirstFramesThenTwoHoursAwayPaysWhatCol
                 driver->session.Step();
             }
             Run("crash " + std::to_string(kAwayAfter) + " \n until started");
-            const auto [again, paid] = ComeBack(place);
+            GoBackTo(place);
+            const auto [again, paid] = Collect(place);
             EXPECT_GE(again.away, first.away + kAwayAfter);
             EXPECT_LE(again.away, first.away + kAwayAfter + 10) << "with the seconds that it takes to get there";
             EXPECT_NEAR(paid, promised, promised * 0.01 + 2);

@@ -8,7 +8,6 @@ namespace merrodale {
 
 class Clock;
 class GuideSo;
-enum class AwayFrom;
 class OfflineSo;
 class StorageDataSo;
 struct FestivalContentOrderObject;
