@@ -11,6 +11,7 @@
 #include "engine/scene/node.h"
 #include "factory/income/offline_so.h"
 #include "infrastructure/flow/scene_persistence.h"
+#include "infrastructure/save/game_time.h"
 #include "infrastructure/scene_state.h"
 #include "modes/festival/festival_order_so.h"
 #include "modes/west_world/west_world_data.h"
@@ -725,6 +726,16 @@ TEST_F(ClockMoves, NoStretchOfTimeIsPaidTwice) {
          kBusyTown,
          Place::Factory,
          {{"restart 864000", true}, {"restart -864000", false}, {"restart 864000", true}}},
+        // The stamp of the factory's last tick lies ahead with the mark: a start that ends before its first tick leaves
+        // the next absence to be measured from the start.
+        {"the clock set back more than a week, and the game quit before its first tick",
+         kBusyTown,
+         Place::Factory,
+         {{"restart 864000", true}, {"restart -864000 \n wait 0.5 \n restart 7200", true}}},
+        {"the clock set back more than a week, and the game ended before its first tick",
+         kBusyTown,
+         Place::Factory,
+         {{"restart 864000", true}, {"restart -864000 \n wait 0.5 \n crash 7200", true}}},
     };
     for (const TimeAwayCase& row : cases) {
         SCOPED_TRACE(row.name);
@@ -797,10 +808,96 @@ protected:
             Run("until page Menu \n tap WestWorldEntry \n until page WestWorldMilestoneReward \n tap Join");
         Wait(2);
         const Offer offer = Offered(place);
-        const std::string balance = place == Place::Town        ? "SMALL_TOWN_BALANCE/Amount"
-                                    : place == Place::DaruDirev ? "ES3_CACHE_WEST_WORLD_COIN_BALANCE/Amount"
-                                                                : "COIN_BALANCE/Amount";
-        return {offer, CollectIfOffered(PageOf(place), balance)};
+        return {offer, CollectIfOffered(PageOf(place), BalanceOf(place))};
+    }
+
+    static std::string BalanceOf(Place place) {
+        return place == Place::Town        ? "SMALL_TOWN_BALANCE/Amount"
+               : place == Place::DaruDirev ? "ES3_CACHE_WEST_WORLD_COIN_BALANCE/Amount"
+                                           : "COIN_BALANCE/Amount";
+    }
+};
+
+/// A place left an hour ago, kept as a file so that each trial starts from it with one launch.
+struct LeftAnHourAgo {
+    std::filesystem::path file;
+    std::int64_t clock = 0;  // when it was left
+};
+
+/// The frames after the start of a return to a place, or of the move into it, at which its Welcome Back page measures
+/// its absence, can first be tapped, and first sees a tick.
+struct PageFrames {
+    int measured = -1;
+    int tappable = -1;
+    int ticked = -1;
+};
+
+class WelcomeBackFrames : public WelcomeBack {
+protected:
+    std::int64_t& OfferedAway(Place place) {
+        GameTime& stamps = *Storage().GameTime;
+        return place == Place::Town        ? stamps.offeredSmallTownAway
+               : place == Place::DaruDirev ? stamps.offeredWestWorldAway
+                                           : stamps.offeredAway;
+    }
+
+    /// Plays in the place for a few seconds, and leaves the game as a quit does.
+    LeftAnHourAgo Leave(Place place) {
+        StartFrom(SaveFor(place));
+        Enter(place);
+        Wait(3);
+        if (place == Place::DaruDirev) ToMap(false);
+        driver->session.Quit();
+        LeftAnHourAgo left{folder.Path() / "left.json", driver->session.clock.Now()};
+        std::filesystem::copy_file(driver->session.DataPath() / "MERRODALE", left.file,
+                                   std::filesystem::copy_options::overwrite_existing);
+        return left;
+    }
+
+    /// Comes back an hour later, up to the frame before the place's return starts: the launch for the factory, the
+    /// move for the others. Daru Direv's hour passes in the factory, which runs meanwhile.
+    void ComeBackAnHourLater(Place place, const LeftAnHourAgo& left) {
+        if (place != Place::DaruDirev) {
+            driver.emplace(playtest::Options{.save = left.file, .clock = left.clock + 3600});
+            GoBackTo(place);
+            return;
+        }
+        driver.emplace(playtest::Options{.save = left.file, .clock = left.clock});
+        Run("until page Menu \n skip 3600");
+        ScenePersistence::Instance(GetEngine())->LoadToWestWorld();
+    }
+
+    /// From a start after hours away, collecting the factory's page on the way, to the place.
+    void GoBackTo(Place place) {
+        if (place == Place::Factory) return;
+        Run("until tappable Offline/Collect \n tap Offline/Collect \n until page Menu");
+        Run(place == Place::Town ? "tap Menu/Town"
+                                 : "tap WestWorldEntry \n until page WestWorldMilestoneReward \n tap Join");
+    }
+
+    /// Waits for the place's page and collects it: what it offered, and what it paid.
+    std::pair<Offer, double> Collect(Place place) {
+        const Offer offer = PageUp(place);
+        const double before = Get(BalanceOf(place));
+        Run(std::string("tap ") + PageOf(place) + "/Collect \n wait 1");
+        return {offer, Get(BalanceOf(place)) - before};
+    }
+
+    PageFrames Watch(Place place, const LeftAnHourAgo& left) {
+        ComeBackAnHourLater(place, left);
+        PageFrames frames;
+        int frame = 0;
+        const SubscriptionId ticks = GetChannels().intervalVoidSo.Subscribe(GetEngine().Root(), [&] {
+            if (frames.measured >= 0 && frames.ticked < 0) frames.ticked = frame;
+        });
+        for (; frame < 600 && frames.ticked < 0; ++frame) {
+            driver->session.Step();
+            if (frames.measured < 0 && OfferedAway(place) > 0) frames.measured = frame;
+            if (frames.tappable < 0 && driver->hands.CanTap(std::string(PageOf(place)) + "/Collect"))
+                frames.tappable = frame;
+        }
+        GetChannels().intervalVoidSo.Unsubscribe(ticks);
+        return frames;
     }
 };
 
@@ -857,6 +954,47 @@ TEST_F(WelcomeBack, AnAbsenceLeftOnItsPageWhileTheClockWentBackADayIsPaidOnce) {
         EXPECT_NEAR(paid, promised, promised * 0.01 + 2);
         Run("restart 60 \n until started");
         EXPECT_EQ(ComeBack(place).second, 0) << "paid twice";
+    }
+}
+
+// A crash at any frame from the measure of an absence to past the first tick, with the page up or about to show, then
+// two hours more away: the next page offers both absences, each within its own limit, and so pays what a player who
+// collected at once had for the two. An offer that a crash loses is measured again with the two hours as one absence
+// of three, under the limit of two.
+TEST_F(WelcomeBackFrames, ACrashAtAnyOfItsFirstFramesThenTwoHoursAwayPaysWhatCollectingAtOnceDid) {
+    constexpr std::int64_t kAwayAfter = 7200;
+    const std::pair<const char*, Place> places[] = {
+        {"the factory", Place::Factory}, {"the town", Place::Town}, {"Daru Direv", Place::DaruDirev}};
+    for (const auto& [name, place] : places) {
+        SCOPED_TRACE(name);
+        const LeftAnHourAgo left = Leave(place);
+        ComeBackAnHourLater(place, left);
+        const auto [first, collected] = Collect(place);
+        ASSERT_NEAR(first.away, 3600, 10);
+        Run("restart " + std::to_string(kAwayAfter) + " \n until started");
+        GoBackTo(place);
+        const double collectedAfter = Collect(place).second;
+        ASSERT_GT(collectedAfter, collected * 1.5) << "two hours pay about twice what one does";
+        const double promised = collected + collectedAfter;
+
+        const PageFrames frames = Watch(place, left);
+        ASSERT_GE(frames.measured, 0);
+        ASSERT_GT(frames.tappable, frames.measured);
+        ASSERT_GT(frames.ticked, frames.tappable);
+        for (int crashAt = frames.measured; crashAt <= frames.ticked + 1; ++crashAt) {
+            SCOPED_TRACE(Format("a crash at frame {0}: measured at {1}, tappable at {2}, the first tick at {3}",
+                                crashAt, frames.measured, frames.tappable, frames.ticked));
+            ComeBackAnHourLater(place, left);
+            for (int frame = 0; frame <= crashAt; ++frame) {
+                driver->session.Step();
+            }
+            Run("crash " + std::to_string(kAwayAfter) + " \n until started");
+            GoBackTo(place);
+            const auto [again, paid] = Collect(place);
+            EXPECT_GE(again.away, first.away + kAwayAfter);
+            EXPECT_LE(again.away, first.away + kAwayAfter + 10) << "with the seconds that it takes to get there";
+            EXPECT_NEAR(paid, promised, promised * 0.01 + 2);
+        }
     }
 }
 

@@ -94,12 +94,14 @@ Survivor KillWhileSaving(const fs::path& dataFolder, int step) {
         std::error_code absent;
         return fs::last_write_time(temporary, absent);
     };
-    const std::string before = ReadFileIfPresent(file).value();
+    std::string before;
     {
         // An earlier kill may have left a temporary file, which this save has to cope with.
         const auto leftOver = lastWritten();
         GameProcess game(dataFolder);
         game.AwaitStart();
+        // The start writes the file when it finds an absence that its Welcome Back page offers.
+        before = ReadFileIfPresent(file).value();
         game.HoldAndAskToQuit();
         while (!exists(temporary) || lastWritten() == leftOver) {
             game.Step();

@@ -10,6 +10,7 @@
 #include "infrastructure/global_data_manager.h"
 #include "infrastructure/save/game_data.h"
 #include "infrastructure/save/game_time.h"
+#include "infrastructure/save/storage_data_so.h"
 
 namespace merrodale {
 namespace {
@@ -35,24 +36,50 @@ OfflineSo::Absence OfflineSo::AbsenceFrom(AwayFrom place) {
     GameTime& stamps = *globalData.StorageDataSo.GameTime;
     switch (place) {
         case AwayFrom::Factory:
-            return {OfflineDuration,       OfflineEndTimestamp,       stamps.offeredAway,
-                    stamps.offeredPayable, stamps.paidUntilTimestamp, earlierFactory};
+            return {OfflineDuration,        OfflineEndTimestamp,       stamps.offeredAway, stamps.offeredPayable,
+                    stamps.latestTimestamp, stamps.paidUntilTimestamp, earlierFactory};
         case AwayFrom::SmallTown:
-            return {SmallTownOfflineDuration,       SmallTownOfflineEndTimestamp,       stamps.offeredSmallTownAway,
-                    stamps.offeredSmallTownPayable, stamps.paidUntilSmallTownTimestamp, earlierSmallTown};
+            return {SmallTownOfflineDuration,
+                    SmallTownOfflineEndTimestamp,
+                    stamps.offeredSmallTownAway,
+                    stamps.offeredSmallTownPayable,
+                    stamps.latestSmallTownTimestamp,
+                    stamps.paidUntilSmallTownTimestamp,
+                    earlierSmallTown};
         case AwayFrom::WestWorld: break;
     }
-    return {WestWorldOfflineDuration,       WestWorldOfflineEndTimestamp,       stamps.offeredWestWorldAway,
-            stamps.offeredWestWorldPayable, stamps.paidUntilWestWorldTimestamp, earlierWestWorld};
+    return {WestWorldOfflineDuration,
+            WestWorldOfflineEndTimestamp,
+            stamps.offeredWestWorldAway,
+            stamps.offeredWestWorldPayable,
+            stamps.latestWestWorldTimestamp,
+            stamps.paidUntilWestWorldTimestamp,
+            earlierWestWorld};
 }
 
 AwayFrom OfflineSo::GameMap() const {
     return globalData.IsInWestWorld() ? AwayFrom::WestWorld : AwayFrom::Factory;
 }
 
+// Measured by the clock rather than by the last tick, which is a whole jump out when the clock was moved since. A stamp
+// of 0 is a place never visited, whose clock starts now. The place runs from here, as its first tick will say: a stamp
+// or a mark that a clock far ahead left, since set right, gives way now, or a player who leaves before that tick would
+// find the next absence hidden behind it. What changes is written before the page can be tapped, and a crash with the
+// page up keeps it as it stands, whatever the clock does by the next start. The records held are whole at every
+// measure, which is why it may be written during a move.
+void OfflineSo::MeasureAbsence(AwayFrom place) {
+    Absence absence = AbsenceFrom(place);
+    const std::int64_t now = clock.Now();
+    if (absence.stamp == 0) absence.stamp = now;
+    const bool marksGaveWay = globalData.StorageDataSo.GameTime->LetMarksFarAheadGiveWay(now);
+    const bool stampGaveWay = LetStampFarAheadGiveWay(absence.stamp, now);
+    const bool offerGrew = TakeAbsence(place, UnpaidSecondsSince(absence.stamp, absence.paidUntil, now), now);
+    if (marksGaveWay || stampGaveWay || offerGrew) globalData.StorageDataSo.SaveEvenDuringAMove();
+}
+
 // The time on the page is played, so an absence before it and one after are two, each within its own limit; the page
 // shows them as one stretch of time away.
-void OfflineSo::TakeAbsence(AwayFrom place, std::int64_t seconds, std::int64_t end) {
+bool OfflineSo::TakeAbsence(AwayFrom place, std::int64_t seconds, std::int64_t end) {
     Absence absence = AbsenceFrom(place);
     absence.end = end;
     const std::int64_t maxDuration = place == AwayFrom::SmallTown ? GetSmallTownMaxDuration() : GetMaxDuration();
@@ -61,7 +88,7 @@ void OfflineSo::TakeAbsence(AwayFrom place, std::int64_t seconds, std::int64_t e
     if (absence.offeredAway <= 0 && !worthAPage) {
         absence.duration = seconds;
         absence.earlier = {};
-        return;
+        return false;
     }
     absence.earlier = {absence.offeredAway, absence.offeredPayable};
     const std::int64_t away = std::max<std::int64_t>(seconds, 0);
@@ -69,7 +96,7 @@ void OfflineSo::TakeAbsence(AwayFrom place, std::int64_t seconds, std::int64_t e
     absence.offeredPayable = SaturatingAdd(absence.offeredPayable, std::min(away, maxDuration));
     absence.duration = absence.offeredAway;
     MarkPaidUntil(absence.paidUntil, end);
-    offerUnsaved = offerUnsaved || away > 0;
+    return away > 0;
 }
 
 std::int64_t OfflineSo::PayableSeconds(std::int64_t duration, const Earlier& earlier, std::int64_t maxDuration) {
@@ -111,12 +138,7 @@ void OfflineSo::Paid(AwayFrom place) {
 }
 
 bool OfflineSo::CanShowSmallTownOffline() {
-    const GameTime& stamps = *globalData.StorageDataSo.GameTime;
-    if (stamps.latestSmallTownTimestamp > 0) {
-        const std::int64_t now = clock.Now();
-        TakeAbsence(AwayFrom::SmallTown,
-                    UnpaidSecondsSince(stamps.latestSmallTownTimestamp, stamps.paidUntilSmallTownTimestamp, now), now);
-    }
+    MeasureAbsence(AwayFrom::SmallTown);
     return SmallTownOfflineDuration >= CommonType::OFFLINE_LIMIT && GetSmallTownOfflineReward() > 1;
 }
 

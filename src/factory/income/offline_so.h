@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <utility>
 
 #include "engine/core/channel.h"
 
@@ -15,7 +14,7 @@ class IncomeSo;
 enum class AwayFrom { Factory, SmallTown, WestWorld };
 
 /// Pays for part of the time that the player was away from the main factory, Daru Direv or the small town. The game
-/// clock hands over an absence when its map starts, with the moment that it ends. One that is worth a Welcome Back
+/// clock has the absence measured whenever a place is entered, up to that moment. One that is worth a Welcome Back
 /// page joins what the page already offers, which the saved `GameTime` keeps until it is paid, and the place's time
 /// counts as accounted for up to its end. Paying clears the offer, and marks the place's time as paid for up to that
 /// end, or to the clock if that is later.
@@ -23,11 +22,11 @@ class OfflineSo {
 public:
     OfflineSo(GlobalDataManager& globalData, const Clock& clock, const IncomeSo& incomeSo, Channel<>& balanceUpdatedSE);
 
-    /// An absence from `place` of `seconds`, measured at `end`. A page that was left unpaid, by a quit or a crash,
-    /// offers its time again with this one; each pays within the limit that holds when it is measured.
-    void TakeAbsence(AwayFrom place, std::int64_t seconds, std::int64_t end);
-    /// Whether a page's offer has grown since this was last asked, and so is not yet in the file.
-    bool TakeUnsavedOffer() { return std::exchange(offerUnsaved, false); }
+    /// The absence from `place` up to now, from its stamp and past its mark of paid time, as it starts to run again.
+    /// A page that was left unpaid, by a quit or a crash, offers its time again with this one; each pays within the
+    /// limit that holds when it is measured. What the measure changes in the stamps and the offer is written at once,
+    /// before any page shows it, even during a scene move.
+    void MeasureAbsence(AwayFrom place);
 
     /// These four are about whichever factory is loaded.
     bool CanShowOffline() const;
@@ -58,16 +57,19 @@ private:
         std::int64_t away = 0;
         std::int64_t payable = 0;
     };
-    /// One place's absence: the duration shown, where it ended, and the saved offer and mark.
+    /// One place's absence: the duration shown, where it ended, and the saved offer, stamp and mark.
     struct Absence {
         std::int64_t& duration;
         std::int64_t& end;
         std::int64_t& offeredAway;
         std::int64_t& offeredPayable;
+        std::int64_t& stamp;
         std::int64_t& paidUntil;
         Earlier& earlier;
     };
     Absence AbsenceFrom(AwayFrom place);
+    /// Takes an absence of `seconds` from `place` that ends at `end`; gives whether it added to what a page offers.
+    bool TakeAbsence(AwayFrom place, std::int64_t seconds, std::int64_t end);
     AwayFrom GameMap() const;
     /// The seconds of an absence that pay: what earlier measures kept, and the rest within `maxDuration`.
     static std::int64_t PayableSeconds(std::int64_t duration, const Earlier& earlier, std::int64_t maxDuration);
@@ -76,7 +78,6 @@ private:
     /// Clears what the place's page offers, once paid, and marks its time paid for.
     void Paid(AwayFrom place);
 
-    bool offerUnsaved = false;
     Earlier earlierFactory;
     Earlier earlierSmallTown;
     Earlier earlierWestWorld;

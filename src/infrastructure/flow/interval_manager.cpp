@@ -22,34 +22,23 @@ IntervalManager::IntervalManager(Scheduler& scheduler, const Needs& needs)
     : Owner(scheduler), needs(needs), currentTimestamp(needs.clock.Now()) {}
 
 void IntervalManager::StartInterval() {
-    GameTime& stamps = *needs.storage.GameTime;
-    TakeTimeAway(AwayFrom::Factory, stamps.latestTimestamp, stamps.paidUntilTimestamp);
+    needs.offlineSo.MeasureAbsence(AwayFrom::Factory);
     Every(kTickSeconds, kTickSeconds, [this] { OnInterval(); });
 }
 
 void IntervalManager::StartSmallTown() {
-    GameTime& stamps = *needs.storage.GameTime;
-    TakeTimeAway(AwayFrom::SmallTown, stamps.latestSmallTownTimestamp, stamps.paidUntilSmallTownTimestamp);
+    needs.offlineSo.MeasureAbsence(AwayFrom::SmallTown);
     isInSmallTown = true;
 }
 
 void IntervalManager::StartWestWorld() {
-    GameTime& stamps = *needs.storage.GameTime;
-    TakeTimeAway(AwayFrom::WestWorld, stamps.latestWestWorldTimestamp, stamps.paidUntilWestWorldTimestamp);
+    needs.offlineSo.MeasureAbsence(AwayFrom::WestWorld);
     isInWestWorld = true;
 }
 
 void IntervalManager::WestWorldBackToWorld() {
-    GameTime& stamps = *needs.storage.GameTime;
-    TakeTimeAway(AwayFrom::Factory, stamps.latestTimestamp, stamps.paidUntilTimestamp);
+    needs.offlineSo.MeasureAbsence(AwayFrom::Factory);
     isInWestWorld = false;
-}
-
-// Measured by the clock rather than by the last tick, which is a whole jump out when the clock was moved since.
-void IntervalManager::TakeTimeAway(AwayFrom place, std::int64_t& stamp, std::int64_t paidUntil) const {
-    const std::int64_t end = needs.clock.Now();
-    if (stamp == 0) stamp = end;
-    needs.offlineSo.TakeAbsence(place, UnpaidSecondsSince(stamp, paidUntil, end), end);
 }
 
 void IntervalManager::OnInterval() {
@@ -57,10 +46,6 @@ void IntervalManager::OnInterval() {
     StampClock();
     needs.storage.CountClockSetBack(currentTimestamp);
     if (needs.sceneState.isLoadingScene) return;
-    // What a Welcome Back page offers goes into the file at the first tick, so that a crash with the page up keeps it
-    // as it stands, whatever the clock does by the next start.
-    if (needs.offlineSo.TakeUnsavedOffer()) needs.storage.Save();
-
     needs.storage.FollowClock(currentTimestamp);
     if (!needs.sceneState.isInWestWorld) SettleVipOrders();
 

@@ -8,7 +8,6 @@ namespace merrodale {
 
 class Clock;
 class GuideSo;
-enum class AwayFrom;
 class OfflineSo;
 class StorageDataSo;
 struct FestivalContentOrderObject;
@@ -16,7 +15,8 @@ struct SceneState;
 
 /// The game's heartbeat. Once a second it stamps the clock into the save, recomputes every saved countdown and raises
 /// the tick channels; during a scene move it only stamps. The stamps, and the marks of the time already paid for, also
-/// tell how long the player was away from each place, which it hands to the offline rules whenever a place is entered.
+/// tell how long the player was away from each place, which it has the offline rules measure whenever a place is
+/// entered.
 class IntervalManager : public Owner {
 public:
     struct Needs {
@@ -46,9 +46,6 @@ private:
     void SettleVipOrders() const;
     void SettleVipOrder(FestivalContentOrderObject& order) const;
     void CheckTutorialCoins() const;
-    /// Hands the offline rules the time since a place's stamp that is not yet paid for, which ends now. A stamp of 0 is
-    /// a place never visited, whose clock starts now.
-    void TakeTimeAway(AwayFrom place, std::int64_t& stamp, std::int64_t paidUntil) const;
 
     Needs needs;
     std::int64_t currentTimestamp;

@@ -27,9 +27,9 @@ struct SceneState;
 
 /// Runs the start-up, and then every move between the factory, the small town and Daru Direv.
 ///
-/// A move saves first, because nothing is saved while it runs; then it covers the screen, waits for the content that
-/// it needs, swaps the scenes and hands over to the factory and the page stack. One move runs at a time: asking for
-/// another meanwhile does nothing.
+/// A move saves first, because nothing but the measure of an absence is saved while it runs; then it covers the screen,
+/// waits for the content that it needs, swaps the scenes and hands over to the factory and the page stack. One move
+/// runs at a time: asking for another meanwhile does nothing.
 class ScenePersistence : public SceneSingleton<ScenePersistence> {
 public:
     struct Needs {

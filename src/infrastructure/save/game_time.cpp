@@ -40,10 +40,14 @@ void GameTime::CountSetBackAgainst(bool isWestWorld, std::int64_t back) {
     unseen = std::min(SaturatingAdd(unseen, back), kLongestSetBackKept);
 }
 
-void GameTime::LetMarksFarAheadGiveWay(std::int64_t now) {
+bool GameTime::LetMarksFarAheadGiveWay(std::int64_t now) {
+    bool gaveWay = false;
     for (std::int64_t* paidUntil : {&paidUntilTimestamp, &paidUntilSmallTownTimestamp, &paidUntilWestWorldTimestamp}) {
-        if (GivesWay(*paidUntil, now)) *paidUntil = 0;
+        if (!GivesWay(*paidUntil, now)) continue;
+        *paidUntil = 0;
+        gaveWay = true;
     }
+    return gaveWay;
 }
 
 std::int64_t UnpaidSecondsSince(std::int64_t stamp, std::int64_t paidUntil, std::int64_t now) {
@@ -53,6 +57,12 @@ std::int64_t UnpaidSecondsSince(std::int64_t stamp, std::int64_t paidUntil, std:
 
 void MarkPaidUntil(std::int64_t& paidUntil, std::int64_t now) {
     paidUntil = GivesWay(paidUntil, now) ? now : std::max(paidUntil, now);
+}
+
+bool LetStampFarAheadGiveWay(std::int64_t& stamp, std::int64_t now) {
+    if (!GivesWay(stamp, now)) return false;
+    stamp = now;
+    return true;
 }
 
 }  // namespace merrodale

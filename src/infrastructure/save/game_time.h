@@ -51,8 +51,8 @@ struct GameTime {
     /// Counts a set-back that the countdowns of one map have not seen.
     void CountSetBackAgainst(bool isWestWorld, std::int64_t back);
     /// Lets every mark that stands too far ahead of `now` give way, whether or not its place is running: what a mark
-    /// holds must not hang on where the player was while the clock stood far behind it.
-    void LetMarksFarAheadGiveWay(std::int64_t now);
+    /// holds must not hang on where the player was while the clock stood far behind it. Gives whether one did.
+    bool LetMarksFarAheadGiveWay(std::int64_t now);
 
     void Serialize(Archive& archive);
 };
@@ -63,5 +63,9 @@ std::int64_t UnpaidSecondsSince(std::int64_t stamp, std::int64_t paidUntil, std:
 
 /// Counts a place's time up to `now` as paid for. The mark only moves forward, unless it gives way.
 void MarkPaidUntil(std::int64_t& paidUntil, std::int64_t now);
+
+/// Brings a place's stamp that stands further ahead of `now` than a mark may back to `now`, as the place's next tick
+/// would; gives whether it did.
+bool LetStampFarAheadGiveWay(std::int64_t& stamp, std::int64_t now);
 
 }  // namespace merrodale

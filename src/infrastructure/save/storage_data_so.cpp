@@ -454,7 +454,11 @@ void StorageDataSo::ChangeStoreData(bool isInWestWorld) {
 }
 
 void StorageDataSo::Save() {
-    if (!isInit || sceneState.isLoadingScene) return;
+    if (!sceneState.isLoadingScene) SaveEvenDuringAMove();
+}
+
+void StorageDataSo::SaveEvenDuringAMove() {
+    if (!isInit) return;
     // The time played since the clock of the last tick, as the countdowns have lost it, with the set-backs below a
     // second that they have yet to take: what a launch after a set-back still takes off them.
     const std::int64_t tick = GameTime->clockAtLastTick;

@@ -102,6 +102,10 @@ public:
     /// Writes everything, except before the first load and during a scene move. A failure is reported, not thrown, and
     /// the next save point tries again.
     void Save();
+    /// As Save, and during a scene move too: for what must be in the file by the end of the frame in which it happens,
+    /// which a move may span. Only where the records held are whole, as at the measure of a time away: just read in at
+    /// the start or on a move between the maps, or those of the main map on the way into the town.
+    void SaveEvenDuringAMove();
     /// Why the last save failed, as the disk put it; nothing once one has worked.
     const std::optional<std::string>& LastSaveFailure() const { return lastSaveFailure; }
     /// For a purchase or a reward, asked for as it is granted: saves at the end of the frame, after every part of the
