@@ -32,6 +32,8 @@ struct Grant {
     bool isWelcomeBack = false;
     /// Sets up, after `reach`, what no script can.
     void (*prepare)(playtest::Driver& driver) = nullptr;
+    /// Record paths that this grant alone changes, compared along with those that only grants change.
+    std::vector<const char*> alsoHeld = {};
 };
 
 const std::vector<Grant>& Grants();
