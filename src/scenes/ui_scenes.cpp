@@ -35,7 +35,7 @@ PageStack& AddPageStack(Node& root, Rules& rules, Place place) {
     const PageStack::Wiring wiring{
         .parents = {&root.AddChild("Pages"), &root.AddChild("MiddleLayer"), &root.AddChild("HighPages")},
         .logEvent = [&log = rules.Get<EventLogManager>()](const std::string& name) { log.EventLog(name); },
-        .save = [&storage = rules.Get<StorageDataSo>()] { storage.Save(); },
+        .save = [&storage = rules.Get<StorageDataSo>()] { storage.SaveBetweenGrants(); },
     };
     auto& stacks = rules.Get<GameUIManagerSo>();
     if (place == Place::kSmallTown) return root.Add<GameSmallTownUIManager>(wiring, stacks, rules.Get<OfflineSo>());

@@ -98,9 +98,11 @@ void IAPManager::OnPackageGranted(const std::string& rewardId) {
         SaveAndConfirm(*std::exchange(packageOnItsPage, {}));
 }
 
+// Asked for once the purchase is granted whole: the first save that reaches the disk after it, the one at the end of the
+// frame, holds all of it, and only then is the store told.
 void IAPManager::SaveAndConfirm(const StorePurchase& purchase) {
     unsaved.push_back(purchase);
-    links.storage.Save();
+    links.storage.SaveByTheFrameEnd();
 }
 
 void IAPManager::Guarded(const std::function<void()>& step) const {
@@ -130,7 +132,7 @@ void IAPManager::RestorePurchases(const RestoreProductSEArg& request) {
             const StoreProduct* product = self->links.store.Find(id);
             if (isRestored && product && product->hasReceipt) self->links.shopSo.OnSendRewardByProductId(id);
         }
-        self->links.storage.Save();
+        self->links.storage.SaveByTheFrameEnd();
         if (request.OnCompleted) request.OnCompleted(isRestored);
     });
 }

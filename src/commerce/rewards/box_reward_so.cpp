@@ -145,7 +145,8 @@ int BoxRewardSo::FindNextBox(bool isPackage) const {
 }
 
 WaitingBox* BoxRewardSo::NextBox(bool isPackage) {
-    // What an older file left undrawn is drawn now, and saved at once, so that no crash can draw it again.
+    // What an older file left undrawn is drawn now, and saved by the end of the frame, so that no crash can draw it
+    // again.
     bool drewOlder = isPackage && QueuePackageBoxes();
     const int index = FindNextBox(isPackage);
     std::vector<WaitingBox>& line = WaitingBoxes();
@@ -163,7 +164,7 @@ WaitingBox* BoxRewardSo::NextBox(bool isPackage) {
         }
         drewOlder = true;
     }
-    if (drewOlder) globalData.StorageDataSo.Save();
+    if (drewOlder) globalData.StorageDataSo.SaveByTheFrameEnd();
     return index >= 0 ? &line[index] : nullptr;
 }
 

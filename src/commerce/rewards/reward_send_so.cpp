@@ -177,8 +177,8 @@ void RewardSendSo::ReleaseBoxPage() {
 }
 
 void RewardSendSo::ShowPackageBoxes() {
-    // Only an older file leaves any, which are drawn now and kept so.
-    if (boxRewardSo.QueuePackageBoxes()) globalData.StorageDataSo.Save();
+    // Only an older file leaves any, which are drawn now and kept so by the end of the frame.
+    if (boxRewardSo.QueuePackageBoxes()) globalData.StorageDataSo.SaveByTheFrameEnd();
     const bool isInWestWorld = globalData.IsInWestWorld();
     const auto isShownHere = [&](const WaitingBox& box) { return box.IsPackage && box.IsWestWorld == isInWestWorld; };
     if (std::ranges::any_of(boxRewardSo.WaitingBoxes(), isShownHere))

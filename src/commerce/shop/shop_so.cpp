@@ -78,7 +78,7 @@ Task<bool> ShopSo::OnBuyProduct(const ShopObject& shopObject) {
     co_return true;
 }
 
-// The store's listener grants and saves the purchase before it answers, so only a refusal is saved here.
+// The store's listener grants the purchase, and asks for its save, before it answers; so only a refusal is saved here.
 Task<bool> ShopSo::BuyInStore(std::string productId) {
     // The store refuses a second purchase while one is under way.
     const bool isAlone = awaitedInStore.empty();
@@ -87,7 +87,7 @@ Task<bool> ShopSo::BuyInStore(std::string productId) {
     const bool isPaid = co_await purchase;
     if (isAlone) awaitedInStore.clear();
     LogPurchase(productId, isPaid);
-    if (!isPaid) globalData.StorageDataSo.Save();
+    if (!isPaid) globalData.StorageDataSo.SaveByTheFrameEnd();
     if (isPaid) channels.shopBuySuccessSE.Raise(productId);
     co_return isPaid;
 }

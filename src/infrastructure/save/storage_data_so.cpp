@@ -455,7 +455,6 @@ void StorageDataSo::ChangeStoreData(bool isInWestWorld) {
 
 void StorageDataSo::Save() {
     if (!isInit || sceneState.isLoadingScene) return;
-    ++savesTried;
     // The time played since the clock of the last tick, as the countdowns have lost it, with the set-backs below a
     // second that they have yet to take: what a launch after a set-back still takes off them.
     const std::int64_t tick = GameTime->clockAtLastTick;
@@ -483,9 +482,12 @@ void StorageDataSo::Save() {
     saved.Raise();
 }
 
+void StorageDataSo::SaveBetweenGrants() {
+    if (!isSaveAsked) Save();
+}
+
 void StorageDataSo::EndFrame() {
-    if (saveAskedAt == savesTried) Save();
-    saveAskedAt.reset();
+    if (std::exchange(isSaveAsked, false)) Save();
 }
 
 void StorageDataSo::TellSaveFailure(const StorageError& error) {

@@ -104,13 +104,16 @@ public:
     void Save();
     /// Why the last save failed, as the disk put it; nothing once one has worked.
     const std::optional<std::string>& LastSaveFailure() const { return lastSaveFailure; }
-    /// For a purchase or a reward, asked for as it is granted: saves at the end of the frame, with whatever the grant
-    /// and its caller change after it (a claim marks its order claimed), unless a save comes between, as a page that
-    /// the grant closes makes: one write for one grant, whatever it holds. A grant that saves does so once it has
-    /// changed all that it changes, as the pages here pay before they close. Nothing is left to a later frame, which a
-    /// crash may forestall.
-    void SaveByTheFrameEnd() { saveAskedAt = savesTried; }
-    /// Called by the game at the end of each frame.
+    /// For a purchase or a reward, asked for as it is granted: saves at the end of the frame, after every part of the
+    /// grant and whatever its caller changes after it (a claim marks its order claimed), so that the file takes the
+    /// grant in one step, all of it or none. Nothing that a grant calls writes the file itself. Nothing is left to a
+    /// later frame, which a crash may forestall.
+    void SaveByTheFrameEnd() { isSaveAsked = true; }
+    /// For a save point that a grant may come to on its way, as a page that the grant closes: saves now, unless a save
+    /// by the end of this frame has been asked for, which then writes this along with the rest of the grant.
+    void SaveBetweenGrants();
+    /// Called by the game at the end of each frame: writes the save asked for in it, whatever was written before it in
+    /// the frame.
     void EndFrame();
 
     /// Forgets Daru Direv's factory and milestones. Call it from the main map.
@@ -235,9 +238,8 @@ private:
     std::int64_t lookedAt = 0;
 
     std::optional<std::string> lastSaveFailure;
-    int savesTried = 0;
-    /// What savesTried was when a save by the end of the frame was asked for.
-    std::optional<int> saveAskedAt;
+    /// Whether a save by the end of the frame has been asked for.
+    bool isSaveAsked = false;
     /// The cause that the player was last told of; empty once a save has worked.
     std::string toldSaveFailure;
 };

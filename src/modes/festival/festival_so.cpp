@@ -155,7 +155,6 @@ std::vector<RandomData> FestivalSo::RandomClip() {
         Data().AddChips(static_cast<Type>(clipId / kClipIdsPerType), clipId % kClipIdsPerType, count);
     }
     festivalClipUpdateSE.Raise();
-    globalData.StorageDataSo.Save();
     return drawn;
 }
 

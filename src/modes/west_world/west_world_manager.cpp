@@ -60,7 +60,7 @@ bool WestWorldManager::IsScoring() const {
 void WestWorldManager::OnUpdate(float /*deltaTime*/) {
     const bool isScoring = IsScoring();
     if (std::exchange(wasScoring, isScoring) && !isScoring && globalData.IsInWestWorld()) {
-        globalData.StorageDataSo.Save();
+        globalData.StorageDataSo.SaveByTheFrameEnd();
     }
 }
 

@@ -73,8 +73,8 @@ void PackageRewardGetPage::AddShowRewards(const std::string& type, double amount
     }
 }
 
-/// The boxes are drawn, and a held package leaves its list, in the save that records the grant. Each leaves it as it
-/// is granted, for the grant of a bought package saves at once.
+/// The boxes are drawn, and each held package leaves its list, in the save that records the grant: the one at the end
+/// of this frame, which a bought package's confirmation to the store waits for.
 void PackageRewardGetPage::SendAllReward() const {
     for (const std::string& id : std::exchange(links.globalData.PackageRewardIds, {})) {
         links.rewardSendSo.OnSendRewardWithoutBox(id);
@@ -85,7 +85,7 @@ void PackageRewardGetPage::SendAllReward() const {
         links.rewardSendSo.OnSendRewardWithoutBox(id);
     }
     links.boxRewardSo.QueuePackageBoxes();
-    links.globalData.StorageDataSo.Save();
+    links.globalData.StorageDataSo.SaveByTheFrameEnd();
 }
 
 Task<> PackageRewardGetPage::ShowRewardAnim() {

@@ -1,0 +1,158 @@
+// A grant is one step in the file: a crash in the frame that grants it, or half a second later, leaves the file with
+// all of it, just as a quit at that moment does. The first row is the town's blueprint box, whose draw used to write
+// the file with the clips and without the top-up, the box and the pass's seeds.
+
+#include <map>
+
+#include "engine/core/strings.h"
+#include "engine/storage/durable_file.h"
+#include "support/game_fixture.h"
+
+namespace merrodale {
+namespace {
+
+/// A grant that the player makes with a tap, from a small save.
+struct GrantRow {
+    const char* name;
+    /// A file of tests/saves, and records merged into it, member by member ("{}" for none).
+    const char* save;
+    const char* records;
+    /// From the menu to just before the grant.
+    const char* reach;
+    /// The tap whose frame grants it.
+    const char* grant;
+};
+
+/// What only grants change: the balances, the town's coins in a town that earns none by itself, the pass, the boxes
+/// waiting, the managers' and the administrators' cards, the clips and the blueprints.
+constexpr const char* kOnlyGrants[] = {
+    "DIAMOND_BALANCE/Amount",
+    "AD_TICKET_BALANCE/Amount",
+    "HIRE_CARD_BALANCE/Amount",
+    "BUILDING_CARD_BALANCE/Amount",
+    "ES3_CACHE_WEED_CAKE_BALANCE/Amount",
+    "ES3_CACHE_WEED_WINE_BALANCE/Amount",
+    "SMALL_TOWN_BALANCE/Amount",
+    "PASS_TASK_SYSTEM_DATA/AllWeedSeedCount",
+    "PASS_TASK_SYSTEM_DATA/PassTaskSystemData/TaskSystemStateObjectDic",
+    "GAME_DATA/WaitingBoxes",
+    "MANAGER_DATA/ManagerStates",
+    "ES3_CACHE_SMALL_TOWN_DATA/AdministratorStates",
+    "ES3_CACHE_FESTIVAL_DATA/Chips",
+    "ES3_CACHE_FESTIVAL_DATA/FestivalLevelDic",
+};
+
+/// Values by their paths in the file.
+using Held = std::map<std::string, std::string>;
+
+/// Each value under `path`, by its path.
+void Flatten(const Json& value, const std::string& path, Held& out) {
+    if (value.IsObject()) {
+        for (const auto& [key, member] : value.AsObject())
+            Flatten(member, path + "/" + key, out);
+    } else if (value.IsArray()) {
+        out[path + "/length"] = std::to_string(value.AsArray().size());
+        for (std::size_t index = 0; index < value.AsArray().size(); ++index)
+            Flatten(value.AsArray()[index], Format("{0}/{1}", path, index), out);
+    } else {
+        out[path] = value.Dump();
+    }
+}
+
+const Json* Follow(const Json& records, std::string_view path) {
+    const Json* at = &records;
+    for (const std::string_view key : Split(path, '/')) {
+        at = at && at->IsObject() ? at->Find(key) : nullptr;
+    }
+    return at;
+}
+
+void Merge(Json& base, const Json& extra) {
+    for (const auto& [key, value] : extra.AsObject()) {
+        Json* had = base.Find(key);
+        if (had && had->IsObject() && value.IsObject()) {
+            Merge(*had, value);
+        } else {
+            base.Set(key, value);
+        }
+    }
+}
+
+/// A line for each path whose value differs, or that only one of them holds; empty when they agree.
+std::string Differences(const Held& found, const Held& wanted) {
+    std::string differences;
+    Held both = found;
+    both.insert(wanted.begin(), wanted.end());
+    for (const auto& [path, value] : both) {
+        const auto had = found.find(path);
+        const auto want = wanted.find(path);
+        const std::string have = had == found.end() ? "nothing" : had->second;
+        const std::string should = want == wanted.end() ? "nothing" : want->second;
+        if (have != should) differences += Format("{0}: {1}, where a quit keeps {2}\n", path, have, should);
+    }
+    return differences;
+}
+
+void PrintTo(const GrantRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class GrantsKeptTest : public GameFixture, public testing::WithParamInterface<GrantRow> {
+protected:
+    static Held OnlyGrants(const Json& records) {
+        Held held;
+        for (const char* path : kOnlyGrants) {
+            if (const Json* value = Follow(records, path)) Flatten(*value, path, held);
+        }
+        return held;
+    }
+
+    Held OnTheDisk() {
+        const auto file = ReadFileIfPresent(driver->session.DataPath() / "MERRODALE");
+        return file ? OnlyGrants(Json::Parse(*file)) : Held{};
+    }
+
+    void StartFromRow(const GrantRow& row) {
+        Json records = Json::Parse(ReadFileIfPresent(TestSave(row.save)).value());
+        Merge(records, Json::Parse(row.records));
+        Start(records.Dump());
+    }
+};
+
+TEST_P(GrantsKeptTest, ACrashInItsFrameOrHalfASecondLaterKeepsAllOfItAsAQuitDoes) {
+    const GrantRow& row = GetParam();
+    for (const double later : {0.0, 0.5}) {
+        SCOPED_TRACE(Format("{0} s after the grant", later));
+        StartFromRow(row);
+        Run(row.reach);
+        const auto before = OnlyGrants(driver->session.Records());
+        Run(row.grant);
+        Wait(later);
+        // A crash writes nothing: it leaves the file as it stands.
+        const auto crashed = OnTheDisk();
+        driver->session.Quit();
+        const auto quit = OnTheDisk();
+        ASSERT_NE(quit, before) << "the grant gives nothing";
+        EXPECT_EQ(Differences(crashed, quit), "");
+    }
+}
+
+/// A town whose first blueprint lacks one clip of its last level: its box can draw only that one, and tops up the rest
+/// with 600 town coins.
+constexpr char kLastClipMissing[] = R"({"ES3_CACHE_FESTIVAL_DATA": {"FestivalLevelDic": {"0": 9},
+    "Chips": {"0": {"0": 1, "1": 1, "2": 1, "3": 1, "4": 1, "5": 1, "6": 1, "7": 1}}}})";
+
+INSTANTIATE_TEST_SUITE_P(EveryGrant, GrantsKeptTest,
+                         testing::Values(GrantRow{"TownBlueprintBoxToppedUp", "first-town-visit", kLastClipMissing,
+                                                  "wait 2 \n tap ShopEntry \n until page Shop \n tap TownTab",
+                                                  "tap com.smalltown.box.1500/Buy"},
+                                         GrantRow{"TownBlueprintBox", "first-town-visit", "{}",
+                                                  "wait 2 \n tap ShopEntry \n until page Shop \n tap TownTab",
+                                                  "tap com.smalltown.box.1500/Buy"},
+                                         GrantRow{"BlueprintBoxForDiamonds", "first-town-visit", kLastClipMissing,
+                                                  "wait 2 \n tap ShopEntry \n until page Shop",
+                                                  "tap com.tarnwick.smalltown.box.150/Buy"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace merrodale
