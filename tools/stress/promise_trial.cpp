@@ -1,8 +1,8 @@
 #include "stress/promise_trial.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "engine/core/build_info.h"
 #include "engine/core/random.h"
@@ -45,7 +45,17 @@ constexpr std::array kHeld{
     "SHOP_DATA/WatchBoxAdCount",
     "ES3_CACHE_WEST_WORLD_SHOP_DATA/WatchBoxAdCount",
     "ES3_CACHE_WEST_WORLD_DATA/LatestCollectedRound",
+    "ES3_CACHE_FESTIVAL_DATA/Chips",
 };
+
+/// The clips and the town's coins of a blueprint box, and the pass's seeds for opening it, from a town that earns no
+/// coins by itself.
+const std::vector<const char*> kBlueprintBoxHeld{"SMALL_TOWN_BALANCE/Amount", "PASS_TASK_SYSTEM_DATA/AllWeedSeedCount"};
+
+/// A town whose first blueprint lacks one clip of its last level: a blueprint box can draw only that one, and tops up
+/// the rest with town coins.
+constexpr const char* kLastClipMissing = R"({"ES3_CACHE_FESTIVAL_DATA": {"FestivalLevelDic": {"0": 9},
+    "Chips": {"0": {"0": 1, "1": 1, "2": 1, "3": 1, "4": 1, "5": 1, "6": 1, "7": 1}}}})";
 
 /// Merges `extra` into `base`, object by object; anything else replaces.
 void Merge(Json& base, const Json& extra) {
@@ -131,6 +141,12 @@ const std::vector<Grant>& Grants() {
          DaruDirev, true, true},
         {"a shop box bought for diamonds", "shopper", "{}", "tap ShopEntry \n until page Shop",
          "tap com.tarnwick.box.300/Buy", Factory},
+        // Each box whose draw gives blueprint clips; the pass, open from the first tick, counts them.
+        {"the town's blueprint box", "first-town-visit", kLastClipMissing,
+         "wait 2 \n tap ShopEntry \n until page Shop \n tap TownTab", "tap com.smalltown.box.1500/Buy", Factory, true,
+         false, nullptr, kBlueprintBoxHeld},
+        {"a blueprint box bought for diamonds", "first-town-visit", "{}", "wait 2 \n tap ShopEntry \n until page Shop",
+         "tap com.tarnwick.smalltown.box.150/Buy", Factory, true, false, nullptr, kBlueprintBoxHeld},
         {"the free box after an advert", "shopper", "{}", "tap ShopEntry \n until page Shop",
          "tap com.tarnwick.box.0/WatchAdvert", Factory},
         {"the VIP's daily chest", "shopper", R"({"GAME_DATA": {"IsVip": true}})", "tap ShopEntry \n until page Shop",

@@ -32,7 +32,8 @@ struct Grant {
     bool isWelcomeBack = false;
     /// Sets up, after `reach`, what no script can.
     void (*prepare)(playtest::Driver& driver) = nullptr;
-    /// Record paths that this grant alone changes, compared along with those that only grants change.
+    /// What else only grants change in this row's save, by record path, such as the town's coins in a town that earns
+    /// none by itself, or the pass's seeds where play completes none of its tasks meanwhile.
     std::vector<const char*> alsoHeld = {};
 };
 
