@@ -1,13 +1,13 @@
 // A grant is one step in the file: a crash in the frame that grants it, or half a second later, leaves the file with
-// all of it, just as a quit at that moment does. The first row is the town's blueprint box, whose draw used to write
-// the file with the clips and without the top-up, the box and the pass's seeds.
+// all of it, just as a quit at that moment does. The first row is the town's blueprint box topped up with town coins,
+// where a write during the clip draw would keep the clips without the top-up, the box and the pass's seeds.
 
 #include <algorithm>
 #include <map>
 #include <vector>
 
-#include "engine/core/strings.h"
 #include "engine/storage/durable_file.h"
+#include "playtest/record_query.h"
 #include "support/game_fixture.h"
 
 namespace merrodale {
@@ -49,39 +49,6 @@ constexpr const char* kOnlyGrants[] = {
 /// Values by their paths in the file.
 using Held = std::map<std::string, std::string>;
 
-/// Each value under `path`, by its path.
-void Flatten(const Json& value, const std::string& path, Held& out) {
-    if (value.IsObject()) {
-        for (const auto& [key, member] : value.AsObject())
-            Flatten(member, path + "/" + key, out);
-    } else if (value.IsArray()) {
-        out[path + "/length"] = std::to_string(value.AsArray().size());
-        for (std::size_t index = 0; index < value.AsArray().size(); ++index)
-            Flatten(value.AsArray()[index], Format("{0}/{1}", path, index), out);
-    } else {
-        out[path] = value.Dump();
-    }
-}
-
-const Json* Follow(const Json& records, std::string_view path) {
-    const Json* at = &records;
-    for (const std::string_view key : Split(path, '/')) {
-        at = at && at->IsObject() ? at->Find(key) : nullptr;
-    }
-    return at;
-}
-
-void Merge(Json& base, const Json& extra) {
-    for (const auto& [key, value] : extra.AsObject()) {
-        Json* had = base.Find(key);
-        if (had && had->IsObject() && value.IsObject()) {
-            Merge(*had, value);
-        } else {
-            base.Set(key, value);
-        }
-    }
-}
-
 /// A line for each path whose value differs, or that only one of them holds; empty when they agree.
 std::string Differences(const Held& found, const Held& wanted) {
     std::string differences;
@@ -104,12 +71,15 @@ void PrintTo(const GrantRow& row, std::ostream* out) {
 class GrantsKeptTest : public GameFixture, public testing::WithParamInterface<GrantRow> {
 protected:
     static Held OnlyGrants(const GrantRow& row, const Json& records) {
-        Held held;
+        Json::Object values;
         const auto hold = [&](const char* path) {
-            if (const Json* value = Follow(records, path)) Flatten(*value, path, held);
+            if (const Json* value = playtest::FindRecord(records, path)) playtest::FlattenRecords(*value, path, values);
         };
         std::ranges::for_each(kOnlyGrants, hold);
         std::ranges::for_each(row.alsoHeld, hold);
+        Held held;
+        for (const auto& [path, value] : values)
+            held[path] = value.Dump();
         return held;
     }
 
@@ -120,7 +90,7 @@ protected:
 
     void StartFromRow(const GrantRow& row) {
         Json records = Json::Parse(ReadFileIfPresent(TestSave(row.save)).value());
-        Merge(records, Json::Parse(row.records));
+        playtest::MergeRecords(records, Json::Parse(row.records));
         Start(records.Dump());
     }
 };
@@ -148,9 +118,8 @@ TEST_P(GrantsKeptTest, ACrashInItsFrameOrHalfASecondLaterKeepsAllOfItAsAQuitDoes
 constexpr char kLastClipMissing[] = R"({"ES3_CACHE_FESTIVAL_DATA": {"FestivalLevelDic": {"0": 9},
     "Chips": {"0": {"0": 1, "1": 1, "2": 1, "3": 1, "4": 1, "5": 1, "6": 1, "7": 1}}}})";
 
-// The spends of diamonds, advert tickets and town coins on pages whose closing saves nothing. Like the boxes, each
-// waits first for the pass to start, which its first tick does with a login that a crash before any save simply pays
-// again.
+// The spends of diamonds, advert tickets and town coins on pages whose closing saves nothing. A crash before the first
+// save pays the pass's login again, which is why these rows too wait for it.
 
 /// The orders wait from the driver's clock at the start, and what calling them draws is held too.
 constexpr char kOrdersWaiting[] = R"({"ORDER_DATA": {"OrderState": 1, "orderBeginWaitingTime": 1772357400}})";
@@ -162,6 +131,7 @@ const std::vector<const char*> kOrders{"ORDER_DATA/OrderState", "ORDER_DATA/Curr
 constexpr char kManagerShortOfCards[] = R"({"DIAMOND_BALANCE": {"Amount": 95}, "HIRE_CARD_BALANCE": {"Amount": 30},
     "MANAGER_DATA": {"ManagerStates": {"0": {"Level": 2, "SummonCardCount": 1}}}})";
 
+// Each waits for the first tick, which opens the pass that counts a box and pays a login.
 INSTANTIATE_TEST_SUITE_P(
     EveryGrant, GrantsKeptTest,
     testing::Values(GrantRow{"TownBlueprintBoxToppedUp", "first-town-visit", kLastClipMissing,

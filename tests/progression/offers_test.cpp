@@ -120,9 +120,14 @@ TEST_F(OffersTest, PaidGoodsArriveAndAreSavedThoughTheGameCrashedInMidPurchase) 
     EXPECT_FALSE(GetEngine().Root().Require("Menu/MaterialOfferEntry").IsActive());
 }
 
-TEST_F(OffersTest, TheSpecialPackagePaysAndCloses) {
+TEST_F(OffersTest, TheSpecialPackagePaysAndClosesInOneWrite) {
     const double coins = Coins();
-    Run("open SpecialPackage \n until page SpecialPackage \n tap ClaimPackage \n until page Menu");
+    Run("open SpecialPackage \n until page SpecialPackage");
+    int writes = 0;
+    Storage().saved.Subscribe(GetEngine().Root(), [&writes] { ++writes; });
+    // The page that the claim closes leaves its save to the grant's, at the end of the frame.
+    Run("tap ClaimPackage \n until page Menu");
+    EXPECT_EQ(writes, 1);
     EXPECT_EQ(Diamonds(), 208);
     EXPECT_GT(Coins(), coins + 1e9);
 }

@@ -55,6 +55,38 @@ Json Lookup(const Json& records, const std::string& path) {
     return *value;
 }
 
+const Json* FindRecord(const Json& records, std::string_view path) {
+    const Json* value = &records;
+    for (const std::string_view step : Split(path, '/')) {
+        if (value = StepInto(*value, step); !value) return nullptr;
+    }
+    return value;
+}
+
+void MergeRecords(Json& records, const Json& extra) {
+    for (const auto& [key, value] : extra.AsObject()) {
+        Json* had = records.Find(key);
+        if (had && had->IsObject() && value.IsObject()) {
+            MergeRecords(*had, value);
+        } else {
+            records.Set(key, value);
+        }
+    }
+}
+
+void FlattenRecords(const Json& value, const std::string& path, Json::Object& out) {
+    if (value.IsObject()) {
+        for (const auto& [key, member] : value.AsObject())
+            FlattenRecords(member, path + "/" + key, out);
+    } else if (value.IsArray()) {
+        out.emplace_back(path + "/length", static_cast<int>(value.AsArray().size()));
+        for (std::size_t index = 0; index < value.AsArray().size(); ++index)
+            FlattenRecords(value.AsArray()[index], fmt::format("{}/{}", path, index), out);
+    } else {
+        out.emplace_back(path, value);
+    }
+}
+
 Condition::Condition(ScriptLine& line) : path(line.Word("KEY")), comparison(line.Word("OP")), wanted(ReadValue(line)) {
     if (std::ranges::find(kComparisons, comparison) == kComparisons.end()) {
         throw Failure(fmt::format("OP must be one of {}, not \"{}\"", fmt::join(kComparisons, " "), comparison));

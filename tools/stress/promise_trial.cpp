@@ -13,6 +13,7 @@
 #include "infrastructure/save/storage_data_so.h"
 #include "modes/festival/festival_data.h"
 #include "modes/festival/festival_order_so.h"
+#include "playtest/record_query.h"
 #include "playtest/screen_query.h"
 #include "scenes/game.h"
 
@@ -56,42 +57,6 @@ const std::vector<const char*> kBlueprintBoxHeld{"SMALL_TOWN_BALANCE/Amount", "P
 /// the rest with town coins.
 constexpr const char* kLastClipMissing = R"({"ES3_CACHE_FESTIVAL_DATA": {"FestivalLevelDic": {"0": 9},
     "Chips": {"0": {"0": 1, "1": 1, "2": 1, "3": 1, "4": 1, "5": 1, "6": 1, "7": 1}}}})";
-
-/// Merges `extra` into `base`, object by object; anything else replaces.
-void Merge(Json& base, const Json& extra) {
-    for (const auto& [key, value] : extra.AsObject()) {
-        Json* had = base.Find(key);
-        if (had && had->IsObject() && value.IsObject()) {
-            Merge(*had, value);
-        } else {
-            base.Set(key, value);
-        }
-    }
-}
-
-/// Adds each leaf under `path` to `out`, by its path.
-void Flatten(const Json& value, const std::string& path, Json::Object& out) {
-    if (value.IsObject()) {
-        for (const auto& [key, member] : value.AsObject())
-            Flatten(member, path + "/" + key, out);
-    } else if (value.IsArray()) {
-        out.emplace_back(path + "/length", static_cast<int>(value.AsArray().size()));
-        for (std::size_t index = 0; index < value.AsArray().size(); ++index)
-            Flatten(value.AsArray()[index], fmt::format("{}/{}", path, index), out);
-    } else {
-        out.emplace_back(path, value);
-    }
-}
-
-const Json* Follow(const Json& records, const std::string& path) {
-    const Json* at = &records;
-    for (std::size_t from = 0; at && from <= path.size();) {
-        const std::size_t to = std::min(path.find('/', from), path.size());
-        at = at->IsObject() ? at->Find(path.substr(from, to - from)) : nullptr;
-        from = to + 1;
-    }
-    return at;
-}
 
 // The Daru Direv rows join its round, which is open at the driver's clock in these saves.
 constexpr const char* kToDaruDirev = R"(tap WestWorldEntry
@@ -305,7 +270,7 @@ std::string LeaveName(Leave how) {
 PromisePlay::PromisePlay(const Grant& grant, uint64_t seed) : grant(grant) {
     const std::filesystem::path base = build_info::ProjectRoot() / "tests/saves" / (std::string(grant.save) + ".json");
     Json records = Json::Parse(ReadFileIfPresent(base).value());
-    Merge(records, Json::Parse(grant.records));
+    playtest::MergeRecords(records, Json::Parse(grant.records));
     StagedFile(folder.Path() / "save.json", records.Dump()).Commit();
     driver.emplace(playtest::Options{.save = folder.Path() / "save.json", .seed = seed});
 }
@@ -407,7 +372,7 @@ void PromisePlay::LeaveAndStart(Leave how) {
     if (how == Leave::PauseThenEnd) driver->session.SetPaused(true);
     const Json file = Json::Parse(ReadFileIfPresent(driver->session.DataPath() / "MERRODALE").value());
     // A save that the game has not written since it began may lack the clock, which then counts from nothing.
-    const Json* clock = Follow(file, "GAME_TIME/clockAtLastTick");
+    const Json* clock = playtest::FindRecord(file, "GAME_TIME/clockAtLastTick");
     const std::int64_t savedAt = clock ? clock->AsInt64() : 0;
     const OfflineSo& offline = driver->session.GetGame().GetRules().Get<OfflineSo>();
     keptUntil = std::max(savedAt, grant.place == Place::Town        ? offline.SmallTownOfflineEndTimestamp
@@ -421,7 +386,7 @@ Json PromisePlay::Holdings() const {
     const Json records = driver->session.Records();
     Json::Object held;
     const auto hold = [&](const std::string& path) {
-        if (const Json* value = Follow(records, path)) Flatten(*value, path, held);
+        if (const Json* value = playtest::FindRecord(records, path)) playtest::FlattenRecords(*value, path, held);
     };
     std::ranges::for_each(kHeld, hold);
     std::ranges::for_each(grant.alsoHeld, hold);

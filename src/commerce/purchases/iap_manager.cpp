@@ -98,8 +98,8 @@ void IAPManager::OnPackageGranted(const std::string& rewardId) {
         SaveAndConfirm(*std::exchange(packageOnItsPage, {}));
 }
 
-// Asked for once the purchase is granted whole: the first save that reaches the disk after it, the one at the end of the
-// frame, holds all of it, and only then is the store told.
+// Asked for once the purchase is granted whole: the first save that reaches the disk after it, the one at the end of
+// the frame, holds all of it, and only then is the store told.
 void IAPManager::SaveAndConfirm(const StorePurchase& purchase) {
     unsaved.push_back(purchase);
     links.storage.SaveByTheFrameEnd();

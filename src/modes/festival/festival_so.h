@@ -57,7 +57,8 @@ public:
     /// Unlocks or levels a blueprint; does nothing unless `CheckCouldCompound`.
     void CompoundClips(Type type);
 
-    /// Draws, grants and saves the clips of one box: at most five, of at most three ids, favouring incomplete sets.
+    /// Draws and grants the clips of one box: at most five, of at most three ids, favouring incomplete sets. The box's
+    /// grant saves them with the rest of it.
     std::vector<RandomData> RandomClip();
 
     /// The kind whose clips page is open.

@@ -286,6 +286,28 @@ TEST_F(SaveHubTest, DamageInDaruDirevIsFoundAtTheStartAndWithoutAPreviousFileSta
     }
 }
 
+// A grant asks for its save at the end of its frame and is written then, whole, whatever was written before in the
+// frame; a page that it closes on its way writes nothing of it before that.
+TEST_F(SaveHubTest, AGrantIsWrittenWholeAtTheEndOfItsFrameWhateverWasWrittenBeforeIt) {
+    Launch();
+    int saves = 0;
+    hub->saved.Subscribe(scene, [&] { ++saves; });
+    hub->SaveByTheFrameEnd();
+    hub->DiamondBalance->IncrAmount(50);
+    hub->SaveBetweenGrants();
+    EXPECT_EQ(saves, 0);
+    hub->Save();
+    hub->SmallTownBalance->IncrAmount(600);
+    hub->EndFrame();
+    EXPECT_EQ(saves, 2);
+    EXPECT_EQ(OnDisk().At("SMALL_TOWN_BALANCE").At("Amount").AsInt(), 2600);
+
+    hub->EndFrame();
+    EXPECT_EQ(saves, 2) << "a frame that asked for nothing writes nothing";
+    hub->SaveBetweenGrants();
+    EXPECT_EQ(saves, 3) << "with no grant in the frame, a page's save is written at once";
+}
+
 TEST_F(SaveHubTest, NothingCountsAsSavedDuringAMoveOrWhenTheDiskRefuses) {
     Launch();
     int saves = 0;
