@@ -2,7 +2,9 @@
 // all of it, just as a quit at that moment does. The first row is the town's blueprint box topped up with town coins,
 // where a write during the clip draw would keep the clips without the top-up, the box and the pass's seeds.
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 #include "engine/storage/durable_file.h"
 #include "playtest/record_query.h"
@@ -21,6 +23,8 @@ struct GrantRow {
     const char* reach;
     /// The tap whose frame grants it.
     const char* grant;
+    /// What else this grant alone changes, by path, such as the orders that diamonds call.
+    std::vector<const char*> alsoHeld = {};
 };
 
 /// What only grants change: the balances, the town's coins in a town that earns none by itself, the pass, the boxes
@@ -66,20 +70,22 @@ void PrintTo(const GrantRow& row, std::ostream* out) {
 
 class GrantsKeptTest : public GameFixture, public testing::WithParamInterface<GrantRow> {
 protected:
-    static Held OnlyGrants(const Json& records) {
+    static Held OnlyGrants(const GrantRow& row, const Json& records) {
         Json::Object values;
-        for (const char* path : kOnlyGrants) {
+        const auto hold = [&](const char* path) {
             if (const Json* value = playtest::FindRecord(records, path)) playtest::FlattenRecords(*value, path, values);
-        }
+        };
+        std::ranges::for_each(kOnlyGrants, hold);
+        std::ranges::for_each(row.alsoHeld, hold);
         Held held;
         for (const auto& [path, value] : values)
             held[path] = value.Dump();
         return held;
     }
 
-    Held OnTheDisk() {
+    Held OnTheDisk(const GrantRow& row) {
         const auto file = ReadFileIfPresent(driver->session.DataPath() / "MERRODALE");
-        return file ? OnlyGrants(Json::Parse(*file)) : Held{};
+        return file ? OnlyGrants(row, Json::Parse(*file)) : Held{};
     }
 
     void StartFromRow(const GrantRow& row) {
@@ -95,13 +101,13 @@ TEST_P(GrantsKeptTest, ACrashInItsFrameOrHalfASecondLaterKeepsAllOfItAsAQuitDoes
         SCOPED_TRACE(Format("{0} s after the grant", later));
         StartFromRow(row);
         Run(row.reach);
-        const auto before = OnlyGrants(driver->session.Records());
+        const auto before = OnlyGrants(row, driver->session.Records());
         Run(row.grant);
         Wait(later);
         // A crash writes nothing: it leaves the file as it stands.
-        const auto crashed = OnTheDisk();
+        const auto crashed = OnTheDisk(row);
         driver->session.Quit();
-        const auto quit = OnTheDisk();
+        const auto quit = OnTheDisk(row);
         ASSERT_NE(quit, before) << "the grant gives nothing";
         EXPECT_EQ(Differences(crashed, quit), "");
     }
@@ -112,18 +118,80 @@ TEST_P(GrantsKeptTest, ACrashInItsFrameOrHalfASecondLaterKeepsAllOfItAsAQuitDoes
 constexpr char kLastClipMissing[] = R"({"ES3_CACHE_FESTIVAL_DATA": {"FestivalLevelDic": {"0": 9},
     "Chips": {"0": {"0": 1, "1": 1, "2": 1, "3": 1, "4": 1, "5": 1, "6": 1, "7": 1}}}})";
 
-// Each waits for the first tick, which opens the pass that counts the box.
-INSTANTIATE_TEST_SUITE_P(EveryGrant, GrantsKeptTest,
-                         testing::Values(GrantRow{"TownBlueprintBoxToppedUp", "first-town-visit", kLastClipMissing,
-                                                  "wait 2 \n tap ShopEntry \n until page Shop \n tap TownTab",
-                                                  "tap com.smalltown.box.1500/Buy"},
-                                         GrantRow{"TownBlueprintBox", "first-town-visit", "{}",
-                                                  "wait 2 \n tap ShopEntry \n until page Shop \n tap TownTab",
-                                                  "tap com.smalltown.box.1500/Buy"},
-                                         GrantRow{"BlueprintBoxForDiamonds", "first-town-visit", kLastClipMissing,
-                                                  "wait 2 \n tap ShopEntry \n until page Shop",
-                                                  "tap com.tarnwick.smalltown.box.150/Buy"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+// The spends of diamonds, advert tickets and town coins on pages whose closing saves nothing. A crash before the first
+// save pays the pass's login again, which is why these rows too wait for it.
+
+/// The orders wait from the driver's clock at the start, and what calling them draws is held too.
+constexpr char kOrdersWaiting[] = R"({"ORDER_DATA": {"OrderState": 1, "orderBeginWaitingTime": 1772357400}})";
+constexpr char kOrdersWaitingAndATicket[] = R"({"AD_TICKET_BALANCE": {"Amount": 1},
+    "ORDER_DATA": {"OrderState": 1, "orderBeginWaitingTime": 1772357400}})";
+const std::vector<const char*> kOrders{"ORDER_DATA/OrderState", "ORDER_DATA/CurrentOrderObjects"};
+
+/// A manager of level 2 who needs one card more, and the hire cards, that 95 diamonds buy.
+constexpr char kManagerShortOfCards[] = R"({"DIAMOND_BALANCE": {"Amount": 95}, "HIRE_CARD_BALANCE": {"Amount": 30},
+    "MANAGER_DATA": {"ManagerStates": {"0": {"Level": 2, "SummonCardCount": 1}}}})";
+
+// Each waits for the first tick, which opens the pass that counts a box and pays a login.
+INSTANTIATE_TEST_SUITE_P(
+    EveryGrant, GrantsKeptTest,
+    testing::Values(GrantRow{"TownBlueprintBoxToppedUp", "first-town-visit", kLastClipMissing,
+                             "wait 2 \n tap ShopEntry \n until page Shop \n tap TownTab",
+                             "tap com.smalltown.box.1500/Buy"},
+                    GrantRow{"TownBlueprintBox", "first-town-visit", "{}",
+                             "wait 2 \n tap ShopEntry \n until page Shop \n tap TownTab",
+                             "tap com.smalltown.box.1500/Buy"},
+                    GrantRow{"BlueprintBoxForDiamonds", "first-town-visit", kLastClipMissing,
+                             "wait 2 \n tap ShopEntry \n until page Shop", "tap com.tarnwick.smalltown.box.150/Buy"},
+                    GrantRow{"NewOrdersForDiamonds", "shopper", kOrdersWaiting,
+                             "wait 2 \n tap Orders \n until page Order", "tap CallByDiamonds", kOrders},
+                    GrantRow{"NewOrdersForAnAdvertTicket", "shopper", kOrdersWaitingAndATicket,
+                             "wait 2 \n tap Orders \n until page Order", "tap CallByAdvert", kOrders},
+                    GrantRow{"AManagersMissingCardsForDiamonds", "shopper", kManagerShortOfCards,
+                             R"(wait 2
+                                tap Managers
+                                until page Manager
+                                tap MANAGER_CLIP_1
+                                until page ManagerLevelUp
+                                tap ManagerLevelUpButton
+                                until page ManagerLevelUpExchange)",
+                             "tap BuyCards"},
+                    GrantRow{"AnAdministratorsMissingCardsForDiamonds", "busy-town", "{}",
+                             R"(wait 2
+                                tap Town
+                                until page SmallTownMenu
+                                tap Administrators
+                                until page SmallTownAdministrator
+                                tap ADMINISTRATOR_2
+                                until page SmallTownAdministratorLevelUp
+                                tap ManagerLevelUpButton
+                                until page SmallTownAdministratorLevelUpExchange)",
+                             "tap BuyCards"},
+                    GrantRow{"PassSeedsForDiamonds",
+                             "offers",
+                             "{}",
+                             "wait 2 \n tap Pass \n until page PassSystem \n tap AddSeeds \n until page "
+                             "DiamondBuyWeedSeed",
+                             "tap BuySeeds",
+                             {"PASS_TASK_SYSTEM_DATA/DiamondBuyTimes"}},
+                    GrantRow{"ShopsManagerCardsDrawnAgainForDiamonds",
+                             "shopper",
+                             "{}",
+                             R"(wait 2
+                                tap ShopEntry
+                                until page Shop
+                                tap TownTab
+                                until tappable Reroll
+                                tap Reroll
+                                until page ShopManagerCardRefresh)",
+                             "tap ShopManagerCardRefresh/Confirm",
+                             {"SHOP_DATA/RandomManagerTypes", "SHOP_DATA/BuyManagerTypes"}},
+                    GrantRow{"AManagerCardForTownCoins",
+                             "shopper",
+                             R"({"SMALL_TOWN_BALANCE": {"Amount": 2000}})",
+                             "wait 2 \n tap ShopEntry \n until page Shop \n tap TownTab",
+                             "tap com.smalltown.manager.0/Buy",
+                             {"SHOP_DATA/BuyManagerTypes"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace merrodale

@@ -195,6 +195,65 @@ const std::vector<Grant>& Grants() {
             until ES3_CACHE_WEST_WORLD_DATA/WestWorldMilestoneData/MaxDollar >= 1e7 30
             skip 224980)",
          "wait 20", Factory, false},
+
+        // What diamonds buy on a page whose closing saves nothing, and what each buys besides.
+        {.name = "new orders bought for diamonds",
+         .save = "shopper",
+         .records = R"({"ORDER_DATA": {"OrderState": 1, "orderBeginWaitingTime": 1772357400}})",
+         .reach = "tap Orders \n until page Order",
+         .grant = "tap CallByDiamonds",
+         .place = Factory,
+         .opensAPage = false,
+         .alsoHeld = {"ORDER_DATA/OrderState", "ORDER_DATA/CurrentOrderObjects"}},
+        {.name = "a manager's cards bought for diamonds",
+         .save = "shopper",
+         .records = R"({"DIAMOND_BALANCE": {"Amount": 95}, "HIRE_CARD_BALANCE": {"Amount": 30},
+             "MANAGER_DATA": {"ManagerStates": {"0": {"Level": 2, "SummonCardCount": 1}}}})",
+         .reach = R"(tap Managers
+            until page Manager
+            tap MANAGER_CLIP_1
+            until page ManagerLevelUp
+            tap ManagerLevelUpButton
+            until page ManagerLevelUpExchange)",
+         .grant = "tap BuyCards",
+         .place = Factory,
+         .opensAPage = false},
+        {.name = "an administrator's cards bought for diamonds",
+         .save = "busy-town",
+         .records = "{}",
+         .reach = R"(tap Town
+            until page SmallTownMenu
+            tap Administrators
+            until page SmallTownAdministrator
+            tap ADMINISTRATOR_2
+            until page SmallTownAdministratorLevelUp
+            tap ManagerLevelUpButton
+            until page SmallTownAdministratorLevelUpExchange)",
+         .grant = "tap BuyCards",
+         .place = Town,
+         .opensAPage = false,
+         .alsoHeld = {"ES3_CACHE_SMALL_TOWN_DATA/AdministratorStates"}},
+        {.name = "pass seeds bought for diamonds",
+         .save = "offers",
+         .records = "{}",
+         .reach = "tap Pass \n until page PassSystem \n tap AddSeeds \n until page DiamondBuyWeedSeed",
+         .grant = "tap BuySeeds",
+         .place = Factory,
+         .opensAPage = false,
+         .alsoHeld = {"PASS_TASK_SYSTEM_DATA/AllWeedSeedCount", "PASS_TASK_SYSTEM_DATA/DiamondBuyTimes"}},
+        {.name = "the shop's manager cards drawn again for diamonds",
+         .save = "shopper",
+         .records = "{}",
+         .reach = R"(tap ShopEntry
+            until page Shop
+            tap TownTab
+            until tappable Reroll
+            tap Reroll
+            until page ShopManagerCardRefresh)",
+         .grant = "tap ShopManagerCardRefresh/Confirm",
+         .place = Factory,
+         .opensAPage = false,
+         .alsoHeld = {"SHOP_DATA/RandomManagerTypes", "SHOP_DATA/BuyManagerTypes"}},
     };
     return grants;
 }
@@ -266,6 +325,12 @@ bool PromisePlay::TakeOffer() {
             measuredAt = at;
         }
         driver->hands.Tap(driver->hands.Require(top + "/Collect"));
+        return true;
+    }
+    // Each of the pass's cells is a "Collect", whether or not it holds a reward that is ready, so none would ever run
+    // out; and nothing of a grant waits there.
+    if (top == "PassSystem") {
+        driver->monkey.FindWayBack();
         return true;
     }
     for (const std::string& action : {top + "/Continue", top + "/Collect", std::string("Continue")}) {

@@ -22,6 +22,8 @@ void ShopManagerCardRefresh::OnCostDiamond() const {
     }
     balanceUpdatedSE.Raise();
     shopManagerCardRefreshSE.Raise();
+    // With the offers drawn afresh; this dialog lies over the shop, so its closing saves nothing.
+    globalData.StorageDataSo.SaveByTheFrameEnd();
     GetNode().Get<DialogShow>()->OnClose();
 }
 

@@ -82,7 +82,10 @@ bool SmallTownAdministratorSo::LevelUpWithDiamonds(Type type) {
     if (IsMaxLevel(type) || !globalData.TryDecrDiamondAmount(missing.diamonds)) return false;
     State(type).SummonCardCount += missing.summonCards;
     globalData.IncrHireCardBalance(missing.hireCards);
-    return LevelUp(type);
+    const bool isLevelledUp = LevelUp(type);
+    // The exchange page saves nothing as it closes: the diamonds are kept with the cards and the level they bought.
+    globalData.StorageDataSo.SaveByTheFrameEnd();
+    return isLevelledUp;
 }
 
 bool SmallTownAdministratorSo::CheckCouldLevelUp() const {

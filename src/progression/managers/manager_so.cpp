@@ -131,7 +131,10 @@ bool ManagerSo::LevelUpWithDiamonds(MANAGER_TYPE type) {
     if (!globalData.TryDecrDiamondAmount(missing.diamonds)) return false;
     state.SummonCardCount += missing.summonCards;
     globalData.IncrHireCardBalance(missing.hireCards);
-    return LevelUp(type);
+    const bool isLevelledUp = LevelUp(type);
+    // The exchange page saves nothing as it closes: the diamonds are kept with the cards and the level they bought.
+    globalData.StorageDataSo.SaveByTheFrameEnd();
+    return isLevelledUp;
 }
 
 ManagerUnlock ManagerSo::CheckIsUnlock(MANAGER_TYPE type) const {

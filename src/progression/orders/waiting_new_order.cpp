@@ -36,6 +36,8 @@ void WaitingNewOrder::DiamondGetNewOrder() {
     }
     links.balanceUpdatedSE.Raise();
     links.orderStateSo.WatchADOrDiamondGetOrder();
+    // No page closes after this to save it, and a crash would give the diamonds back with the wait.
+    links.globalData.StorageDataSo.SaveByTheFrameEnd();
 }
 
 }  // namespace merrodale

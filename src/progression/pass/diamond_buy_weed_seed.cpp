@@ -23,6 +23,8 @@ void DiamondBuyWeedSeed::OnCostDiamond() {
     }
     balanceUpdatedSE.Raise();
     pass.AddWeedSeed(CommonType::PASS_BUY_WEED_SEED_COUNT, true);
+    // This dialog lies over the pass, so its closing saves nothing.
+    globalData.StorageDataSo.SaveByTheFrameEnd();
     GetNode().Get<DialogShow>()->OnClose();
 }
 
