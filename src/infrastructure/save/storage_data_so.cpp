@@ -243,17 +243,21 @@ void StorageDataSo::InitializeData() {
 }
 
 // The file's countdowns have lost the time played up to the last save but for the rest that it kept past the clock of
-// its last tick. They are looked at as at the whole second that the time played had reached, as if the clock had stood
-// there at that tick, so that a set-back since is counted from it; the part of a second over, less the part that the
-// clock now stands in, waits for the next set-back, as it would during play. A clock gone forward since
-// runs them out as it says, and that takes the rest with it.
+// its last tick, and this launch has played on since its first frame. They are looked at as at the whole second that
+// the time played has reached, as if the clock had stood there at that tick, so that a set-back since is counted from
+// it; the part of a second over, less the part that the clock now stands in, waits for the next set-back, as it would
+// during play. A clock gone forward since runs them out as it says, and that takes the rest with it: so it takes the
+// launch's own time as well, which a set-back must not give back.
 void StorageDataSo::TakeOverTimePlayed() {
     constexpr std::int64_t kLongestRest = 3000;
     clockBehindMilliseconds = 0;
     const std::int64_t savedClock = GameTime->clockAtLastTick;
-    const std::int64_t rest = std::max(GameTime->countDownsBehindMilliseconds, -kLongestRest);
     // An older file, or one written before the first tick.
-    if (savedClock == 0 || rest == 0) return;
+    if (savedClock == 0 || GameTime->countDownsBehindMilliseconds == 0) return;
+    const std::int64_t playedSinceLaunch =
+        lastReading ? SaturatingSubtract(lastReading->played, launchReading->played) : 0;
+    const std::int64_t rest =
+        SaturatingAdd(std::max(GameTime->countDownsBehindMilliseconds, -kLongestRest), playedSinceLaunch);
     const std::int64_t reached = SaturatingAdd(savedClock, WholeSeconds(rest));
     GameTime->clockAtLastTick = reached;
     FollowClockWithSharedRecords(reached);
@@ -319,6 +323,7 @@ void StorageDataSo::FollowTimePlayed(std::int64_t clockMilliseconds, std::int64_
         clockBehindMilliseconds = std::max(SaturatingAdd(clockBehindMilliseconds, SaturatingSubtract(played, advance)),
                                            std::min(clockBehindMilliseconds, -kClocksWaverMilliseconds));
     }
+    if (!lastReading) launchReading = {clockMilliseconds, playedMilliseconds};
     lastReading = {clockMilliseconds, playedMilliseconds};
     // The rest, below a second, waits for the next set-back, so that rounding to whole seconds makes none and hides
     // none.
