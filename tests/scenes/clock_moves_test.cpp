@@ -533,8 +533,9 @@ struct QuitsAfterSetBacks {
     const char* name;
     bool inDaruDirev;
     int count;
-    double played;   // before each set-back
-    double setBack;  // seconds
+    double played;    // before each set-back
+    double setBack;   // seconds
+    double away = 0;  // after each quit, by a clock that goes on
 };
 
 void PrintTo(const QuitsAfterSetBacks& quits, std::ostream* out) {
@@ -551,7 +552,8 @@ protected:
         Run("tap Boost \n until page MoneyUp \n tap WatchAdvert \n until text \"00:19:58\" 5");
         const std::string moveBack = setBack ? " \n skip -" + std::to_string(quits.setBack) : "";
         for (int count = 0; count < quits.count; ++count) {
-            Run("wait " + std::to_string(quits.played) + moveBack + " \n restart \n until started");
+            Run("wait " + std::to_string(quits.played) + moveBack + " \n restart " + std::to_string(quits.away) +
+                " \n until started");
             ToMap(quits.inDaruDirev);
         }
         Wait(2);
@@ -569,13 +571,16 @@ TEST_P(SetBacksBeforeAQuit, TakeFromABoostWhatTheSameQuitsTakeWithTheClockLeftAl
     EXPECT_NEAR(BoostLeft(true), leftAlone, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(ClockMoves, SetBacksBeforeAQuit,
-                         testing::Values(QuitsAfterSetBacks{"TenMinutesThirtyTimesInTheFactory", false, 30, 5, 600},
-                                         QuitsAfterSetBacks{"TenMinutesThirtyTimesInDaruDirev", true, 30, 5, 600},
-                                         QuitsAfterSetBacks{"HalfASecond200TimesInTheFactory", false, 200, 0.7, 0.5},
-                                         QuitsAfterSetBacks{"ASecondAndThreeTenths100TimesInDaruDirev", true, 100, 0.4,
-                                                            1.3}),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    ClockMoves, SetBacksBeforeAQuit,
+    testing::Values(QuitsAfterSetBacks{"TenMinutesThirtyTimesInTheFactory", false, 30, 5, 600},
+                    QuitsAfterSetBacks{"TenMinutesThirtyTimesInDaruDirev", true, 30, 5, 600},
+                    QuitsAfterSetBacks{"HalfASecond200TimesInTheFactory", false, 200, 0.7, 0.5},
+                    // The part of a second that waits for the next set-back outlasts the
+                    // absence.
+                    QuitsAfterSetBacks{"TenMinutesAndThreeTenthsThirtyTimesAndTwoSecondsAway", false, 30, 5, 600.3, 2},
+                    QuitsAfterSetBacks{"ASecondAndThreeTenths100TimesInDaruDirev", true, 100, 0.4, 1.3}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 // The season of this save began at midnight today, its first day; its day of tasks ends at midnight.
 std::string Season() {
