@@ -23,6 +23,8 @@ Game::Game(Outside world)
     outside.host.Attach(engine);
     RegisterScenes(engine.Scenes(), rules, *channels);
     engine.Scenes().LoadScene(CommonType::SCENE_NAME_INITIALIZATION);
+    // The launch is time played from here on, as the clock would tell it had it not been set back.
+    FollowTimePlayed();
 }
 
 /// The components go first, while the rules and channels that they refer to still stand.
@@ -32,10 +34,24 @@ Game::~Game() {
 
 void Game::Step(float deltaTime) {
     // Before anything in the frame reads the clock, so that a countdown started in it is the clock's as it now stands.
-    rules.Get<StorageDataSo>().FollowTimePlayed(outside.clock.NowMilliseconds(), outside.playedClock.Milliseconds());
+    FollowTimePlayed();
     engine.Step(deltaTime);
     rules.Get<StorageDataSo>().EndFrame();
     if (const auto* persistence = ScenePersistence::Instance(engine)) persistence->ThrowIfStartUpFailed();
+}
+
+void Game::SetPaused(bool isPaused) {
+    FollowTimePlayed();
+    engine.appPaused.Raise(isPaused);
+}
+
+void Game::Quit() {
+    FollowTimePlayed();
+    engine.appQuit.Raise();
+}
+
+void Game::FollowTimePlayed() {
+    rules.Get<StorageDataSo>().FollowTimePlayed(outside.clock.NowMilliseconds(), outside.playedClock.Milliseconds());
 }
 
 bool Game::HasStarted() {

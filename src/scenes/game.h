@@ -25,8 +25,10 @@ public:
     /// Throws only when the start-up has failed, as over a malformed asset: such a game never leaves its loading
     /// screen.
     void Step(float deltaTime);
-    void SetPaused(bool isPaused) const { engine.appPaused.Raise(isPaused); }
-    void Quit() const { engine.appQuit.Raise(); }
+    /// Each saves, and so first follows the clocks as a frame does: a clock set back since the last frame is the
+    /// player's all the same, and the file must not keep it as time that the countdowns have yet to lose.
+    void SetPaused(bool isPaused);
+    void Quit();
 
     /// The start-up has finished and the first page is up.
     bool HasStarted();
@@ -36,6 +38,8 @@ public:
     Channels& GetChannels() { return *channels; }
 
 private:
+    void FollowTimePlayed();
+
     Outside outside;
     AssetLibrary assets;
     Random random;

@@ -520,20 +520,68 @@ TEST_F(ClockMoves, RestartsUnderAClockSetBackTakeFromABoostJustTheTimePlayed) {
     const double before = left();
     double played = 0;
     for (int restarts = 0; restarts < 50; ++restarts) {
-        Run("wait 0.7 \n restart -5");
-        played += 0.7;
-        // Until the file is read, no countdown runs.
-        while (!Storage().isInit) {
-            Wait(1.0 / playtest::Session::kFramesPerSecond);
-        }
-        const double read = GetEngine().Time();
-        Run("until started");
-        played += GetEngine().Time() - read;
+        Run("wait 0.7 \n restart -5 \n until started");
+        // The launch is time played from its first frame, as a clock left alone would have it.
+        played += 0.7 + GetEngine().Time();
     }
     Wait(1.3);
     played += 1.3;
     EXPECT_NEAR(left(), before - played, 1) << played << " s played";
 }
+
+/// Quits in a row, each after a while of play and a set-back of the clock that no frame sees.
+struct QuitsAfterSetBacks {
+    const char* name;
+    bool inDaruDirev;
+    int count;
+    double played;    // before each set-back
+    double setBack;   // seconds
+    double away = 0;  // after each quit, by a clock that goes on
+};
+
+void PrintTo(const QuitsAfterSetBacks& quits, std::ostream* out) {
+    *out << quits.name;
+}
+
+class SetBacksBeforeAQuit : public ClockMoves, public testing::WithParamInterface<QuitsAfterSetBacks> {
+protected:
+    /// What is left of the boost after the quits, to the millisecond, as the clock then stands.
+    double BoostLeft(bool setBack) {
+        const QuitsAfterSetBacks& quits = GetParam();
+        StartFrom(TestSave("frontier"));
+        ToMap(quits.inDaruDirev);
+        Run("tap Boost \n until page MoneyUp \n tap WatchAdvert \n until text \"00:19:58\" 5");
+        const std::string moveBack = setBack ? " \n skip -" + std::to_string(quits.setBack) : "";
+        for (int count = 0; count < quits.count; ++count) {
+            Run("wait " + std::to_string(quits.played) + moveBack + " \n restart " + std::to_string(quits.away) +
+                " \n until started");
+            ToMap(quits.inDaruDirev);
+        }
+        Wait(2);
+        const std::string end = quits.inDaruDirev ? "ES3_CACHE_WEST_WORLD_MONEY_UP_DATA/MoneyUpEndTimestamp"
+                                                  : "MONEY_UP_DATA/MoneyUpEndTimestamp";
+        return Get(end) - static_cast<double>(Rule<Clock>().NowMilliseconds()) / 1000;
+    }
+};
+
+// A set-back that no frame sees before a quit is the player's as much as one in play: the boost loses what it loses
+// through the same quits with the clock left alone, however many of them there are, and whatever part of a second the
+// set-back holds.
+TEST_P(SetBacksBeforeAQuit, TakeFromABoostWhatTheSameQuitsTakeWithTheClockLeftAlone) {
+    const double leftAlone = BoostLeft(false);
+    EXPECT_NEAR(BoostLeft(true), leftAlone, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ClockMoves, SetBacksBeforeAQuit,
+    testing::Values(QuitsAfterSetBacks{"TenMinutesThirtyTimesInTheFactory", false, 30, 5, 600},
+                    QuitsAfterSetBacks{"TenMinutesThirtyTimesInDaruDirev", true, 30, 5, 600},
+                    QuitsAfterSetBacks{"HalfASecond200TimesInTheFactory", false, 200, 0.7, 0.5},
+                    // The part of a second that waits for the next set-back outlasts the
+                    // absence.
+                    QuitsAfterSetBacks{"TenMinutesAndThreeTenthsThirtyTimesAndTwoSecondsAway", false, 30, 5, 600.3, 2},
+                    QuitsAfterSetBacks{"ASecondAndThreeTenths100TimesInDaruDirev", true, 100, 0.4, 1.3}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 // The season of this save began at midnight today, its first day; its day of tasks ends at midnight.
 std::string Season() {

@@ -169,17 +169,17 @@ public:
     static constexpr std::int64_t kGrantedSeconds = 5 * kDay;
 
     /// At each look, the time that the frames have played and the clock, both in milliseconds, and whether the game
-    /// has read its file. The frames before a launch has read it run no countdown, nor does the one that reads it.
+    /// has read its file. A launch is time played from its first frame, those before it has read the file among them,
+    /// as a clock left alone would tell it.
     void Played(std::int64_t playedNow, std::int64_t clockNow, bool hasRead) {
         const std::int64_t played = playedNow - std::exchange(lastPlayed, playedNow);
         const std::int64_t advance = clockNow - std::exchange(lastClock, clockNow);
         // The trial's clock moves with the frames, to the millisecond, unless it is moved.
         const bool forward = advance > played + kWaverMilliseconds;
-        const bool counts = hadRead && hasRead;
         // A clock moved since the last frame, which no frame has followed yet.
         unfollowed = played == 0 ? unfollowed || advance != 0 : false;
         for (auto& [name, entry] : entries) {
-            if (counts) entry.due -= played;
+            entry.due -= played;
             entry.clockWentForward = entry.clockWentForward || forward;
         }
         hadRead = hasRead;

@@ -21,7 +21,7 @@ bool GivesWay(std::int64_t paidUntil, std::int64_t now) {
 void GameTime::Serialize(Archive& archive) {
     ARCHIVE_WITHIN(archive, kSavedSeconds, latestTimestamp, latestSmallTownTimestamp, latestWestWorldTimestamp,
                    paidUntilTimestamp, paidUntilSmallTownTimestamp, paidUntilWestWorldTimestamp, clockAtLastTick,
-                   mainMapSetBack, westWorldSetBack, countDownsBehindMilliseconds);
+                   mainMapSetBack, westWorldSetBack, countDownsBehindMilliseconds, setBackWaitingMilliseconds);
     ARCHIVE_WITHIN(archive, kSavedTimeAway, offeredAway, offeredPayable, offeredSmallTownAway, offeredSmallTownPayable,
                    offeredWestWorldAway, offeredWestWorldPayable);
 }

@@ -34,6 +34,10 @@ struct GameTime {
     // below a second of set-backs that they have yet to take, in milliseconds. A launch after a set-back takes it off
     // them, so that a quit keeps no time that was played; 0 in an older file, which loads as before.
     std::int64_t countDownsBehindMilliseconds = 0;
+    // Of those, at the last save, the set-backs below a second that the countdowns have yet to take, in milliseconds.
+    // A clock gone forward since the save runs the countdowns out as it says, but leaves these waiting, as it does
+    // during play; 0 in an older file.
+    std::int64_t setBackWaitingMilliseconds = 0;
     // What each place's Welcome Back page offers and has not paid: the seconds away, all told, and the part of them
     // that pays, each absence within the limit that held when it was measured. The marks above have passed that time,
     // so it is kept here until paid, through a quit or a crash with the page up. 0 is nothing offered.

@@ -69,6 +69,13 @@ std::int64_t SaturatingMultiply(std::int64_t seconds, std::int64_t by) {
 }
 
 /// The whole seconds of a clock's milliseconds, as `Clock::Now` gives them.
+/// The least that a clock gone forward leaves of `behind`, the set-backs below a second that the countdowns have yet to
+/// take: it runs them out as it says, but takes none of those, which would have them lose less than their ends say;
+/// below 0, where they are ahead of the time played, it takes the waver and no more.
+std::int64_t LeastAfterClockForward(std::int64_t behind) {
+    return behind > 0 ? behind - kClocksWaverMilliseconds : std::min(behind, -kClocksWaverMilliseconds);
+}
+
 std::int64_t WholeSeconds(std::int64_t milliseconds) {
     return milliseconds / 1000 - (milliseconds % 1000 < 0 ? 1 : 0);
 }
@@ -243,17 +250,21 @@ void StorageDataSo::InitializeData() {
 }
 
 // The file's countdowns have lost the time played up to the last save but for the rest that it kept past the clock of
-// its last tick. They are looked at as at the whole second that the time played had reached, as if the clock had stood
-// there at that tick, so that a set-back since is counted from it; the part of a second over, less the part that the
-// clock now stands in, waits for the next set-back, as it would during play. A clock gone forward since
-// runs them out as it says, and that takes the rest with it.
+// its last tick, and this launch has played on since its first frame. They are looked at as at the whole second that
+// the time played has reached, as if the clock had stood there at that tick, so that a set-back since is counted from
+// it; the part of a second over, less the part that the clock now stands in, waits for the next set-back, as it would
+// during play. A clock gone forward since runs them out as it says, and that takes the rest with it: so it takes the
+// launch's own time as well, which a set-back must not give back.
 void StorageDataSo::TakeOverTimePlayed() {
     constexpr std::int64_t kLongestRest = 3000;
     clockBehindMilliseconds = 0;
     const std::int64_t savedClock = GameTime->clockAtLastTick;
-    const std::int64_t rest = std::max(GameTime->countDownsBehindMilliseconds, -kLongestRest);
     // An older file, or one written before the first tick.
-    if (savedClock == 0 || rest == 0) return;
+    if (savedClock == 0 || GameTime->countDownsBehindMilliseconds == 0) return;
+    const std::int64_t playedSinceLaunch =
+        lastReading ? SaturatingSubtract(lastReading->played, launchReading->played) : 0;
+    const std::int64_t rest =
+        SaturatingAdd(std::max(GameTime->countDownsBehindMilliseconds, -kLongestRest), playedSinceLaunch);
     const std::int64_t reached = SaturatingAdd(savedClock, WholeSeconds(rest));
     GameTime->clockAtLastTick = reached;
     FollowClockWithSharedRecords(reached);
@@ -262,6 +273,11 @@ void StorageDataSo::TakeOverTimePlayed() {
     const std::int64_t ahead = std::clamp<std::int64_t>(SaturatingSubtract(now, reached), 0, kLongestRest);
     clockBehindMilliseconds = rest - WholeSeconds(rest) * 1000 - (nowMilliseconds - now * 1000) - ahead * 1000;
     if (ahead > 0) clockBehindMilliseconds = std::max(clockBehindMilliseconds, -kClocksWaverMilliseconds);
+    // The clock has gone forward from where the countdowns stand: what was waiting at the save waits on.
+    if (nowMilliseconds >= SaturatingAdd(SaturatingMultiply(savedClock, 1000), rest)) {
+        clockBehindMilliseconds =
+            std::max(clockBehindMilliseconds, LeastAfterClockForward(GameTime->setBackWaitingMilliseconds));
+    }
 }
 
 void StorageDataSo::InitGameData() {
@@ -314,11 +330,13 @@ void StorageDataSo::FollowTimePlayed(std::int64_t clockMilliseconds, std::int64_
     if (lastReading) {
         const std::int64_t played = SaturatingSubtract(playedMilliseconds, lastReading->played);
         const std::int64_t advance = SaturatingSubtract(clockMilliseconds, lastReading->clock);
-        // A rest below the waver that a launch took over is only made up for by a set-back, as the clock stood ahead
-        // of the time played by that much already.
+        // A clock gone forward leaves waiting the set-backs that the countdowns have yet to take. A rest below the
+        // waver that a launch took over is only made up for by a set-back, as the clock stood ahead of the time played
+        // by that much already.
         clockBehindMilliseconds = std::max(SaturatingAdd(clockBehindMilliseconds, SaturatingSubtract(played, advance)),
-                                           std::min(clockBehindMilliseconds, -kClocksWaverMilliseconds));
+                                           LeastAfterClockForward(clockBehindMilliseconds));
     }
+    if (!lastReading) launchReading = {clockMilliseconds, playedMilliseconds};
     lastReading = {clockMilliseconds, playedMilliseconds};
     // The rest, below a second, waits for the next set-back, so that rounding to whole seconds makes none and hides
     // none.
@@ -469,6 +487,7 @@ void StorageDataSo::SaveEvenDuringAMove() {
             : std::clamp(SaturatingAdd(SaturatingSubtract(clock.NowMilliseconds(), SaturatingMultiply(tick, 1000)),
                                        clockBehindMilliseconds),
                          -kLongestKept, kLongestKept);
+    GameTime->setBackWaitingMilliseconds = std::clamp(clockBehindMilliseconds, -kLongestKept, kLongestKept);
     Json records = LiveRecords();
     for (auto& [key, value] : records.AsObject()) {
         Storage.Set(key, std::move(value));

@@ -78,13 +78,14 @@ public:
     /// the clock's set-backs that they missed while they lay in the file.
     void ChangeStoreData(bool isInWestWorld);
 
-    /// Once a frame, before anything else in it reads the clock: the calendar clock and the time played, by a clock
-    /// that never goes back, both in milliseconds. Where the calendar clock has fallen behind the time played since the
-    /// last frame, every countdown of both maps takes its end back by as much at once, so that it loses just the time
-    /// played: a set-back neither rewinds nor stalls it. A clock that goes forward is left to run them out. Those of
-    /// the map that lies in the file take it when they are read in, and so do the held map's during a scene move, at
-    /// the next tick. A pause in the background is time played too, as it always was: a boost runs on meanwhile, and
-    /// one whose clock is set back then loses just the pause. Nothing is raised.
+    /// Once a frame, before anything else in it reads the clock, as the game starts, and before a pause or a quit
+    /// saves: the calendar clock and the time played, by a clock that never goes back, both in milliseconds. Where the
+    /// calendar clock has fallen behind the time played since the last frame, every countdown of both maps takes its
+    /// end back by as much at once, so that it loses just the time played: a set-back neither rewinds nor stalls it. A
+    /// clock that goes forward is left to run them out. Those of the map that lies in the file take it when they are
+    /// read in, and so do the held map's during a scene move, at the next tick. A pause in the background is time
+    /// played too, as it always was: a boost runs on meanwhile, and one whose clock is set back then loses just the
+    /// pause. Nothing is raised.
     void FollowTimePlayed(std::int64_t clockMilliseconds, std::int64_t playedMilliseconds);
     /// Counts a clock that has gone back since the last tick, and that no frame has seen, against the records that lie
     /// in the file and the held map's. Each tick calls it, also during a scene move.
@@ -237,6 +238,8 @@ private:
         std::int64_t played = 0;
     };
     std::optional<ClockReading> lastReading;
+    /// The first of them, which the game takes as it starts.
+    std::optional<ClockReading> launchReading;
     /// How far the calendar clock has fallen behind the time played, less the whole seconds that the countdowns took.
     std::int64_t clockBehindMilliseconds = 0;
     std::int64_t lookedAt = 0;
