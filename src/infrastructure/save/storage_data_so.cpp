@@ -68,7 +68,6 @@ std::int64_t SaturatingMultiply(std::int64_t seconds, std::int64_t by) {
     return seconds > kMost / by ? kMost : seconds < -kMost / by ? -kMost : seconds * by;
 }
 
-/// The whole seconds of a clock's milliseconds, as `Clock::Now` gives them.
 /// The least that a clock gone forward leaves of `behind`, the set-backs below a second that the countdowns have yet to
 /// take: it runs them out as it says, but takes none of those, which would have them lose less than their ends say;
 /// below 0, where they are ahead of the time played, it takes the waver and no more.
@@ -76,6 +75,7 @@ std::int64_t LeastAfterClockForward(std::int64_t behind) {
     return behind > 0 ? behind - kClocksWaverMilliseconds : std::min(behind, -kClocksWaverMilliseconds);
 }
 
+/// The whole seconds of a clock's milliseconds, as `Clock::Now` gives them.
 std::int64_t WholeSeconds(std::int64_t milliseconds) {
     return milliseconds / 1000 - (milliseconds % 1000 < 0 ? 1 : 0);
 }
