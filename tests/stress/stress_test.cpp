@@ -125,7 +125,8 @@ TEST(ClockCycles, PayNoStretchOfTimeTwice) {
 }
 
 TEST(OddFiles, NeitherHoldUpTheStartNorCostTheProgress) {
-    const RichSave rich(0);
+    // Its machines are part-way through their cycles, which the first frames move on.
+    const RichSave rich(5);
     // One at each name, each of another kind.
     for (int number = 0; number < OddEntries(); number += 10) {
         const OddEntry entry(number);
