@@ -22,6 +22,8 @@ class GameProcess {
 public:
     explicit GameProcess(const fs::path& dataFolder) {
         const fs::path program = fs::read_symlink("/proc/self/exe").replace_filename("merrodale");
+        // Made before the game starts, so that no look at the log meets it in the middle of being created.
+        StagedFile(log, "").Commit();
         id = ::fork();
         if (id < 0) throw Failure("cannot start a process");
         if (id > 0) return;
