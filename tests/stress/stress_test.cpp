@@ -125,7 +125,8 @@ TEST(ClockCycles, PayNoStretchOfTimeTwice) {
 }
 
 TEST(OddFiles, NeitherHoldUpTheStartNorCostTheProgress) {
-    const RichSave rich(0);
+    // Its machines are part-way through their cycles, which the first frames move on.
+    const RichSave rich(5);
     // One at each name, each of another kind.
     for (int number = 0; number < OddEntries(); number += 10) {
         const OddEntry entry(number);
@@ -136,7 +137,13 @@ TEST(OddFiles, NeitherHoldUpTheStartNorCostTheProgress) {
 
 TEST(KilledWhileSaving, LeavesTheOldOrTheNewState) {
     const TemporaryFolder folder;
-    Driver({.dataFolder = folder.Path(), .save = kEverythingOpen}).Run("until started \n pause");
+    Json records = Json::Parse(ReadFileIfPresent(kEverythingOpen).value());
+    // A machine part-way through its cycle, which each start moves on.
+    Json& machine = *records.Find("MACHINE_DATA")->Find("MachineStates")->Find("0");
+    machine.Set("IsPushed", true);
+    machine.Set("CycleShare", 0.5);
+    StagedFile(folder.Path() / "MERRODALE", records.Dump()).Commit();
+    Driver({.dataFolder = folder.Path()}).Run("until started \n pause");
     EXPECT_EQ(KillWhileSaving(folder.Path(), 0), Survivor::OldSave);
     EXPECT_EQ(KillWhileSaving(folder.Path(), 10), Survivor::OldSave);
     EXPECT_EQ(KillWhileSaving(folder.Path(), kStepsOfASave - 1), Survivor::NewSave);

@@ -10,23 +10,6 @@ namespace merrodale::stress {
 
 using playtest::Failure;
 
-namespace {
-
-/// A record without the work that a machine has under way, which the first frames of play move on.
-Json WithoutWorkUnderWay(Json record) {
-    if (Json* machines = record.IsObject() ? record.Find("MachineStates") : nullptr; machines && machines->IsObject()) {
-        for (auto& [type, machine] : machines->AsObject()) {
-            if (!machine.IsObject()) continue;
-            for (const char* member : {"CycleShare", "IsPushed", "IsPopped"}) {
-                machine.Erase(member);
-            }
-        }
-    }
-    return record;
-}
-
-}  // namespace
-
 bool SaveLoader::Loads(const std::string& text) {
     const std::filesystem::path file = folder.Path() / "MERRODALE";
     std::ofstream(file, std::ios::binary) << text;

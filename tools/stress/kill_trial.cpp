@@ -10,6 +10,7 @@
 
 #include "engine/storage/durable_file.h"
 #include "playtest/driver.h"
+#include "stress/tour.h"
 
 namespace merrodale::stress {
 namespace {
@@ -22,6 +23,8 @@ class GameProcess {
 public:
     explicit GameProcess(const fs::path& dataFolder) {
         const fs::path program = fs::read_symlink("/proc/self/exe").replace_filename("merrodale");
+        // Made before the game starts, so that no look at the log meets it in the middle of being created.
+        StagedFile(log, "").Commit();
         id = ::fork();
         if (id < 0) throw Failure("cannot start a process");
         if (id > 0) return;
@@ -111,7 +114,8 @@ Survivor KillWhileSaving(const fs::path& dataFolder, int step) {
         }
     }
 
-    // Each launch counts itself, so the count tells the old state from the new one.
+    // Each launch counts itself, so the count tells the old state from the new one. The machines are what was bought,
+    // short of the work under way, which the start moves on.
     const Survivor survivor = ReadFileIfPresent(file) == before ? Survivor::OldSave : Survivor::NewSave;
     const Json old = Json::Parse(before);
     playtest::Driver next({.dataFolder = dataFolder, .clock = SystemClock().Now()});
@@ -119,7 +123,7 @@ Survivor KillWhileSaving(const fs::path& dataFolder, int step) {
     const Json found = next.session.Records();
     const int launches = LaunchesIn(old) + (survivor == Survivor::NewSave ? 2 : 1);
     if (exists(dataFolder / "MERRODALE.damaged-1") || LaunchesIn(found) != launches ||
-        found.At("MACHINE_DATA") != old.At("MACHINE_DATA")) {
+        WithoutWorkUnderWay(found.At("MACHINE_DATA")) != WithoutWorkUnderWay(old.At("MACHINE_DATA"))) {
         throw Failure(fmt::format("after a kill at step {} the game found neither the old nor the new state", step));
     }
     return survivor;

@@ -142,11 +142,14 @@ void StartBeside(const RichSave& rich, const OddEntry& entry) {
     kind.make(odd, folder.Path());
     const std::string before = DescribeEntry(odd);
 
-    // What was saved before, and what only a save that went through can hold.
-    const Json& progress = rich.records.At("MACHINE_DATA");
+    // What was saved before, short of the machines' work under way that play moves on, and what only a save that
+    // went through can hold.
+    const Json progress = WithoutWorkUnderWay(rich.records.At("MACHINE_DATA"));
     const double cards = rich.records.At("BUILDING_CARD_BALANCE").At("Amount").AsDouble() + 1;
     const auto requireProgress = [&](const Json& records, const std::string& where) {
-        if (records.At("MACHINE_DATA") != progress) throw Failure("the progress is lost " + where);
+        if (WithoutWorkUnderWay(records.At("MACHINE_DATA")) != progress) {
+            throw Failure("the progress is lost " + where);
+        }
     };
     {
         playtest::Driver driver({.dataFolder = folder.Path(), .clock = rich.clock});

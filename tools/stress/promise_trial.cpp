@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <span>
 
 #include "engine/core/build_info.h"
 #include "engine/core/random.h"
@@ -26,6 +27,8 @@ constexpr double kLookSeconds = 0.25;
 /// Nothing more is offered once the pages have stood still for this long.
 constexpr double kQuietSeconds = 3;
 constexpr double kLongestCollect = 120;
+/// For a page, or an advert's answer.
+constexpr double kLongestWait = 30;
 
 /// What only a grant changes. Coins are left out, since play earns them from frame to frame.
 constexpr std::array kHeld{
@@ -282,11 +285,25 @@ void PromisePlay::Reach() {
 }
 
 void PromisePlay::GrantIt() {
+    const Json before = Holdings();
+    const std::size_t callsBefore = driver->session.calls.size();
     driver->Run(grant.grant);
+    // An advert pays when the host answers that it was watched, some frames after the tap, and a game left while it
+    // plays has been granted nothing, as a player who leaves an advert before its end is not. So the moments to leave
+    // are counted from the frame that pays it.
+    const auto calls = std::span(driver->session.calls).subspan(callsBefore);
+    if (std::ranges::none_of(calls, [](const NativeCall& call) { return call.method == "gameShowRewardVideoAd"; })) {
+        return;
+    }
+    for (int frame = 0; Holdings() == before; ++frame) {
+        if (frame > kLongestWait * playtest::Session::kFramesPerSecond) {
+            throw Failure(fmt::format("{}: the advert never paid", grant.name));
+        }
+        driver->session.Step();
+    }
 }
 
 void PromisePlay::AwaitPage() {
-    constexpr double kLongestWait = 30;
     if (!WaitForPage(kLongestWait)) throw Failure(fmt::format("{}: no page came to take", grant.name));
 }
 

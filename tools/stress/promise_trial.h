@@ -49,6 +49,7 @@ public:
     PromisePlay(const Grant& grant, uint64_t seed);
 
     void Reach();
+    /// Runs the grant; for an advert, on to the frame that its answer pays.
     void GrantIt();
     /// Steps until the page of the grant stands and takes input, with its first item or its offer shown; or, for a
     /// grant that opens no page, until the page where it was granted takes input again.

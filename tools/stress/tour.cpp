@@ -29,6 +29,25 @@ std::vector<UI_TYPE> PagesOf(Place place) {
     }
 }
 
+/// The members, at any depth, that hold work under way.
+constexpr std::array kWorkUnderWay{"CycleShare",           "IsPushed",           "IsPopped", "Trips",    "onBelt",
+                                   "ZoneWeedWorkerStates", "ZoneWeedWorkerJobs", "Place",    "IsPlaced", "BuySeconds"};
+
+void EraseWorkUnderWay(Json& value) {
+    if (value.IsArray()) {
+        for (Json& entry : value.AsArray()) {
+            EraseWorkUnderWay(entry);
+        }
+    } else if (value.IsObject()) {
+        std::erase_if(value.AsObject(), [](const auto& member) {
+            return std::ranges::find(kWorkUnderWay, member.first) != kWorkUnderWay.end();
+        });
+        for (auto& [name, member] : value.AsObject()) {
+            EraseWorkUnderWay(member);
+        }
+    }
+}
+
 }  // namespace
 
 Place PlaceOf(Driver& driver) {
@@ -98,6 +117,11 @@ RichSave::RichSave(uint64_t seed) {
     records = driver.session.Records();
     clock = driver.session.clock.Now();
     if (records.AsObject().size() < kKeysOfBothMaps) throw playtest::Failure("the rich save lacks some keys");
+}
+
+Json WithoutWorkUnderWay(Json record) {
+    EraseWorkUnderWay(record);
+    return record;
 }
 
 }  // namespace merrodale::stress

@@ -38,4 +38,9 @@ struct RichSave {
     int64_t clock = 0;
 };
 
+/// A record without the work that it has under way, which the first frames of play move on: a machine's cycle, a
+/// vehicle's trip, what rides a belt, a field worker's place and job, a guest's place and choosing. What was bought or
+/// built stays.
+Json WithoutWorkUnderWay(Json record);
+
 }  // namespace merrodale::stress

@@ -71,7 +71,9 @@ void CheckFestival(const FestivalData& festival, const FestivalDataSo& table) {
         RequireWithin("Type", ToInt(order->FestivalOrderObject.Type), 0, CommonType::MAX_FESTIVAL - 1);
         RequireWithin("StageRequired/length", std::ssize(order->FestivalOrderObject.StageRequired), kStages, kStages);
         RequireWithin("CurrentStage", order->CurrentStage, -1, kStages - 1);
-        RequireWithin("TargetStage", order->TargetStage, 0, order->IsBuilt ? kStages - 1 : kStages);
+        // Past the last stage only once the order is complete: until then it is the stage to build next.
+        const bool isDone = order->IsCompleted && !order->IsBuilt;
+        RequireWithin("TargetStage", order->TargetStage, 0, isDone ? kStages : kStages - 1);
     }
 }
 

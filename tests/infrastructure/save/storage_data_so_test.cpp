@@ -135,6 +135,8 @@ TEST_F(SaveHubTest, ADamagedFileIsReportedOnceKeptAndReplacedByThePreviousOne) {
         R"({"MANAGER_DATA": {"ManagerStates": {"23": {"Level": 11}}}})",
         R"({"ES3_CACHE_SMALL_TOWN_DATA": {"AdministratorStates": {"0": {"Level": 11}}}})",
         R"({"ES3_CACHE_FESTIVAL_DATA": {"FestivalContentOrderObjects": [{"TargetStage": 4, "IsBuilt": true}]}})",
+        R"({"ES3_CACHE_FESTIVAL_DATA": {"FestivalContentOrderObjects": [{
+            "FestivalOrderObject": {"StageRequired": [{}, {}, {}, {}]}, "IsAccepted": true, "TargetStage": 4}]}})",
         R"({"GAME_DATA": {"WaitingBoxes": [{"Items": [{"Kind": 0, "Type": 99, "Amount": 3}]}]}})",
         R"({"GAME_DATA": {"WaitingBoxes": [{"Items": [{"Kind": 4, "Type": 10, "Amount": 3}]}]}})",
         R"({"GAME_DATA": {"WaitingBoxes": [{"Items": [{"Kind": 5, "Type": 3009, "Amount": 1}]}]}})",
@@ -174,7 +176,8 @@ TEST_F(SaveHubTest, TheHighestLevelsThatAPlayerCanReachAreNotDamage) {
         "MACHINE_DATA": {"MachineStates": {"0": {"Level": 5000, "SpeedLevel": 80}}},
         "ES3_CACHE_SMALL_TOWN_DATA": {"SmallTownBuildStateObjects": {"0": {"Level": 10}}},
         "ES3_CACHE_FESTIVAL_DATA": {"FestivalLevelDic": {"0": 10}, "FestivalContentOrderObjects": [{
-            "FestivalOrderObject": {"StageRequired": [{}, {}, {}, {}]}, "CurrentStage": 3, "TargetStage": 4}]}})");
+            "FestivalOrderObject": {"StageRequired": [{}, {}, {}, {}]}, "IsAccepted": true, "IsCompleted": true,
+            "CurrentStage": 3, "TargetStage": 4}]}})");
     EXPECT_THAT(reports, IsEmpty());
     EXPECT_DOUBLE_EQ(hub->GameData->GetIncomeCoefficient(false), 27.0 * 4 * 5 * 6 * 8 * 12 * 15 * 20 * 25 * 30 * 35);
 }
