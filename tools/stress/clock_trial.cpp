@@ -6,12 +6,16 @@
 #include <utility>
 
 #include "commerce/shop/shop_data.h"
+#include "commerce/shop/shop_data_so.h"
 #include "engine/core/json.h"
+#include "engine/core/numbers.h"
 #include "engine/core/random.h"
 #include "engine/storage/durable_file.h"
 #include "factory/income/offline_so.h"
 #include "infrastructure/channels/channels.h"
 #include "infrastructure/common_type/tuning.h"
+#include "infrastructure/config/global_config_data_manager.h"
+#include "infrastructure/debug_build.h"
 #include "infrastructure/flow/scene_persistence.h"
 #include "infrastructure/global_data_manager.h"
 #include "infrastructure/save/game_data.h"
@@ -219,20 +223,23 @@ public:
         hub.FollowClock(now);
     }
 
-    /// Checks the countdowns of the map being played, and those that both share; gives how many ran.
-    int Look(const StorageDataSo& hub, bool inDaruDirev, std::int64_t clockNow) {
+    /// Checks the countdowns of the map being played, and those that both share; gives how many ran. A shop product's
+    /// rest ends its length after the purchase.
+    int Look(const StorageDataSo& hub, const ShopDataSo& products, bool isDebugBuild, bool inDaruDirev,
+             std::int64_t clockNow) {
         if (unfollowed) return 0;
         const std::string map = MapName(inDaruDirev);
-        // What each has left by the clock as it now stands, to the millisecond.
         // The game has yet to take off the set-backs below a second, which the countdowns still have.
-        const std::int64_t sinceLook = clockNow - hub.LookedAt() * 1000 + hub.CountDownsBehindMilliseconds();
-        if (std::abs(hub.CountDownsBehindMilliseconds()) >= 1000 + kWaverMilliseconds) {
-            throw Failure(
-                fmt::format("the countdowns have {} ms of set-backs yet to take", hub.CountDownsBehindMilliseconds()));
+        const std::int64_t behind = hub.CountDownsBehindMilliseconds();
+        if (std::abs(behind) >= 1000 + kWaverMilliseconds) {
+            throw Failure(fmt::format("the countdowns have {} ms of set-backs yet to take", behind));
         }
         int running = 0;
-        const auto see = [&](const std::string& name, std::int64_t left) {
-            const std::int64_t has = left * 1000 - sinceLook;
+        // What each has left by the clock as it now stands, to the millisecond. Each look at a countdown leaves its end
+        // what it has left after that look's clock, and a page may look at one between ticks, at a later clock than
+        // the tick's; so it is measured from its own end, which gives what the next look will find.
+        const auto see = [&](const std::string& name, std::int64_t left, std::int64_t end) {
+            const std::int64_t has = end * 1000 - clockNow - behind;
             Entry& entry = entries[name];
             // One that ran out may have started again.
             if (entry.seen && entry.left > 1) {
@@ -250,19 +257,25 @@ public:
             }
             entry.left = left;
         };
-        see(map + "double income", hub.MoneyUpData->CountDown);
-        see(map + "the chest's rest", hub.MoneyUpData->CanClaimCountDown);
-        see(map + "double speed", hub.SpeedUpData->CountDown);
-        see(map + "drivers awake", hub.NoSleepData->CountDown);
-        see(map + "the free box's advert", hub.ShopData->BoxAdCountDown);
-        for (const auto& [product, state] : hub.ShopData->ShopStates) {
-            see(map + product, state->CanPurchaseCountDown);
+        see(map + "double income", hub.MoneyUpData->CountDown, hub.MoneyUpData->MoneyUpEndTimestamp);
+        see(map + "the chest's rest", hub.MoneyUpData->CanClaimCountDown, hub.MoneyUpData->CanClaimBoxRewardTimeStamp);
+        see(map + "double speed", hub.SpeedUpData->CountDown, hub.SpeedUpData->SpeedUpEndTimestamp);
+        see(map + "drivers awake", hub.NoSleepData->CountDown, hub.NoSleepData->NoSleepEndTimestamp);
+        see(map + "the free box's advert", hub.ShopData->BoxAdCountDown, hub.ShopData->WatchBoxAdCountDownEndTimestamp);
+        for (const ShopObject& product : products.ShopObjects) {
+            const auto state = hub.ShopData->ShopStates.Find(product.ProductId);
+            if (state == nullptr) continue;
+            see(map + product.ProductId, (*state)->CanPurchaseCountDown,
+                SaturatingAdd((*state)->LatestPurchasedTimestamp, product.GetPurchaseDuration(isDebugBuild)));
         }
-        see(map + "the festival site", hub.FestivalData->FestivalStageStateObject->BuildCountDown);
-        see("no adverts", hub.GameData->NoAdCountDown);
-        see("the town's boost", hub.SmallTownExperienceUpData->CountDown);
+        const FestivalStageStateObject& site = *hub.FestivalData->FestivalStageStateObject;
+        see(map + "the festival site", site.BuildCountDown, site.buildEndTimestamp);
+        see("no adverts", hub.GameData->NoAdCountDown, hub.GameData->NoAdEndTimestamp);
+        see("the town's boost", hub.SmallTownExperienceUpData->CountDown,
+            hub.SmallTownExperienceUpData->MoneyUpEndTimestamp);
         for (const auto& [level, research] : hub.WeedResearchData->WeedResearchStateObjectDic) {
-            see(fmt::format("research {}", ToInt(level)), research->WeedResearchEndCountDown);
+            see(fmt::format("research {}", ToInt(level)), research->WeedResearchEndCountDown,
+                research->WeedResearchEndTimeStamp);
         }
         return running;
     }
@@ -610,7 +623,10 @@ private:
         for (auto& [type, ledger] : buildingLedgers) {
             ledger.Forget(now);
         }
-        if (current.place) tally.countdownsChecked += countdowns.Look(hub, inDaruDirev, clockNow);
+        if (current.place)
+            tally.countdownsChecked +=
+                countdowns.Look(hub, game.GetRules().Get<GlobalConfigDataManager>().GetShopDataSo(),
+                                game.GetRules().Get<DebugBuild>().isOn, inDaruDirev, clockNow);
         for (const Place place : kPlaces) {
             BookTime(place, current);
         }
