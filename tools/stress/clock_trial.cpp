@@ -55,6 +55,7 @@ struct Stretch {
 class Ledger {
 public:
     void Played(std::int64_t from, std::int64_t to) {
+        if (getenv("CT_DEBUG")) fprintf(stderr, "DBG played %p %ld..%ld\n", (void*)this, (long)from, (long)to);
         Ran(to);
         if (!stretches.empty() && stretches.back().to >= from && stretches.back().from <= from) {
             stretches.back().to = std::max(stretches.back().to, to);
@@ -91,15 +92,6 @@ public:
     void Clear() {
         stretches.clear();
         reach = 0;
-    }
-
-    /// A crash loses what the place had after `mark`, the later of the stamp and the mark that its file holds, from
-    /// which the next start measures its absence.
-    void LostAfter(std::int64_t mark) {
-        std::erase_if(stretches, [mark](const Stretch& had) { return had.from >= mark; });
-        for (Stretch& had : stretches) {
-            had.to = std::min(had.to, mark);
-        }
     }
 
 private:
@@ -470,8 +462,8 @@ private:
 
     /// Books what the file holds when the game ends, or before it first starts. A quit or a pause writes all that
     /// each place has had and been offered. A crash loses what came after the last save: the time that each place had
-    /// since its file's mark, which the next start measures again, and the offers that it made since, which are
-    /// the last of its page's; the other ledgers start afresh.
+    /// since, which the next start measures again, and the offers that it made since, which are the last of its
+    /// page's; the other ledgers start afresh.
     void ReadFile(Ending ending) {
         const std::optional<std::string> text = ReadFileIfPresent(driver->session.DataPath() / "MERRODALE");
         const Json file = text ? Json::Parse(*text) : Json();
@@ -500,12 +492,16 @@ private:
                                     held, name, Seconds(offered)));
                 }
                 offered.resize(kept);
-                ledgers[place].LostAfter(std::max(stamp, read(keys[1])));
+                // What the place had since, by ticks or offers, the next start measures again, wherever the clock
+                // stood: seconds played after a set-back may lie behind the file's stamp and still be lost.
+                ledgers[place] = savedLedgers[place];
             } else if (held != Seconds(offered)) {
                 throw Failure(fmt::format("the file holds {} s offered for {}, but its Welcome Back page offered {} s",
                                           held, name, Seconds(offered)));
-            } else if (Tracked& tracked = places[place]; tracked.runFrom && stamp > *tracked.runFrom) {
-                // A tick since the last look.
+            } else if (Tracked& tracked = places[place];
+                       tracked.runFrom && stamp != tracked.seen.stamp && stamp > *tracked.runFrom) {
+                // A tick since the last look. A stamp that none has moved since is no tick: after a set-back of more
+                // than the week, one that the place has not ticked over yet lies ahead of the clock.
                 ledgers[place].Played(*tracked.runFrom, stamp);
             }
             for (Offer& offer : offered) {
@@ -530,6 +526,8 @@ private:
     /// Follows a launch until it has read the file, frame by frame, from which on its countdowns run.
     void FollowLaunch() {
         countdowns.Relaunched(Hub(), driver->session.GetEngine(), driver->session.playedClock);
+        // A save holds all that the places had by the last look, and a crash goes back to it.
+        Hub().saved.Subscribe(driver->session.GetEngine().Root(), [this] { savedLedgers = ledgers; });
         Look();
         constexpr int kMostFrames = 600;
         for (int frames = 0; frames < kMostFrames && !Hub().isInit; ++frames) {
@@ -695,6 +693,8 @@ private:
     std::optional<Driver> driver;
     std::optional<Reading> lastLook;
     std::map<Place, Ledger> ledgers;
+    // As they stood at the last save.
+    std::map<Place, Ledger> savedLedgers;
     /// What the trial has seen of a place's time: the game's records at the last look, and the time from which its
     /// next tick's stamp counts as played, which is unknown from a launch to the place's first measure.
     struct Tracked {
