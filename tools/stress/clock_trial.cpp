@@ -182,14 +182,20 @@ public:
     }
 
     /// A new game, which has not read its file yet, and is measured from its saves.
-    void Relaunched(StorageDataSo& hub, const Engine& engine, const SteadyClock& playedClock) {
+    void Relaunched(StorageDataSo& hub, const Engine& engine, const SteadyClock& playedClock, const Clock& clock) {
         hadRead = false;
-        hub.saved.Subscribe(engine.Root(), [this, &playedClock] { Saved(playedClock.Milliseconds()); });
+        hub.saved.Subscribe(engine.Root(), [this, &playedClock, &clock] {
+            Saved(playedClock.Milliseconds(), clock.NowMilliseconds());
+        });
     }
 
     /// The game ended without a word, and starts from its last save: each countdown is where it was then, and one that
-    /// was granted or first seen since is measured afresh.
-    void Crashed() { entries = lastSave; }
+    /// was granted or first seen since is measured afresh. So does the clock of its last tick, and the time played
+    /// since, which the countdowns lost with the crash, is to the next launch a clock gone forward.
+    void Crashed() {
+        entries = lastSave;
+        lastClock = clockAtSave;
+    }
 
     /// Forgets the countdowns of a map that starts afresh.
     void Forget(bool inDaruDirev) {
@@ -286,8 +292,9 @@ private:
     static constexpr std::int64_t kWaverMilliseconds = 50;
 
     /// Everything, the countdowns' time played up to now with it, has reached the disk.
-    void Saved(std::int64_t playedNow) {
+    void Saved(std::int64_t playedNow, std::int64_t clockNow) {
         lastSave = entries;
+        clockAtSave = clockNow;
         if (!hadRead) return;
         for (auto& [name, entry] : lastSave) {
             entry.due -= playedNow - lastPlayed;
@@ -300,6 +307,8 @@ private:
     // At the last look, also one before a start, in milliseconds: the time that the frames have played, and the clock.
     std::int64_t lastPlayed = 0;
     std::int64_t lastClock = 0;
+    // The clock at the last save, in milliseconds.
+    std::int64_t clockAtSave = 0;
     bool hadRead = false;
     bool unfollowed = false;
 };
@@ -525,7 +534,7 @@ private:
 
     /// Follows a launch until it has read the file, frame by frame, from which on its countdowns run.
     void FollowLaunch() {
-        countdowns.Relaunched(Hub(), driver->session.GetEngine(), driver->session.playedClock);
+        countdowns.Relaunched(Hub(), driver->session.GetEngine(), driver->session.playedClock, driver->session.clock);
         // A save holds all that the places had by the last look, and a crash goes back to it.
         Hub().saved.Subscribe(driver->session.GetEngine().Root(), [this] { savedLedgers = ledgers; });
         Look();
