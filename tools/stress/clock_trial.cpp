@@ -100,11 +100,13 @@ private:
 };
 
 /// What the game records of one place's time, in `GAME_TIME` and in `OfflineSo`: the stamp of its last tick, the
-/// seconds that its Welcome Back page offers, and the moment at which its latest absence was measured.
+/// seconds that its Welcome Back page offers, the moment at which its latest absence was measured, and its mark of paid
+/// time.
 struct Marks {
     std::int64_t stamp = 0;
     std::int64_t offered = 0;
     std::int64_t end = 0;
+    std::int64_t paidUntil = 0;
 };
 
 /// A stretch that a Welcome Back page offers and has not paid; `carried` once it has outlived an end of the game.
@@ -513,6 +515,8 @@ private:
                 // than the week, one that the place has not ticked over yet lies ahead of the clock.
                 ledgers[place].Played(*tracked.runFrom, stamp);
             }
+            // The next launch lets the file's mark give way, if it does, before any look sees it.
+            ledgers[place].Ran(read(keys[1]));
             for (Offer& offer : offered) {
                 offer.carried = true;
             }
@@ -563,11 +567,13 @@ private:
         switch (place) {
             case Place::Town:
                 return {stamps.latestSmallTownTimestamp, stamps.offeredSmallTownAway,
-                        offline.SmallTownOfflineEndTimestamp};
+                        offline.SmallTownOfflineEndTimestamp, stamps.paidUntilSmallTownTimestamp};
             case Place::DaruDirev:
                 return {stamps.latestWestWorldTimestamp, stamps.offeredWestWorldAway,
-                        offline.WestWorldOfflineEndTimestamp};
-            default: return {stamps.latestTimestamp, stamps.offeredAway, offline.OfflineEndTimestamp};
+                        offline.WestWorldOfflineEndTimestamp, stamps.paidUntilWestWorldTimestamp};
+            default:
+                return {stamps.latestTimestamp, stamps.offeredAway, offline.OfflineEndTimestamp,
+                        stamps.paidUntilTimestamp};
         }
     }
 
@@ -684,6 +690,9 @@ private:
             if (tracked.runFrom && marks.stamp > *tracked.runFrom) ledger.Played(*tracked.runFrom, marks.stamp);
             tracked.runFrom = marks.stamp;
         }
+        // The game lets its mark give way by how far it lies ahead of the clock, whether this trial saw the place run
+        // up to it or not, as before the first launch.
+        ledger.Ran(marks.paidUntil);
     }
 
     void BookBuildings(const OrderedMap<SMALL_TOWN_TYPES, std::shared_ptr<SmallTownBuildStateObject>>& buildings,
