@@ -126,14 +126,15 @@ public:
         // The latest paid round keeps every round before it shut, and gives way for all of them.
         if (!paid.empty() && cycle.SecondsUntilRoundEnds(*paid.rbegin()) > kPaidMarkGivesWayAfter) paid.clear();
         const int stamp = score.WestWorldRewardRound;
-        if (stamp > 0 && stamp != last.WestWorldRewardRound) {
-            if (paid.contains(stamp))
-                throw Failure(fmt::format("Daru Direv's round {} was joined after it was paid", stamp));
-            ++roundsJoined;
+        if (stamp > 0 && (!last || stamp != last->WestWorldRewardRound) && paid.contains(stamp)) {
+            throw Failure(fmt::format("Daru Direv's round {} was joined after it was paid", stamp));
         }
-        if (stamp < 0 && last.WestWorldRewardRound > 0 && last.MaxDollar > 0) {
-            if (!paid.insert(last.WestWorldRewardRound).second) {
-                throw Failure(fmt::format("Daru Direv's round {} was paid twice", last.WestWorldRewardRound));
+        // After a crash the score is the file's, which may be from before the round was joined; nothing was joined or
+        // paid by that.
+        if (last && stamp > 0 && stamp != last->WestWorldRewardRound) ++roundsJoined;
+        if (last && stamp < 0 && last->WestWorldRewardRound > 0 && last->MaxDollar > 0) {
+            if (!paid.insert(last->WestWorldRewardRound).second) {
+                throw Failure(fmt::format("Daru Direv's round {} was paid twice", last->WestWorldRewardRound));
             }
             ++roundsPaid;
         }
@@ -145,12 +146,16 @@ public:
         }
     }
 
+    /// The game goes back to its last save, which holds every round paid, as a grant is saved with its frame.
+    void Crashed() { last.reset(); }
+
     int roundsJoined = 0;
     int roundsPaid = 0;
 
 private:
     std::set<int> paid;
-    WestWorldMilestoneData last;
+    // Unknown from a crash to the next look.
+    std::optional<WestWorldMilestoneData> last;
 };
 
 /// Each running countdown of either map, measured from when it was granted or first seen: it loses just the time
@@ -160,7 +165,7 @@ private:
 /// countdowns are seen only while it is being played, and only those that no one but this trial grants.
 class CountdownLedger {
 public:
-    /// What a countdown has left is read in whole seconds, at the clock of the tick that last looked at it, and the
+    /// What a countdown has left is read in whole seconds, at the clock of the last look at it, and the
     /// game keeps below a second of set-backs that it has yet to take off them: a countdown stays within this of the
     /// time played, from wherever it is measured, however many set-backs, looks and relaunches come between.
     static constexpr std::int64_t kBandMilliseconds = 1000;
@@ -527,6 +532,7 @@ private:
         cycleStarts.clear();
         buildingLedgers.clear();
         countdowns.Crashed();
+        rounds.Crashed();
     }
 
     /// Launches the game again after `awaySeconds`, and plays it frame by frame until it has read its file, from which
