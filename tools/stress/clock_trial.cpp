@@ -545,8 +545,14 @@ private:
     /// Follows a launch until it has read the file, frame by frame, from which on its countdowns run.
     void FollowLaunch() {
         countdowns.Relaunched(Hub(), driver->session.GetEngine(), driver->session.playedClock, driver->session.clock);
-        // A save holds all that the places had by the last look, and a crash goes back to it.
-        Hub().saved.Subscribe(driver->session.GetEngine().Root(), [this] { savedLedgers = ledgers; });
+        // A save holds all that the places had by the last look, and a crash goes back to it; less what the game forgot
+        // by the clock of the save, as its marks gave way before it wrote them, though no look has seen that yet.
+        Hub().saved.Subscribe(driver->session.GetEngine().Root(), [this] {
+            savedLedgers = ledgers;
+            for (auto& [place, ledger] : savedLedgers) {
+                ledger.Forget(driver->session.clock.Now());
+            }
+        });
         Look();
         constexpr int kMostFrames = 600;
         for (int frames = 0; frames < kMostFrames && !Hub().isInit; ++frames) {
