@@ -55,7 +55,6 @@ struct Stretch {
 class Ledger {
 public:
     void Played(std::int64_t from, std::int64_t to) {
-        if (getenv("CT_DEBUG")) fprintf(stderr, "DBG played %p %ld..%ld\n", (void*)this, (long)from, (long)to);
         Ran(to);
         if (!stretches.empty() && stretches.back().to >= from && stretches.back().from <= from) {
             stretches.back().to = std::max(stretches.back().to, to);
@@ -648,10 +647,11 @@ private:
         for (auto& [type, ledger] : buildingLedgers) {
             ledger.Forget(now);
         }
-        if (current.place)
+        if (current.place) {
             tally.countdownsChecked +=
                 countdowns.Look(hub, game.GetRules().Get<GlobalConfigDataManager>().GetShopDataSo(),
                                 game.GetRules().Get<DebugBuild>().isOn, inDaruDirev, clockNow);
+        }
         for (const Place place : kPlaces) {
             BookTime(place, current);
         }
