@@ -79,9 +79,9 @@ public:
     }
 
     /// Once the clock is further behind the latest time that the place ran than the game's mark may be, the game
-    /// forgets what came before. The game asks at its ticks and measures, and this at its looks and at the end of each
-    /// measure, by the same rule; they differ only while the clock stands within the second between a tick and a look
-    /// at the edge of that week.
+    /// forgets what came before. The game asks at its ticks and measures, and this at its looks, at the end of each
+    /// measure and at each save, by the same rule; they differ only while the clock stands within the second between a
+    /// tick and a look at the edge of that week.
     void Forget(std::int64_t now) {
         if (reach - now <= kPaidMarkGivesWayAfter) return;
         stretches.clear();
