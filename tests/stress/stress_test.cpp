@@ -124,6 +124,17 @@ TEST(ClockCycles, PayNoStretchOfTimeTwice) {
     EXPECT_GE(paid.cyclesPaid, 1);
 }
 
+// Seeds on which a game that kept every rule was once failed: a page reads research between ticks, a set-back of more
+// than a week leaves a stamp ahead of the clock that no tick moves, seconds played after a set-back lie behind the
+// stamp of the save that a crash goes back to, a crash goes back to that save's clock, and the file holds a mark
+// further ahead than any time the trial saw the place play.
+TEST(ClockCycles, KeepTheRulesWhereTheClockLeavesStampsAndMarksBehindOrAhead) {
+    for (const std::uint64_t seed : {9103, 20010, 4009, 15003, 15617}) {
+        SCOPED_TRACE(seed);
+        EXPECT_NO_THROW(CycleClock(RichSave(seed), seed, 40));
+    }
+}
+
 TEST(OddFiles, NeitherHoldUpTheStartNorCostTheProgress) {
     // Its machines are part-way through their cycles, which the first frames move on.
     const RichSave rich(5);

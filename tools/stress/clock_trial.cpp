@@ -6,12 +6,16 @@
 #include <utility>
 
 #include "commerce/shop/shop_data.h"
+#include "commerce/shop/shop_data_so.h"
 #include "engine/core/json.h"
+#include "engine/core/numbers.h"
 #include "engine/core/random.h"
 #include "engine/storage/durable_file.h"
 #include "factory/income/offline_so.h"
 #include "infrastructure/channels/channels.h"
 #include "infrastructure/common_type/tuning.h"
+#include "infrastructure/config/global_config_data_manager.h"
+#include "infrastructure/debug_build.h"
 #include "infrastructure/flow/scene_persistence.h"
 #include "infrastructure/global_data_manager.h"
 #include "infrastructure/save/game_data.h"
@@ -75,9 +79,9 @@ public:
     }
 
     /// Once the clock is further behind the latest time that the place ran than the game's mark may be, the game
-    /// forgets what came before. The game asks at its ticks and measures, and this at its looks and at the end of each
-    /// measure, by the same rule; they differ only while the clock stands within the second between a tick and a look
-    /// at the edge of that week.
+    /// forgets what came before. The game asks at its ticks and measures, and this at its looks, at the end of each
+    /// measure and at each save, by the same rule; they differ only while the clock stands within the second between a
+    /// tick and a look at the edge of that week.
     void Forget(std::int64_t now) {
         if (reach - now <= kPaidMarkGivesWayAfter) return;
         stretches.clear();
@@ -89,26 +93,19 @@ public:
         reach = 0;
     }
 
-    /// A crash loses what the place had after `mark`, the later of the stamp and the mark that its file holds, from
-    /// which the next start measures its absence.
-    void LostAfter(std::int64_t mark) {
-        std::erase_if(stretches, [mark](const Stretch& had) { return had.from >= mark; });
-        for (Stretch& had : stretches) {
-            had.to = std::min(had.to, mark);
-        }
-    }
-
 private:
     std::vector<Stretch> stretches;
     std::int64_t reach = 0;
 };
 
 /// What the game records of one place's time, in `GAME_TIME` and in `OfflineSo`: the stamp of its last tick, the
-/// seconds that its Welcome Back page offers, and the moment at which its latest absence was measured.
+/// seconds that its Welcome Back page offers, the moment at which its latest absence was measured, and its mark of paid
+/// time.
 struct Marks {
     std::int64_t stamp = 0;
     std::int64_t offered = 0;
     std::int64_t end = 0;
+    std::int64_t paidUntil = 0;
 };
 
 /// A stretch that a Welcome Back page offers and has not paid; `carried` once it has outlived an end of the game.
@@ -128,14 +125,15 @@ public:
         // The latest paid round keeps every round before it shut, and gives way for all of them.
         if (!paid.empty() && cycle.SecondsUntilRoundEnds(*paid.rbegin()) > kPaidMarkGivesWayAfter) paid.clear();
         const int stamp = score.WestWorldRewardRound;
-        if (stamp > 0 && stamp != last.WestWorldRewardRound) {
-            if (paid.contains(stamp))
-                throw Failure(fmt::format("Daru Direv's round {} was joined after it was paid", stamp));
-            ++roundsJoined;
+        if (stamp > 0 && (!last || stamp != last->WestWorldRewardRound) && paid.contains(stamp)) {
+            throw Failure(fmt::format("Daru Direv's round {} was joined after it was paid", stamp));
         }
-        if (stamp < 0 && last.WestWorldRewardRound > 0 && last.MaxDollar > 0) {
-            if (!paid.insert(last.WestWorldRewardRound).second) {
-                throw Failure(fmt::format("Daru Direv's round {} was paid twice", last.WestWorldRewardRound));
+        // After a crash the score is the file's, which may be from before the round was joined; nothing was joined or
+        // paid by that.
+        if (last && stamp > 0 && stamp != last->WestWorldRewardRound) ++roundsJoined;
+        if (last && stamp < 0 && last->WestWorldRewardRound > 0 && last->MaxDollar > 0) {
+            if (!paid.insert(last->WestWorldRewardRound).second) {
+                throw Failure(fmt::format("Daru Direv's round {} was paid twice", last->WestWorldRewardRound));
             }
             ++roundsPaid;
         }
@@ -147,12 +145,16 @@ public:
         }
     }
 
+    /// The game goes back to its last save, which holds every round paid, as a grant is saved with its frame.
+    void Crashed() { last.reset(); }
+
     int roundsJoined = 0;
     int roundsPaid = 0;
 
 private:
     std::set<int> paid;
-    WestWorldMilestoneData last;
+    // Unknown from a crash to the next look.
+    std::optional<WestWorldMilestoneData> last;
 };
 
 /// Each running countdown of either map, measured from when it was granted or first seen: it loses just the time
@@ -162,7 +164,7 @@ private:
 /// countdowns are seen only while it is being played, and only those that no one but this trial grants.
 class CountdownLedger {
 public:
-    /// What a countdown has left is read in whole seconds, at the clock of the tick that last looked at it, and the
+    /// What a countdown has left is read in whole seconds, at the clock of the last look at it, and the
     /// game keeps below a second of set-backs that it has yet to take off them: a countdown stays within this of the
     /// time played, from wherever it is measured, however many set-backs, looks and relaunches come between.
     static constexpr std::int64_t kBandMilliseconds = 1000;
@@ -186,14 +188,20 @@ public:
     }
 
     /// A new game, which has not read its file yet, and is measured from its saves.
-    void Relaunched(StorageDataSo& hub, const Engine& engine, const SteadyClock& playedClock) {
+    void Relaunched(StorageDataSo& hub, const Engine& engine, const SteadyClock& playedClock, const Clock& clock) {
         hadRead = false;
-        hub.saved.Subscribe(engine.Root(), [this, &playedClock] { Saved(playedClock.Milliseconds()); });
+        hub.saved.Subscribe(engine.Root(), [this, &playedClock, &clock] {
+            Saved(playedClock.Milliseconds(), clock.NowMilliseconds());
+        });
     }
 
     /// The game ended without a word, and starts from its last save: each countdown is where it was then, and one that
-    /// was granted or first seen since is measured afresh.
-    void Crashed() { entries = lastSave; }
+    /// was granted or first seen since is measured afresh. So does the clock of its last tick, and the time played
+    /// since, which the countdowns lost with the crash, is to the next launch a clock gone forward.
+    void Crashed() {
+        entries = lastSave;
+        lastClock = clockAtSave;
+    }
 
     /// Forgets the countdowns of a map that starts afresh.
     void Forget(bool inDaruDirev) {
@@ -219,20 +227,23 @@ public:
         hub.FollowClock(now);
     }
 
-    /// Checks the countdowns of the map being played, and those that both share; gives how many ran.
-    int Look(const StorageDataSo& hub, bool inDaruDirev, std::int64_t clockNow) {
+    /// Checks the countdowns of the map being played, and those that both share; gives how many ran. A shop product's
+    /// rest ends its length after the purchase.
+    int Look(const StorageDataSo& hub, const ShopDataSo& products, bool isDebugBuild, bool inDaruDirev,
+             std::int64_t clockNow) {
         if (unfollowed) return 0;
         const std::string map = MapName(inDaruDirev);
-        // What each has left by the clock as it now stands, to the millisecond.
         // The game has yet to take off the set-backs below a second, which the countdowns still have.
-        const std::int64_t sinceLook = clockNow - hub.LookedAt() * 1000 + hub.CountDownsBehindMilliseconds();
-        if (std::abs(hub.CountDownsBehindMilliseconds()) >= 1000 + kWaverMilliseconds) {
-            throw Failure(
-                fmt::format("the countdowns have {} ms of set-backs yet to take", hub.CountDownsBehindMilliseconds()));
+        const std::int64_t behind = hub.CountDownsBehindMilliseconds();
+        if (std::abs(behind) >= 1000 + kWaverMilliseconds) {
+            throw Failure(fmt::format("the countdowns have {} ms of set-backs yet to take", behind));
         }
         int running = 0;
-        const auto see = [&](const std::string& name, std::int64_t left) {
-            const std::int64_t has = left * 1000 - sinceLook;
+        // What each has left by the clock as it now stands, to the millisecond. Each look at a countdown leaves its end
+        // what it has left after that look's clock, and a page may look at one between ticks, at a later clock than
+        // the tick's; so it is measured from its own end, which gives what the next look will find.
+        const auto see = [&](const std::string& name, std::int64_t left, std::int64_t end) {
+            const std::int64_t has = end * 1000 - clockNow - behind;
             Entry& entry = entries[name];
             // One that ran out may have started again.
             if (entry.seen && entry.left > 1) {
@@ -250,19 +261,25 @@ public:
             }
             entry.left = left;
         };
-        see(map + "double income", hub.MoneyUpData->CountDown);
-        see(map + "the chest's rest", hub.MoneyUpData->CanClaimCountDown);
-        see(map + "double speed", hub.SpeedUpData->CountDown);
-        see(map + "drivers awake", hub.NoSleepData->CountDown);
-        see(map + "the free box's advert", hub.ShopData->BoxAdCountDown);
-        for (const auto& [product, state] : hub.ShopData->ShopStates) {
-            see(map + product, state->CanPurchaseCountDown);
+        see(map + "double income", hub.MoneyUpData->CountDown, hub.MoneyUpData->MoneyUpEndTimestamp);
+        see(map + "the chest's rest", hub.MoneyUpData->CanClaimCountDown, hub.MoneyUpData->CanClaimBoxRewardTimeStamp);
+        see(map + "double speed", hub.SpeedUpData->CountDown, hub.SpeedUpData->SpeedUpEndTimestamp);
+        see(map + "drivers awake", hub.NoSleepData->CountDown, hub.NoSleepData->NoSleepEndTimestamp);
+        see(map + "the free box's advert", hub.ShopData->BoxAdCountDown, hub.ShopData->WatchBoxAdCountDownEndTimestamp);
+        for (const ShopObject& product : products.ShopObjects) {
+            const auto state = hub.ShopData->ShopStates.Find(product.ProductId);
+            if (state == nullptr) continue;
+            see(map + product.ProductId, (*state)->CanPurchaseCountDown,
+                SaturatingAdd((*state)->LatestPurchasedTimestamp, product.GetPurchaseDuration(isDebugBuild)));
         }
-        see(map + "the festival site", hub.FestivalData->FestivalStageStateObject->BuildCountDown);
-        see("no adverts", hub.GameData->NoAdCountDown);
-        see("the town's boost", hub.SmallTownExperienceUpData->CountDown);
+        const FestivalStageStateObject& site = *hub.FestivalData->FestivalStageStateObject;
+        see(map + "the festival site", site.BuildCountDown, site.buildEndTimestamp);
+        see("no adverts", hub.GameData->NoAdCountDown, hub.GameData->NoAdEndTimestamp);
+        see("the town's boost", hub.SmallTownExperienceUpData->CountDown,
+            hub.SmallTownExperienceUpData->MoneyUpEndTimestamp);
         for (const auto& [level, research] : hub.WeedResearchData->WeedResearchStateObjectDic) {
-            see(fmt::format("research {}", ToInt(level)), research->WeedResearchEndCountDown);
+            see(fmt::format("research {}", ToInt(level)), research->WeedResearchEndCountDown,
+                research->WeedResearchEndTimeStamp);
         }
         return running;
     }
@@ -281,8 +298,9 @@ private:
     static constexpr std::int64_t kWaverMilliseconds = 50;
 
     /// Everything, the countdowns' time played up to now with it, has reached the disk.
-    void Saved(std::int64_t playedNow) {
+    void Saved(std::int64_t playedNow, std::int64_t clockNow) {
         lastSave = entries;
+        clockAtSave = clockNow;
         if (!hadRead) return;
         for (auto& [name, entry] : lastSave) {
             entry.due -= playedNow - lastPlayed;
@@ -295,6 +313,8 @@ private:
     // At the last look, also one before a start, in milliseconds: the time that the frames have played, and the clock.
     std::int64_t lastPlayed = 0;
     std::int64_t lastClock = 0;
+    // The clock at the last save, in milliseconds.
+    std::int64_t clockAtSave = 0;
     bool hadRead = false;
     bool unfollowed = false;
 };
@@ -457,8 +477,8 @@ private:
 
     /// Books what the file holds when the game ends, or before it first starts. A quit or a pause writes all that
     /// each place has had and been offered. A crash loses what came after the last save: the time that each place had
-    /// since its file's mark, which the next start measures again, and the offers that it made since, which are
-    /// the last of its page's; the other ledgers start afresh.
+    /// since, which the next start measures again, and the offers that it made since, which are the last of its
+    /// page's; the other ledgers start afresh.
     void ReadFile(Ending ending) {
         const std::optional<std::string> text = ReadFileIfPresent(driver->session.DataPath() / "MERRODALE");
         const Json file = text ? Json::Parse(*text) : Json();
@@ -487,14 +507,20 @@ private:
                                     held, name, Seconds(offered)));
                 }
                 offered.resize(kept);
-                ledgers[place].LostAfter(std::max(stamp, read(keys[1])));
+                // What the place had since, by ticks or offers, the next start measures again, wherever the clock
+                // stood: seconds played after a set-back may lie behind the file's stamp and still be lost.
+                ledgers[place] = savedLedgers[place];
             } else if (held != Seconds(offered)) {
                 throw Failure(fmt::format("the file holds {} s offered for {}, but its Welcome Back page offered {} s",
                                           held, name, Seconds(offered)));
-            } else if (Tracked& tracked = places[place]; tracked.runFrom && stamp > *tracked.runFrom) {
-                // A tick since the last look.
+            } else if (Tracked& tracked = places[place];
+                       tracked.runFrom && stamp != tracked.seen.stamp && stamp > *tracked.runFrom) {
+                // A tick since the last look. A stamp that none has moved since is no tick: after a set-back of more
+                // than the week, one that the place has not ticked over yet lies ahead of the clock.
                 ledgers[place].Played(*tracked.runFrom, stamp);
             }
+            // The next launch lets the file's mark give way, if it does, before any look sees it.
+            ledgers[place].Ran(read(keys[1]));
             for (Offer& offer : offered) {
                 offer.carried = true;
             }
@@ -505,6 +531,7 @@ private:
         cycleStarts.clear();
         buildingLedgers.clear();
         countdowns.Crashed();
+        rounds.Crashed();
     }
 
     /// Launches the game again after `awaySeconds`, and plays it frame by frame until it has read its file, from which
@@ -516,7 +543,15 @@ private:
 
     /// Follows a launch until it has read the file, frame by frame, from which on its countdowns run.
     void FollowLaunch() {
-        countdowns.Relaunched(Hub(), driver->session.GetEngine(), driver->session.playedClock);
+        countdowns.Relaunched(Hub(), driver->session.GetEngine(), driver->session.playedClock, driver->session.clock);
+        // A save holds all that the places had by the last look, and a crash goes back to it; less what the game forgot
+        // by the clock of the save, as its marks gave way before it wrote them, though no look has seen that yet.
+        Hub().saved.Subscribe(driver->session.GetEngine().Root(), [this] {
+            savedLedgers = ledgers;
+            for (auto& [place, ledger] : savedLedgers) {
+                ledger.Forget(driver->session.clock.Now());
+            }
+        });
         Look();
         constexpr int kMostFrames = 600;
         for (int frames = 0; frames < kMostFrames && !Hub().isInit; ++frames) {
@@ -543,11 +578,13 @@ private:
         switch (place) {
             case Place::Town:
                 return {stamps.latestSmallTownTimestamp, stamps.offeredSmallTownAway,
-                        offline.SmallTownOfflineEndTimestamp};
+                        offline.SmallTownOfflineEndTimestamp, stamps.paidUntilSmallTownTimestamp};
             case Place::DaruDirev:
                 return {stamps.latestWestWorldTimestamp, stamps.offeredWestWorldAway,
-                        offline.WestWorldOfflineEndTimestamp};
-            default: return {stamps.latestTimestamp, stamps.offeredAway, offline.OfflineEndTimestamp};
+                        offline.WestWorldOfflineEndTimestamp, stamps.paidUntilWestWorldTimestamp};
+            default:
+                return {stamps.latestTimestamp, stamps.offeredAway, offline.OfflineEndTimestamp,
+                        stamps.paidUntilTimestamp};
         }
     }
 
@@ -610,7 +647,11 @@ private:
         for (auto& [type, ledger] : buildingLedgers) {
             ledger.Forget(now);
         }
-        if (current.place) tally.countdownsChecked += countdowns.Look(hub, inDaruDirev, clockNow);
+        if (current.place) {
+            tally.countdownsChecked +=
+                countdowns.Look(hub, game.GetRules().Get<GlobalConfigDataManager>().GetShopDataSo(),
+                                game.GetRules().Get<DebugBuild>().isOn, inDaruDirev, clockNow);
+        }
         for (const Place place : kPlaces) {
             BookTime(place, current);
         }
@@ -661,6 +702,9 @@ private:
             if (tracked.runFrom && marks.stamp > *tracked.runFrom) ledger.Played(*tracked.runFrom, marks.stamp);
             tracked.runFrom = marks.stamp;
         }
+        // The game lets its mark give way by how far it lies ahead of the clock, whether this trial saw the place run
+        // up to it or not, as before the first launch.
+        ledger.Ran(marks.paidUntil);
     }
 
     void BookBuildings(const OrderedMap<SMALL_TOWN_TYPES, std::shared_ptr<SmallTownBuildStateObject>>& buildings,
@@ -679,6 +723,8 @@ private:
     std::optional<Driver> driver;
     std::optional<Reading> lastLook;
     std::map<Place, Ledger> ledgers;
+    // As they stood at the last save.
+    std::map<Place, Ledger> savedLedgers;
     /// What the trial has seen of a place's time: the game's records at the last look, and the time from which its
     /// next tick's stamp counts as played, which is unknown from a launch to the place's first measure.
     struct Tracked {
