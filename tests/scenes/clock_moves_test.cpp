@@ -880,7 +880,7 @@ struct PageFrames {
     int ticked = -1;
 };
 
-class WelcomeBackFrames : public WelcomeBack {
+class WelcomeBackFrames : public WelcomeBack, public testing::WithParamInterface<Place> {
 protected:
     std::int64_t& OfferedAway(Place place) {
         GameTime& stamps = *Storage().GameTime;
@@ -1009,42 +1009,46 @@ TEST_F(WelcomeBack, AnAbsenceLeftOnItsPageWhileTheClockWentBackADayIsPaidOnce) {
 // two hours more away: the next page offers both absences, each within its own limit, and so pays what a player who
 // collected at once had for the two. An offer that a crash loses is measured again with the two hours as one absence
 // of three, under the limit of two.
-TEST_F(WelcomeBackFrames, ACrashAtAnyOfItsFirstFramesThenTwoHoursAwayPaysWhatCollectingAtOnceDid) {
+TEST_P(WelcomeBackFrames, ACrashAtAnyOfItsFirstFramesThenTwoHoursAwayPaysWhatCollectingAtOnceDid) {
     constexpr std::int64_t kAwayAfter = 7200;
-    const std::pair<const char*, Place> places[] = {
-        {"the factory", Place::Factory}, {"the town", Place::Town}, {"Daru Direv", Place::DaruDirev}};
-    for (const auto& [name, place] : places) {
-        SCOPED_TRACE(name);
-        const LeftAnHourAgo left = Leave(place);
-        ComeBackAnHourLater(place, left);
-        const auto [first, collected] = Collect(place);
-        ASSERT_NEAR(first.away, 3600, 10);
-        Run("restart " + std::to_string(kAwayAfter) + " \n until started");
-        GoBackTo(place);
-        const double collectedAfter = Collect(place).second;
-        ASSERT_GT(collectedAfter, collected * 1.5) << "two hours pay about twice what one does";
-        const double promised = collected + collectedAfter;
+    const Place place = GetParam();
+    const LeftAnHourAgo left = Leave(place);
+    ComeBackAnHourLater(place, left);
+    const auto [first, collected] = Collect(place);
+    ASSERT_NEAR(first.away, 3600, 10);
+    Run("restart " + std::to_string(kAwayAfter) + " \n until started");
+    GoBackTo(place);
+    const double collectedAfter = Collect(place).second;
+    ASSERT_GT(collectedAfter, collected * 1.5) << "two hours pay about twice what one does";
+    const double promised = collected + collectedAfter;
 
-        const PageFrames frames = Watch(place, left);
-        ASSERT_GE(frames.measured, 0);
-        ASSERT_GT(frames.tappable, frames.measured);
-        ASSERT_GT(frames.ticked, frames.tappable);
-        for (int crashAt = frames.measured; crashAt <= frames.ticked + 1; ++crashAt) {
-            SCOPED_TRACE(Format("a crash at frame {0}: measured at {1}, tappable at {2}, the first tick at {3}",
-                                crashAt, frames.measured, frames.tappable, frames.ticked));
-            ComeBackAnHourLater(place, left);
-            for (int frame = 0; frame <= crashAt; ++frame) {
-                driver->session.Step();
-            }
-            Run("crash " + std::to_string(kAwayAfter) + " \n until started");
-            GoBackTo(place);
-            const auto [again, paid] = Collect(place);
-            EXPECT_GE(again.away, first.away + kAwayAfter);
-            EXPECT_LE(again.away, first.away + kAwayAfter + 10) << "with the seconds that it takes to get there";
-            EXPECT_NEAR(paid, promised, promised * 0.01 + 2);
+    const PageFrames frames = Watch(place, left);
+    ASSERT_GE(frames.measured, 0);
+    ASSERT_GT(frames.tappable, frames.measured);
+    ASSERT_GT(frames.ticked, frames.tappable);
+    for (int crashAt = frames.measured; crashAt <= frames.ticked + 1; ++crashAt) {
+        SCOPED_TRACE(Format("a crash at frame {0}: measured at {1}, tappable at {2}, the first tick at {3}", crashAt,
+                            frames.measured, frames.tappable, frames.ticked));
+        ComeBackAnHourLater(place, left);
+        for (int frame = 0; frame <= crashAt; ++frame) {
+            driver->session.Step();
         }
+        Run("crash " + std::to_string(kAwayAfter) + " \n until started");
+        GoBackTo(place);
+        const auto [again, paid] = Collect(place);
+        EXPECT_GE(again.away, first.away + kAwayAfter);
+        EXPECT_LE(again.away, first.away + kAwayAfter + 10) << "with the seconds that it takes to get there";
+        EXPECT_NEAR(paid, promised, promised * 0.01 + 2);
     }
 }
+
+// A place to a test, so that the three run side by side.
+INSTANTIATE_TEST_SUITE_P(EveryPlace, WelcomeBackFrames, testing::Values(Place::Factory, Place::Town, Place::DaruDirev),
+                         [](const auto& info) {
+                             return std::string(info.param == Place::Factory ? "TheFactory"
+                                                : info.param == Place::Town  ? "TheTown"
+                                                                             : "DaruDirev");
+                         });
 
 }  // namespace
 }  // namespace merrodale
