@@ -124,16 +124,19 @@ TEST(ClockCycles, PayNoStretchOfTimeTwice) {
     EXPECT_GE(paid.cyclesPaid, 1);
 }
 
+class ClockCyclesOnSeed : public testing::TestWithParam<std::uint64_t> {};
+
 // Seeds on which a game that kept every rule was once failed: a page reads research between ticks, a set-back of more
 // than a week leaves a stamp ahead of the clock that no tick moves, seconds played after a set-back lie behind the
 // stamp of the save that a crash goes back to, a crash goes back to that save's clock, and the file holds a mark
-// further ahead than any time the trial saw the place play.
-TEST(ClockCycles, KeepTheRulesWhereTheClockLeavesStampsAndMarksBehindOrAhead) {
-    for (const std::uint64_t seed : {9103, 20010, 4009, 15003, 15617}) {
-        SCOPED_TRACE(seed);
-        EXPECT_NO_THROW(CycleClock(RichSave(seed), seed, 40));
-    }
+// further ahead than any time the trial saw the place play. A seed to a test, so that they run side by side.
+TEST_P(ClockCyclesOnSeed, KeepTheRulesWhereTheClockLeavesStampsAndMarksBehindOrAhead) {
+    const std::uint64_t seed = GetParam();
+    EXPECT_NO_THROW(CycleClock(RichSave(seed), seed, 40));
 }
+
+INSTANTIATE_TEST_SUITE_P(ClockCycles, ClockCyclesOnSeed, testing::Values(9103, 20010, 4009, 15003, 15617),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
 
 TEST(OddFiles, NeitherHoldUpTheStartNorCostTheProgress) {
     // Its machines are part-way through their cycles, which the first frames move on.
