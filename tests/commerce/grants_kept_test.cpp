@@ -1,6 +1,7 @@
 // A grant is one step in the file: a crash in the frame that grants it, or half a second later, leaves the file with
-// all of it, just as a quit at that moment does. The first row is the town's blueprint box topped up with town coins,
-// where a write during the clip draw would keep the clips without the top-up, the box and the pass's seeds.
+// all of it, just as a quit at that moment does. The rows are the promise trial's, and a few of this table's own. The
+// first is the town's blueprint box topped up with town coins, where a write during the clip draw would keep the clips
+// without the top-up, the box and the pass's seeds.
 
 #include <algorithm>
 #include <map>
@@ -9,23 +10,12 @@
 #include "engine/storage/durable_file.h"
 #include "playtest/record_query.h"
 #include "support/game_fixture.h"
+#include "support/grant_rows.h"
 
 namespace merrodale {
 namespace {
 
-/// A grant that the player makes with a tap, from a small save.
-struct GrantRow {
-    const char* name;
-    /// A file of tests/saves, and records merged into it, member by member ("{}" for none).
-    const char* save;
-    const char* records;
-    /// From the menu to just before the grant.
-    const char* reach;
-    /// The tap whose frame grants it.
-    const char* grant;
-    /// What else this grant alone changes, by path, such as the orders that diamonds call.
-    std::vector<const char*> alsoHeld = {};
-};
+using stress::Grant;
 
 /// What only grants change: the balances, the town's coins in a town that earns none by itself, the pass, the boxes
 /// waiting, the managers' and the administrators' cards, the clips and the blueprints.
@@ -64,13 +54,9 @@ std::string Differences(const Held& found, const Held& wanted) {
     return differences;
 }
 
-void PrintTo(const GrantRow& row, std::ostream* out) {
-    *out << row.name;
-}
-
-class GrantsKeptTest : public GameFixture, public testing::WithParamInterface<GrantRow> {
+class GrantsKeptTest : public GameFixture, public testing::WithParamInterface<Grant> {
 protected:
-    static Held OnlyGrants(const GrantRow& row, const Json& records) {
+    static Held OnlyGrants(const Grant& row, const Json& records) {
         Json::Object values;
         const auto hold = [&](const char* path) {
             if (const Json* value = playtest::FindRecord(records, path)) playtest::FlattenRecords(*value, path, values);
@@ -83,12 +69,12 @@ protected:
         return held;
     }
 
-    Held OnTheDisk(const GrantRow& row) {
+    Held OnTheDisk(const Grant& row) {
         const auto file = ReadFileIfPresent(driver->session.DataPath() / "MERRODALE");
         return file ? OnlyGrants(row, Json::Parse(*file)) : Held{};
     }
 
-    void StartFromRow(const GrantRow& row) {
+    void StartFromRow(const Grant& row) {
         Json records = Json::Parse(ReadFileIfPresent(TestSave(row.save)).value());
         playtest::MergeRecords(records, Json::Parse(row.records));
         Start(records.Dump());
@@ -96,10 +82,13 @@ protected:
 };
 
 TEST_P(GrantsKeptTest, ACrashInItsFrameOrHalfASecondLaterKeepsAllOfItAsAQuitDoes) {
-    const GrantRow& row = GetParam();
+    const Grant& row = GetParam();
     for (const double later : {0.0, 0.5}) {
         SCOPED_TRACE(Format("{0} s after the grant", later));
         StartFromRow(row);
+        // The first tick opens the pass, which counts a box, and pays a login that a crash before the first save
+        // would pay again.
+        Run("until page Menu \n skip-tutorial \n wait 2");
         Run(row.reach);
         const auto before = OnlyGrants(row, driver->session.Records());
         Run(row.grant);
@@ -113,85 +102,50 @@ TEST_P(GrantsKeptTest, ACrashInItsFrameOrHalfASecondLaterKeepsAllOfItAsAQuitDoes
     }
 }
 
-/// A town whose first blueprint lacks one clip of its last level: its box can draw only that one, and tops up the rest
-/// with 600 town coins.
-constexpr char kLastClipMissing[] = R"({"ES3_CACHE_FESTIVAL_DATA": {"FestivalLevelDic": {"0": 9},
-    "Chips": {"0": {"0": 1, "1": 1, "2": 1, "3": 1, "4": 1, "5": 1, "6": 1, "7": 1}}}})";
-
-// The spends of diamonds, advert tickets and town coins on pages whose closing saves nothing. A crash before the first
-// save pays the pass's login again, which is why these rows too wait for it.
-
 /// The orders wait from the driver's clock at the start, and what calling them draws is held too.
-constexpr char kOrdersWaiting[] = R"({"ORDER_DATA": {"OrderState": 1, "orderBeginWaitingTime": 1772357400}})";
 constexpr char kOrdersWaitingAndATicket[] = R"({"AD_TICKET_BALANCE": {"Amount": 1},
     "ORDER_DATA": {"OrderState": 1, "orderBeginWaitingTime": 1772357400}})";
-const std::vector<const char*> kOrders{"ORDER_DATA/OrderState", "ORDER_DATA/CurrentOrderObjects"};
 
-/// A manager of level 2 who needs one card more, and the hire cards, that 95 diamonds buy.
-constexpr char kManagerShortOfCards[] = R"({"DIAMOND_BALANCE": {"Amount": 95}, "HIRE_CARD_BALANCE": {"Amount": 30},
-    "MANAGER_DATA": {"ManagerStates": {"0": {"Level": 2, "SummonCardCount": 1}}}})";
+/// The grants of the promise trial that a tap makes in one frame: every box that draws blueprint clips, and every
+/// spend of diamonds on a page whose closing saves nothing; and, as this table's own, the same boxes with and without
+/// a top-up, and spends of advert tickets and town coins that were always saved.
+std::vector<Grant> Rows() {
+    std::vector<Grant> rows;
+    for (const char* name :
+         {"the town's blueprint box", "a blueprint box bought for diamonds", "new orders bought for diamonds",
+          "a manager's cards bought for diamonds", "an administrator's cards bought for diamonds",
+          "pass seeds bought for diamonds", "the shop's manager cards drawn again for diamonds"}) {
+        rows.push_back(stress::GrantNamed(name));
+    }
+    const Grant& townBox = stress::GrantNamed("the town's blueprint box");
+    const Grant& diamondBox = stress::GrantNamed("a blueprint box bought for diamonds");
+    const Grant& newOrders = stress::GrantNamed("new orders bought for diamonds");
+    rows.push_back({.name = "the town's blueprint box with no top-up",
+                    .save = townBox.save,
+                    .records = "{}",
+                    .reach = townBox.reach,
+                    .grant = townBox.grant});
+    rows.push_back({.name = "a blueprint box bought for diamonds and topped up",
+                    .save = diamondBox.save,
+                    .records = stress::kLastClipMissing,
+                    .reach = diamondBox.reach,
+                    .grant = diamondBox.grant});
+    rows.push_back({.name = "new orders bought with an advert ticket",
+                    .save = newOrders.save,
+                    .records = kOrdersWaitingAndATicket,
+                    .reach = newOrders.reach,
+                    .grant = "tap CallByAdvert",
+                    .alsoHeld = newOrders.alsoHeld});
+    rows.push_back({.name = "a manager card bought for town coins",
+                    .save = "shopper",
+                    .records = R"({"SMALL_TOWN_BALANCE": {"Amount": 2000}})",
+                    .reach = "tap ShopEntry \n until page Shop \n tap TownTab",
+                    .grant = "tap com.smalltown.manager.0/Buy",
+                    .alsoHeld = {"SHOP_DATA/BuyManagerTypes"}});
+    return rows;
+}
 
-// Each waits for the first tick, which opens the pass that counts a box and pays a login.
-INSTANTIATE_TEST_SUITE_P(
-    EveryGrant, GrantsKeptTest,
-    testing::Values(GrantRow{"TownBlueprintBoxToppedUp", "first-town-visit", kLastClipMissing,
-                             "wait 2 \n tap ShopEntry \n until page Shop \n tap TownTab",
-                             "tap com.smalltown.box.1500/Buy"},
-                    GrantRow{"TownBlueprintBox", "first-town-visit", "{}",
-                             "wait 2 \n tap ShopEntry \n until page Shop \n tap TownTab",
-                             "tap com.smalltown.box.1500/Buy"},
-                    GrantRow{"BlueprintBoxForDiamonds", "first-town-visit", kLastClipMissing,
-                             "wait 2 \n tap ShopEntry \n until page Shop", "tap com.tarnwick.smalltown.box.150/Buy"},
-                    GrantRow{"NewOrdersForDiamonds", "shopper", kOrdersWaiting,
-                             "wait 2 \n tap Orders \n until page Order", "tap CallByDiamonds", kOrders},
-                    GrantRow{"NewOrdersForAnAdvertTicket", "shopper", kOrdersWaitingAndATicket,
-                             "wait 2 \n tap Orders \n until page Order", "tap CallByAdvert", kOrders},
-                    GrantRow{"AManagersMissingCardsForDiamonds", "shopper", kManagerShortOfCards,
-                             R"(wait 2
-                                tap Managers
-                                until page Manager
-                                tap MANAGER_CLIP_1
-                                until page ManagerLevelUp
-                                tap ManagerLevelUpButton
-                                until page ManagerLevelUpExchange)",
-                             "tap BuyCards"},
-                    GrantRow{"AnAdministratorsMissingCardsForDiamonds", "busy-town", "{}",
-                             R"(wait 2
-                                tap Town
-                                until page SmallTownMenu
-                                tap Administrators
-                                until page SmallTownAdministrator
-                                tap ADMINISTRATOR_2
-                                until page SmallTownAdministratorLevelUp
-                                tap ManagerLevelUpButton
-                                until page SmallTownAdministratorLevelUpExchange)",
-                             "tap BuyCards"},
-                    GrantRow{"PassSeedsForDiamonds",
-                             "offers",
-                             "{}",
-                             "wait 2 \n tap Pass \n until page PassSystem \n tap AddSeeds \n until page "
-                             "DiamondBuyWeedSeed",
-                             "tap BuySeeds",
-                             {"PASS_TASK_SYSTEM_DATA/DiamondBuyTimes"}},
-                    GrantRow{"ShopsManagerCardsDrawnAgainForDiamonds",
-                             "shopper",
-                             "{}",
-                             R"(wait 2
-                                tap ShopEntry
-                                until page Shop
-                                tap TownTab
-                                until tappable Reroll
-                                tap Reroll
-                                until page ShopManagerCardRefresh)",
-                             "tap ShopManagerCardRefresh/Confirm",
-                             {"SHOP_DATA/RandomManagerTypes", "SHOP_DATA/BuyManagerTypes"}},
-                    GrantRow{"AManagerCardForTownCoins",
-                             "shopper",
-                             R"({"SMALL_TOWN_BALANCE": {"Amount": 2000}})",
-                             "wait 2 \n tap ShopEntry \n until page Shop \n tap TownTab",
-                             "tap com.smalltown.manager.0/Buy",
-                             {"SHOP_DATA/BuyManagerTypes"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryGrant, GrantsKeptTest, testing::ValuesIn(Rows()), stress::RowName);
 
 }  // namespace
 }  // namespace merrodale

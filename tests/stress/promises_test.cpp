@@ -5,13 +5,9 @@
 
 #include "playtest/driver.h"
 #include "stress/promise_trial.h"
+#include "support/grant_rows.h"
 
 namespace merrodale::stress {
-
-void PrintTo(const Grant& grant, std::ostream* out) {
-    *out << grant.name;
-}
-
 namespace {
 
 constexpr uint64_t kSeed = 1;
@@ -41,20 +37,6 @@ TEST_P(Promises, AreKeptOnceAfterAQuitAPauseThenAnEndAndACrash) {
             EXPECT_TRUE(differences.empty()) << "left by " << LeaveName(how) << " " << moment << ":\n" << differences;
         }
     }
-}
-
-std::string RowName(const testing::TestParamInfo<Grant>& row) {
-    std::string name;
-    bool upper = true;
-    for (const char letter : std::string(row.param.name)) {
-        if (!std::isalnum(static_cast<unsigned char>(letter))) {
-            upper = true;
-            continue;
-        }
-        name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(letter))) : letter;
-        upper = false;
-    }
-    return name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, Promises, testing::ValuesIn(Grants()), RowName);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <span>
+#include <stdexcept>
 
 #include "engine/core/build_info.h"
 #include "engine/core/random.h"
@@ -55,11 +56,6 @@ constexpr std::array kHeld{
 /// The clips and the town's coins of a blueprint box, and the pass's seeds for opening it, from a town that earns no
 /// coins by itself.
 const std::vector<const char*> kBlueprintBoxHeld{"SMALL_TOWN_BALANCE/Amount", "PASS_TASK_SYSTEM_DATA/AllWeedSeedCount"};
-
-/// A town whose first blueprint lacks one clip of its last level: a blueprint box can draw only that one, and tops up
-/// the rest with town coins.
-constexpr const char* kLastClipMissing = R"({"ES3_CACHE_FESTIVAL_DATA": {"FestivalLevelDic": {"0": 9},
-    "Chips": {"0": {"0": 1, "1": 1, "2": 1, "3": 1, "4": 1, "5": 1, "6": 1, "7": 1}}}})";
 
 // The Daru Direv rows join its round, which is open at the driver's clock in these saves.
 constexpr const char* kToDaruDirev = R"(tap WestWorldEntry
@@ -259,6 +255,12 @@ const std::vector<Grant>& Grants() {
          .alsoHeld = {"SHOP_DATA/RandomManagerTypes", "SHOP_DATA/BuyManagerTypes"}},
     };
     return grants;
+}
+
+const Grant& GrantNamed(std::string_view name) {
+    const auto found = std::ranges::find(Grants(), name, &Grant::name);
+    if (found == Grants().end()) throw std::invalid_argument(fmt::format("no promise is named {}", name));
+    return *found;
 }
 
 std::string LeaveName(Leave how) {

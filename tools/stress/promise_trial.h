@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/json.h"
@@ -38,6 +39,13 @@ struct Grant {
 };
 
 const std::vector<Grant>& Grants();
+/// The row of that name.
+const Grant& GrantNamed(std::string_view name);
+
+/// A town whose first blueprint lacks one clip of its last level: a blueprint box can draw only that one, and tops up
+/// the rest with town coins.
+inline constexpr const char* kLastClipMissing = R"({"ES3_CACHE_FESTIVAL_DATA": {"FestivalLevelDic": {"0": 9},
+    "Chips": {"0": {"0": 1, "1": 1, "2": 1, "3": 1, "4": 1, "5": 1, "6": 1, "7": 1}}}})";
 
 enum class Leave { Quit, PauseThenEnd, Crash };
 inline constexpr std::array kLeaves{Leave::Quit, Leave::PauseThenEnd, Leave::Crash};
